@@ -1,0 +1,100 @@
+#include "app/memory_form.h"
+
+#include "app/form_table.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace kalmora {
+
+MemoryForm::MemoryForm() {
+    for (const auto& c : controlTable()) {
+        if (c.window != WindowId::Form1) continue;
+        const std::string name(c.name);
+        if (c.kind == ControlKind::Edit && name.rfind("Edit", 0) == 0) {
+            edits_.at(static_cast<std::size_t>(std::stoi(name.substr(4)))) = std::string(c.caption);
+        } else if (c.kind == ControlKind::Label && name.rfind("Label", 0) == 0) {
+            labels_.at(static_cast<std::size_t>(std::stoi(name.substr(5)))) = std::string(c.caption);
+        } else if (c.kind == ControlKind::Grid) {
+            Grid& g = grids_.at(static_cast<std::size_t>(std::stoi(name.substr(10))));
+            g.cols = c.cols;
+            g.rows = c.rows;
+            g.cells.assign(static_cast<std::size_t>(c.cols * c.rows), std::string());
+            g.colWidths.assign(static_cast<std::size_t>(c.cols), defaultColumnWidth(c.name));
+            g.rowHeights.assign(static_cast<std::size_t>(c.rows), 20);
+            g.height = c.height;
+        }
+    }
+}
+
+MemoryForm::Grid& MemoryForm::grid(GridId id) { return grids_.at(static_cast<std::size_t>(index(id))); }
+const MemoryForm::Grid& MemoryForm::grid(GridId id) const {
+    return grids_.at(static_cast<std::size_t>(index(id)));
+}
+
+std::string MemoryForm::text(EditId id) const { return edits_.at(static_cast<std::size_t>(index(id))); }
+
+void MemoryForm::setText(EditId id, std::string_view text) {
+    std::string& t = edits_.at(static_cast<std::size_t>(index(id)));
+    if (t == text) return;
+    t = std::string(text);
+    if (sink_) sink_->editChanged(id);
+}
+
+std::string MemoryForm::caption(LabelId id) const {
+    return labels_.at(static_cast<std::size_t>(index(id)));
+}
+void MemoryForm::setCaption(LabelId id, std::string_view text) {
+    labels_.at(static_cast<std::size_t>(index(id))) = std::string(text);
+}
+
+std::string MemoryForm::cell(GridId id, int col, int row) const {
+    const Grid& g = grid(id);
+    if (col < 0 || row < 0 || col >= g.cols || row >= g.rows) return {};
+    return g.cells[static_cast<std::size_t>(row * g.cols + col)];
+}
+
+void MemoryForm::setCell(GridId id, int col, int row, std::string_view text) {
+    Grid& g = grid(id);
+    if (col < 0 || row < 0 || col >= g.cols || row >= g.rows)
+        throw std::out_of_range("cell outside the grid");
+    g.cells[static_cast<std::size_t>(row * g.cols + col)] = std::string(text);
+}
+
+void MemoryForm::setColumnWidth(GridId id, int col, int width) {
+    grid(id).colWidths.at(static_cast<std::size_t>(col)) = width;
+}
+int MemoryForm::columnWidth(GridId id, int col) const {
+    return grid(id).colWidths.at(static_cast<std::size_t>(col));
+}
+int MemoryForm::columnCount(GridId id) const { return grid(id).cols; }
+int MemoryForm::rowCount(GridId id) const { return grid(id).rows; }
+
+void MemoryForm::setRowHeight(GridId id, int row, int height) {
+    grid(id).rowHeights.at(static_cast<std::size_t>(row)) = height;
+}
+int MemoryForm::rowHeight(GridId id, int row) const {
+    return grid(id).rowHeights.at(static_cast<std::size_t>(row));
+}
+void MemoryForm::setGridHeight(GridId id, int height) { grid(id).height = height; }
+int MemoryForm::gridHeight(GridId id) const { return grid(id).height; }
+void MemoryForm::setSelection(GridId id, GridRect rect) { grid(id).selection = rect; }
+GridRect MemoryForm::selection(GridId id) const { return grid(id).selection; }
+void MemoryForm::setCellEditing(GridId id, bool on) { grid(id).editing = on; }
+bool MemoryForm::cellEditing(GridId id) const { return grid(id).editing; }
+GridCell MemoryForm::currentCell(GridId id) const { return grid(id).current; }
+void MemoryForm::setCurrentCell(GridId id, GridCell c) { grid(id).current = c; }
+
+std::optional<std::string> ScriptedDialogs::openFile(DialogId id, const FileDialogRequest& req) {
+    requests.emplace_back(id, req);
+    if (answers.empty()) return std::nullopt;
+    auto a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+std::optional<std::string> ScriptedDialogs::saveFile(DialogId id, const FileDialogRequest& req) {
+    return openFile(id, req);
+}
+
+} // namespace kalmora

@@ -1,0 +1,105 @@
+#pragma once
+// The in-memory form: the main window's controls as plain containers, with the
+// same behaviour the handlers rely on (a changed edit text raises the change
+// event). Used by the tests and by the command-line modes.
+#include "platform/dialogs.h"
+#include "platform/form_view.h"
+#include "platform/recording.h"
+
+#include <array>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kalmora {
+
+class MemoryForm : public FormView {
+public:
+    MemoryForm();
+
+    // The receiver of change events (normally the TForm1 on this form).
+    void setChangeSink(EditChangeSink* sink) { sink_ = sink; }
+
+    std::string text(EditId id) const override;
+    void setText(EditId id, std::string_view text) override;
+    std::string caption(LabelId id) const override;
+    void setCaption(LabelId id, std::string_view text) override;
+    std::string cell(GridId id, int col, int row) const override;
+    void setCell(GridId id, int col, int row, std::string_view text) override;
+    void setColumnWidth(GridId id, int col, int width) override;
+    void setRowHeight(GridId id, int row, int height) override;
+    int rowHeight(GridId id, int row) const override;
+    void setGridHeight(GridId id, int height) override;
+    int gridHeight(GridId id) const override;
+    void setSelection(GridId id, GridRect rect) override;
+    GridRect selection(GridId id) const override;
+    void setCellEditing(GridId id, bool on) override;
+    bool cellEditing(GridId id) const override;
+    GridCell currentCell(GridId id) const override;
+    void setRadioChecked(RadioId id) override { checkedRadio = id; }
+    void showAboutBox() override { aboutVisible = true; }
+    void hideAboutBox() override { aboutVisible = false; }
+    void showGeometryWindow() override { geometryVisible = true; }
+    void hideGeometryWindow() override { geometryVisible = false; }
+    void closeMainWindow() override { mainClosed = true; }
+    Canvas& geometryCanvas() override { return canvas; }
+    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+    void beep() override { ++beeps; }
+
+    // What the user does: type a whole text into an edit (one change event per
+    // character, as typing raises it) and move the current cell of a grid.
+    void setCurrentCell(GridId id, GridCell c);
+    int columnWidth(GridId id, int col) const;
+    int columnCount(GridId id) const;
+    int rowCount(GridId id) const;
+
+    std::vector<std::string> messages;
+    int beeps = 0;
+    bool aboutVisible = false;
+    bool geometryVisible = false;
+    bool mainClosed = false;
+    RadioId checkedRadio = RadioId::RadioButton1;
+    RecordingCanvas canvas;
+
+private:
+    struct Grid {
+        int cols = 0, rows = 0;
+        std::vector<std::string> cells;
+        std::vector<int> colWidths;
+        std::vector<int> rowHeights;
+        int height = 0;
+        GridRect selection;
+        bool editing = true;
+        GridCell current{1, 1};
+    };
+    Grid& grid(GridId id);
+    const Grid& grid(GridId id) const;
+
+    EditChangeSink* sink_ = nullptr;
+    std::array<std::string, 12> edits_;
+    std::array<std::string, 47> labels_;
+    std::array<Grid, 5> grids_;
+};
+
+// Dialogs answered from a queue prepared by the caller: each request takes the
+// next answer (a path, or nothing for "cancelled"), and is kept for inspection.
+class ScriptedDialogs : public Dialogs {
+public:
+    std::optional<std::string> openFile(DialogId id, const FileDialogRequest& req) override;
+    std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) override;
+    void printerSetup() override { ++printerSetups; }
+
+    std::deque<std::optional<std::string>> answers;
+    std::vector<std::pair<DialogId, FileDialogRequest>> requests;
+    int printerSetups = 0;
+};
+
+class RecordingPrinter : public Printer {
+public:
+    PageCanvas& page() override { return canvas; }
+    RecordingPageCanvas canvas;
+};
+
+} // namespace kalmora

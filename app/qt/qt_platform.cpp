@@ -1,0 +1,134 @@
+#include "app/qt/qt_platform.h"
+
+#include "calc/errors.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QStringList>
+
+namespace kalmora::qt {
+
+QString toQtFilter(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString title = parts[i];
+        // Qt reads the patterns from the parentheses of the title.
+        if (!title.contains(QLatin1Char('('))) title += QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+        entries << title;
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+namespace {
+
+QString selectedEntry(const std::string& filter, int index) {
+    const QStringList entries = toQtFilter(filter).split(QStringLiteral(";;"));
+    if (index >= 1 && index <= entries.size()) return entries[index - 1];
+    return {};
+}
+
+} // namespace
+
+std::optional<std::string> QtDialogs::openFile(DialogId id, const FileDialogRequest& req) {
+    QFileDialog dlg(parent_);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setNameFilter(toQtFilter(req.filter));
+    QString& last = lastFilter_[static_cast<int>(id)];
+    const QString chosen = req.filterIndex > 0 ? selectedEntry(req.filter, req.filterIndex) : last;
+    if (!chosen.isEmpty()) dlg.selectNameFilter(chosen);
+    if (!req.fileName.empty()) dlg.selectFile(QString::fromStdString(req.fileName));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    last = dlg.selectedNameFilter();
+    return dlg.selectedFiles().first().toStdString();
+}
+
+std::optional<std::string> QtDialogs::saveFile(DialogId id, const FileDialogRequest& req) {
+    QFileDialog dlg(parent_);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setNameFilter(toQtFilter(req.filter));
+    if (!req.defaultExt.empty()) dlg.setDefaultSuffix(QString::fromStdString(req.defaultExt));
+    QString& last = lastFilter_[static_cast<int>(id)];
+    const QString chosen = req.filterIndex > 0 ? selectedEntry(req.filter, req.filterIndex) : last;
+    if (!chosen.isEmpty()) dlg.selectNameFilter(chosen);
+    if (!req.fileName.empty()) dlg.selectFile(QString::fromStdString(req.fileName));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    last = dlg.selectedNameFilter();
+    return dlg.selectedFiles().first().toStdString();
+}
+
+void QtDialogs::printerSetup() {
+    QPrintDialog dlg(&printer_, parent_);
+    dlg.setWindowTitle(QStringLiteral("Drucker einstellen"));
+    dlg.exec();
+}
+
+void QPainterPageCanvas::setPortrait() { printer_.setPageOrientation(QPageLayout::Portrait); }
+
+void QPainterPageCanvas::beginJob() {
+    if (printer_.outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinters().isEmpty())
+        throw KalmoraError("Kein Drucker verfügbar. Bitte einen Drucker einrichten oder "
+                           "\"Als PDF speichern\" verwenden.");
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(&printer_)) {
+        painter_.reset();
+        throw KalmoraError("Der Druckauftrag konnte nicht gestartet werden.");
+    }
+    // Page units of 0.1 mm, y downwards, origin at the printable area's top left.
+    const double unitsPerDot = 254.0 / printer_.resolution();
+    painter_->scale(1.0 / unitsPerDot, 1.0 / unitsPerDot);
+    painter_->setBackgroundMode(Qt::OpaqueMode);
+    applyFont();
+}
+
+void QPainterPageCanvas::endJob() {
+    if (painter_) painter_->end();
+    painter_.reset();
+}
+
+void QPainterPageCanvas::setFontName(std::string_view name) {
+    fontName_ = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    applyFont();
+}
+void QPainterPageCanvas::setFontHeight(int height) {
+    fontHeight_ = height;
+    applyFont();
+}
+void QPainterPageCanvas::setFontStyle(FontStyle style) {
+    style_ = style;
+    applyFont();
+}
+void QPainterPageCanvas::setTextBackground(Rgb c) {
+    background_ = QColor(c.r, c.g, c.b);
+    if (painter_) painter_->setBackground(background_);
+}
+
+void QPainterPageCanvas::applyFont() {
+    if (!painter_) return;
+    QFont f(fontName_);
+    // Where the machine has no Courier New, a metric-compatible fixed-pitch font
+    // keeps the columns where the layout puts them.
+    f.setFamilies({fontName_, QStringLiteral("Liberation Mono"), QStringLiteral("Courier")});
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    // The cell height includes the internal leading: the em size is a bit smaller.
+    f.setPixelSize(std::max(1, fontHeight_ * 8 / 9));
+    f.setBold(style_.bold);
+    f.setUnderline(style_.underline);
+    painter_->setFont(f);
+    painter_->setBackground(background_);
+}
+
+void QPainterPageCanvas::textOut(int x, int y, std::string_view text) {
+    if (!painter_) return;
+    const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFontMetrics fm(painter_->font());
+    painter_->drawText(QPointF(x, y + fm.ascent()), t);
+}
+
+} // namespace kalmora::qt

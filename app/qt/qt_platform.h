@@ -1,0 +1,66 @@
+#pragma once
+// Qt implementations of the dialogs and the printer.
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace kalmora::qt {
+
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+    std::optional<std::string> openFile(DialogId id, const FileDialogRequest& req) override;
+    std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) override;
+    void printerSetup() override;
+    QPrinter& printer() { return printer_; }
+
+private:
+    QWidget* parent_;
+    QPrinter printer_{QPrinter::HighResolution};
+    QString lastFilter_[3];
+};
+
+// A page canvas painting onto a QPrinter (a real printer or a PDF file).
+class QPainterPageCanvas : public PageCanvas {
+public:
+    explicit QPainterPageCanvas(QPrinter& printer) : printer_(printer) {}
+    void setPortrait() override;
+    void beginJob() override;
+    void endJob() override;
+    void setFontName(std::string_view name) override;
+    void setFontHeight(int height) override;
+    void setFontStyle(FontStyle style) override;
+    void setTextBackground(Rgb c) override;
+    void textOut(int x, int y, std::string_view text) override;
+
+private:
+    void applyFont();
+    QPrinter& printer_;
+    std::unique_ptr<QPainter> painter_;
+    QString fontName_ = QStringLiteral("Courier New");
+    int fontHeight_ = 40;
+    FontStyle style_{};
+    QColor background_ = Qt::white;
+};
+
+class QtPrinter : public Printer {
+public:
+    explicit QtPrinter(QPrinter& printer) : canvas_(printer) {}
+    PageCanvas& page() override { return canvas_; }
+
+private:
+    QPainterPageCanvas canvas_;
+};
+
+// "Profildatei(*.dat)|*.dat|..." into Qt's "Profildatei(*.dat);;..." form.
+QString toQtFilter(const std::string& filter);
+
+} // namespace kalmora::qt

@@ -1,0 +1,214 @@
+#include "app/qt/widgets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace kalmora::qt {
+
+namespace {
+
+// The character a key event types, if it is one the key handlers see: printable
+// characters, Backspace and Enter. Other keys (arrows, Delete, shortcuts) are
+// not characters and pass unfiltered.
+std::optional<char> typedChar(const QKeyEvent* e) {
+    const QString t = e->text();
+    if (t.size() != 1) return std::nullopt;
+    const QChar c = t.at(0);
+    if (c == QChar(8) || c == QChar(13)) return static_cast<char>(c.unicode());
+    if (c.unicode() < 32 || c.unicode() == 127) return std::nullopt;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return std::nullopt;
+    // Characters outside ASCII are never part of a number: give the filter a
+    // stand-in that it drops.
+    return c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x01';
+}
+
+// Runs a pasted text through the key filter, character by character.
+QString filterText(const KeyFilter& filter, const QString& text) {
+    QString out;
+    for (QChar c : text) {
+        const char ch = c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x01';
+        if (const auto r = filter(ch); r && *r != 8 && *r != 13) out += QChar(*r);
+    }
+    return out;
+}
+
+// Applies the filter to a key event aimed at a line edit. Returns true when the
+// event was consumed (dropped or replaced).
+bool filterKeyInto(QLineEdit* edit, const KeyFilter& filter, QKeyEvent* e) {
+    if (!filter) return false;
+    if (e->matches(QKeySequence::Paste)) {
+        const QString pasted = QApplication::clipboard()->text();
+        edit->insert(filterText(filter, pasted));
+        return true;
+    }
+    const auto ch = typedChar(e);
+    if (!ch) return false;
+    const auto result = filter(*ch);
+    if (!result) return true;
+    if (*result == *ch) return false;
+    edit->insert(QString(QChar(*result)));
+    return true;
+}
+
+} // namespace
+
+void KEdit::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    emit mousePressed();
+}
+
+void KEdit::keyPressEvent(QKeyEvent* e) {
+    if (filterKeyInto(this, keyFilter, e)) return;
+    QLineEdit::keyPressEvent(e);
+}
+
+void KEdit::keyReleaseEvent(QKeyEvent* e) {
+    QLineEdit::keyReleaseEvent(e);
+    if (!e->isAutoRepeat()) emit keyReleased();
+}
+
+void KEdit::pasteFiltered(const QString& text) {
+    insert(keyFilter ? filterText(keyFilter, text) : text);
+}
+
+void KEdit::contextMenuEvent(QContextMenuEvent* e) {
+    if (!keyFilter) {
+        QLineEdit::contextMenuEvent(e);
+        return;
+    }
+    // The standard menu pastes unfiltered: offer a paste that filters.
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* a : menu->actions()) {
+        if (a->text().contains(QStringLiteral("Paste"), Qt::CaseInsensitive) ||
+            a->text().contains(QStringLiteral("Einfügen"), Qt::CaseInsensitive)) {
+            QAction* replacement = new QAction(a->text(), menu);
+            replacement->setEnabled(a->isEnabled());
+            connect(replacement, &QAction::triggered, this,
+                    [this] { pasteFiltered(QApplication::clipboard()->text()); });
+            menu->insertAction(a, replacement);
+            menu->removeAction(a);
+        }
+    }
+    menu->exec(e->globalPos());
+    delete menu;
+}
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(KGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        grid_->editorCreated(editor);
+        return editor;
+    }
+
+private:
+    KGrid* grid_;
+};
+
+KGrid::KGrid(int cols, int rows, QWidget* parent) : QTableWidget(rows, cols, parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    for (int r = 0; r < rows; ++r) setRowHeight(r, 20);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) setItem(r, c, new QTableWidgetItem());
+    setItemDelegate(new GridDelegate(this));
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setTabKeyNavigation(true);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    setFixedColumns(1);
+}
+
+void KGrid::setFixedColumns(int n) {
+    fixedCols_ = n;
+    const QColor fixedBg = palette().color(QPalette::Button);
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* it = item(r, c);
+            if (isFixed(c, r)) {
+                it->setFlags(Qt::ItemIsEnabled);
+                it->setBackground(fixedBg);
+            } else {
+                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            }
+        }
+}
+
+void KGrid::setCellEditing(bool on) {
+    editing_ = on;
+    setEditTriggers(on ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    if (!on && state() == QAbstractItemView::EditingState) {
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        } else {
+            // The line editor of an item is not an index widget: find it by focus.
+            if (QWidget* w = QApplication::focusWidget(); w && isAncestorOf(w))
+                closeEditor(w, QAbstractItemDelegate::RevertModelCache);
+        }
+    }
+}
+
+void KGrid::editorCreated(QWidget* editor) { editor->installEventFilter(this); }
+
+bool KGrid::eventFilter(QObject* obj, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        if (auto* edit = qobject_cast<QLineEdit*>(obj)) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            if (filterKeyInto(edit, keyFilter, ke)) return true;
+            if (!editing_) return true;
+        }
+    }
+    return QTableWidget::eventFilter(obj, e);
+}
+
+void KGrid::keyPressEvent(QKeyEvent* e) {
+    if (keyFilter) {
+        const auto ch = typedChar(e);
+        if (ch) {
+            const auto result = keyFilter(*ch);
+            if (!result) return;
+            if (!editing_) return;
+            if (*result != *ch) {
+                QKeyEvent replaced(QEvent::KeyPress, 0, e->modifiers(), QString(QChar(*result)));
+                QTableWidget::keyPressEvent(&replaced);
+                return;
+            }
+        }
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+void KGrid::focusOutEvent(QFocusEvent* e) {
+    QTableWidget::focusOutEvent(e);
+    // Focus moving into the grid's own cell editor is not leaving the grid.
+    QWidget* now = QApplication::focusWidget();
+    if (now && isAncestorOf(now)) return;
+    emit focusLost();
+}
+
+void KButton::mousePressEvent(QMouseEvent* e) {
+    QPushButton::mousePressEvent(e);
+    emit mousePressed();
+}
+
+PaintBox::PaintBox(int width, int height, QWidget* parent)
+    : QWidget(parent), image_(width, height, QImage::Format_RGB32) {
+    image_.fill(palette().color(QPalette::Window));
+    setFixedSize(width, height);
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+}
+
+} // namespace kalmora::qt

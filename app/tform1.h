@@ -1,0 +1,114 @@
+#pragma once
+// TForm1: the behaviour of the main window, free of any toolkit.
+//
+// Every event handler of the program is a member here and is written once. The
+// handlers reach the window only through FormView (texts, captions, cells, rows,
+// selection, message box), Dialogs and Printer; the Qt main window and the
+// in-memory form both implement those interfaces and forward each widget event
+// to the matching member through handle(), which shows any error that leaves a
+// handler in the message box and lets the program go on. The one model state
+// and the one airfoil object live here; nothing is computed in the front ends.
+#include "calc/model_state.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/form_view.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kalmora {
+
+class TProfil2;
+
+enum class CalculatorField { None, Sp, Ewd, Stabi };
+
+class TForm1 : public EditChangeSink {
+public:
+    TForm1(FormView& form, Dialogs& dialogs, Printer& printer);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // Runs one handler as the event loop would: an error that leaves it goes to
+    // the general error display (the message box with the error's text).
+    void handle(const std::function<void()>& handler);
+    // The general error display; replaceable (tests turn errors into failures).
+    std::function<void(const std::string&)> errorDisplay;
+
+    // Change events raised by the form when an edit's text changes.
+    void editChanged(EditId id) override;
+
+    // ---- start-up and small commands
+    void FormCreate();
+    void Ende2Click();
+    void N1Click();
+    void Info1Click();
+    void OKButtonClick();
+    void Hilfe1Click();
+    void Button3Click();
+    void Form3Button1Click();
+
+    // ---- the calculation run ("Rechnen")
+    void Button1MouseDown();
+    void RunCalculation();
+    void Click1();
+    void Click2();
+    void Click3();
+
+    // ---- input editing
+    void Edit1MouseDown();
+    void Edit2MouseDown();
+    void Edit3MouseDown();
+    void Edit1KeyUp();
+    void Edit2KeyUp();
+    // Key press filters: return the character to insert, or nothing to drop it.
+    std::optional<char> EditKeyPress(char key);
+    std::optional<char> StringGrid1KeyPress(char key);
+    std::optional<char> StringGrid2KeyPress(char key);
+    void StringGrid1Exit();
+    void StringGrid2Exit();
+    void StringGrid3Exit();
+    void StringGrid4Exit();
+
+    // ---- single-value calculators
+    void Edit8MouseDown();
+    void Edit9MouseDown();
+    void Edit10MouseDown();
+    void Edit8change();
+    void Edit9change();
+    void Edit10change();
+
+    // ---- airfoil file
+    void Button2MouseDown();
+
+    // ---- model files
+    void Neu1Click();
+    void ffnen1Click();
+    void Speichern1Click();
+    void Speichernunter1Click();
+
+    // ---- output
+    void Zeichnen_FL();
+    void ErgebnisDrucken1Click();
+
+    // Read access for the front ends and tests.
+    const ModelState& model() const { return model_; }
+    ModelState& model() { return model_; }
+    CalculatorField activeCalculatorField() const { return activeCalculatorField_; }
+    const TProfil2* currentAirfoil() const { return currentAirfoil_.get(); }
+    const std::string& modelFileName() const { return modelFileName_; }
+    FormView& form() { return form_; }
+
+private:
+    FormView& form_;
+    Dialogs& dialogs_;
+    Printer& printer_;
+    ModelState model_;
+    CalculatorField activeCalculatorField_ = CalculatorField::None;
+    std::unique_ptr<TProfil2> currentAirfoil_;
+    std::string modelFileName_; // the file name of SaveDialog1
+};
+
+} // namespace kalmora

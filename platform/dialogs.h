@@ -1,0 +1,36 @@
+#pragma once
+// File and printer dialogs of the main window. Each returns the chosen path, or
+// nothing when the user cancelled.
+#include <optional>
+#include <string>
+
+namespace kalmora {
+
+class PageCanvas;
+
+struct FileDialogRequest {
+    std::string filter;      // "Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*"
+    int filterIndex = 1;     // 1-based; 0 keeps the dialog's own choice
+    std::string defaultExt;  // appended to a name typed without extension
+    std::string fileName;    // preset file name
+};
+
+enum class DialogId { OpenDialog1, SaveDialog1, OpenDialog2 };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual std::optional<std::string> openFile(DialogId id, const FileDialogRequest& req) = 0;
+    virtual std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) = 0;
+    // "Drucker einstellen": the choice holds until the program ends.
+    virtual void printerSetup() = 0;
+};
+
+// The printer: hands out the page canvas of the printer currently chosen.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual PageCanvas& page() = 0;
+};
+
+} // namespace kalmora

@@ -1,0 +1,65 @@
+#pragma once
+// What the handlers may do to the windows. Implemented by the Qt main window and
+// by the in-memory form used in tests and in the command-line modes.
+#include "platform/controls.h"
+
+#include <string>
+#include <string_view>
+
+namespace kalmora {
+
+class Canvas;
+
+// Receives the change events that the form raises when an edit's text changes.
+class EditChangeSink {
+public:
+    virtual ~EditChangeSink() = default;
+    virtual void editChanged(EditId id) = 0;
+};
+
+class FormView {
+public:
+    virtual ~FormView() = default;
+
+    // Edits. Setting a text that differs from the current one raises the edit's
+    // change event synchronously, before setText returns.
+    virtual std::string text(EditId id) const = 0;
+    virtual void setText(EditId id, std::string_view text) = 0;
+
+    // Labels.
+    virtual std::string caption(LabelId id) const = 0;
+    virtual void setCaption(LabelId id, std::string_view text) = 0;
+
+    // Grids; cells addressed as (column, row), row 0 and column 0 the headings.
+    virtual std::string cell(GridId id, int col, int row) const = 0;
+    virtual void setCell(GridId id, int col, int row, std::string_view text) = 0;
+    virtual void setColumnWidth(GridId id, int col, int width) = 0;
+    // Height 20 shows a row, -1 hides it.
+    virtual void setRowHeight(GridId id, int row, int height) = 0;
+    virtual int rowHeight(GridId id, int row) const = 0;
+    virtual void setGridHeight(GridId id, int height) = 0;
+    virtual int gridHeight(GridId id) const = 0;
+    virtual void setSelection(GridId id, GridRect rect) = 0;
+    virtual GridRect selection(GridId id) const = 0;
+    virtual void setCellEditing(GridId id, bool on) = 0;
+    virtual bool cellEditing(GridId id) const = 0;
+    virtual GridCell currentCell(GridId id) const = 0;
+
+    virtual void setRadioChecked(RadioId id) = 0;
+
+    // Windows.
+    virtual void showAboutBox() = 0;
+    virtual void hideAboutBox() = 0;
+    virtual void showGeometryWindow() = 0;
+    virtual void hideGeometryWindow() = 0;
+    virtual void closeMainWindow() = 0;
+    // The drawing surface of the model-geometry window (735 x 689 pixels).
+    virtual Canvas& geometryCanvas() = 0;
+
+    // Modal message box, caption "Kalmora", one OK button.
+    virtual void showMessage(std::string_view text) = 0;
+    // The system's default alert sound.
+    virtual void beep() = 0;
+};
+
+} // namespace kalmora
