@@ -13,7 +13,7 @@ struct TKoordinate {
 };
 
 class TProfil2 {
-public:
+  public:
     TProfil2() = default;
 
     std::uint16_t PointCount() const { return static_cast<std::uint16_t>(points.size()); }

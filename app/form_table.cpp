@@ -128,10 +128,18 @@ constexpr std::array<std::string_view, 21> kTabOrder{
 
 } // namespace
 
-std::span<const WindowDesc> windowTable() { return kWindows; }
-std::span<const ControlDesc> controlTable() { return kControls; }
-std::span<const MenuDesc> menuTable() { return kMenu; }
-std::span<const std::string_view> tabOrder() { return kTabOrder; }
+std::span<const WindowDesc> windowTable() {
+    return kWindows;
+}
+std::span<const ControlDesc> controlTable() {
+    return kControls;
+}
+std::span<const MenuDesc> menuTable() {
+    return kMenu;
+}
+std::span<const std::string_view> tabOrder() {
+    return kTabOrder;
+}
 
 const ControlDesc* findControl(std::string_view name) {
     for (const auto& c : kControls)
@@ -141,7 +149,9 @@ const ControlDesc* findControl(std::string_view name) {
     return nullptr;
 }
 
-int defaultColumnWidth(std::string_view gridName) { return gridName == "StringGrid4" ? 40 : 64; }
+int defaultColumnWidth(std::string_view gridName) {
+    return gridName == "StringGrid4" ? 40 : 64;
+}
 
 const WindowDesc& findWindow(WindowId id) {
     for (const auto& w : kWindows)

@@ -43,8 +43,8 @@ struct ControlDesc {
     bool underline;
     std::optional<Rgb> color; // text colour (labels) or fill colour (shape, edit background)
     bool handCursor;
-    int cols, rows;           // grids only
-    std::string_view parent;  // a panel holding the control, or empty
+    int cols, rows;          // grids only
+    std::string_view parent; // a panel holding the control, or empty
 };
 
 struct WindowDesc {

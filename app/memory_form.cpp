@@ -14,7 +14,8 @@ MemoryForm::MemoryForm() {
         if (c.kind == ControlKind::Edit && name.rfind("Edit", 0) == 0) {
             edits_.at(static_cast<std::size_t>(std::stoi(name.substr(4)))) = std::string(c.caption);
         } else if (c.kind == ControlKind::Label && name.rfind("Label", 0) == 0) {
-            labels_.at(static_cast<std::size_t>(std::stoi(name.substr(5)))) = std::string(c.caption);
+            labels_.at(static_cast<std::size_t>(std::stoi(name.substr(5)))) =
+                std::string(c.caption);
         } else if (c.kind == ControlKind::Grid) {
             Grid& g = grids_.at(static_cast<std::size_t>(std::stoi(name.substr(10))));
             g.cols = c.cols;
@@ -27,12 +28,16 @@ MemoryForm::MemoryForm() {
     }
 }
 
-MemoryForm::Grid& MemoryForm::grid(GridId id) { return grids_.at(static_cast<std::size_t>(index(id))); }
+MemoryForm::Grid& MemoryForm::grid(GridId id) {
+    return grids_.at(static_cast<std::size_t>(index(id)));
+}
 const MemoryForm::Grid& MemoryForm::grid(GridId id) const {
     return grids_.at(static_cast<std::size_t>(index(id)));
 }
 
-std::string MemoryForm::text(EditId id) const { return edits_.at(static_cast<std::size_t>(index(id))); }
+std::string MemoryForm::text(EditId id) const {
+    return edits_.at(static_cast<std::size_t>(index(id)));
+}
 
 void MemoryForm::setText(EditId id, std::string_view text) {
     std::string& t = edits_.at(static_cast<std::size_t>(index(id)));
@@ -67,8 +72,12 @@ void MemoryForm::setColumnWidth(GridId id, int col, int width) {
 int MemoryForm::columnWidth(GridId id, int col) const {
     return grid(id).colWidths.at(static_cast<std::size_t>(col));
 }
-int MemoryForm::columnCount(GridId id) const { return grid(id).cols; }
-int MemoryForm::rowCount(GridId id) const { return grid(id).rows; }
+int MemoryForm::columnCount(GridId id) const {
+    return grid(id).cols;
+}
+int MemoryForm::rowCount(GridId id) const {
+    return grid(id).rows;
+}
 
 void MemoryForm::setRowHeight(GridId id, int row, int height) {
     grid(id).rowHeights.at(static_cast<std::size_t>(row)) = height;
@@ -76,14 +85,30 @@ void MemoryForm::setRowHeight(GridId id, int row, int height) {
 int MemoryForm::rowHeight(GridId id, int row) const {
     return grid(id).rowHeights.at(static_cast<std::size_t>(row));
 }
-void MemoryForm::setGridHeight(GridId id, int height) { grid(id).height = height; }
-int MemoryForm::gridHeight(GridId id) const { return grid(id).height; }
-void MemoryForm::setSelection(GridId id, GridRect rect) { grid(id).selection = rect; }
-GridRect MemoryForm::selection(GridId id) const { return grid(id).selection; }
-void MemoryForm::setCellEditing(GridId id, bool on) { grid(id).editing = on; }
-bool MemoryForm::cellEditing(GridId id) const { return grid(id).editing; }
-GridCell MemoryForm::currentCell(GridId id) const { return grid(id).current; }
-void MemoryForm::setCurrentCell(GridId id, GridCell c) { grid(id).current = c; }
+void MemoryForm::setGridHeight(GridId id, int height) {
+    grid(id).height = height;
+}
+int MemoryForm::gridHeight(GridId id) const {
+    return grid(id).height;
+}
+void MemoryForm::setSelection(GridId id, GridRect rect) {
+    grid(id).selection = rect;
+}
+GridRect MemoryForm::selection(GridId id) const {
+    return grid(id).selection;
+}
+void MemoryForm::setCellEditing(GridId id, bool on) {
+    grid(id).editing = on;
+}
+bool MemoryForm::cellEditing(GridId id) const {
+    return grid(id).editing;
+}
+GridCell MemoryForm::currentCell(GridId id) const {
+    return grid(id).current;
+}
+void MemoryForm::setCurrentCell(GridId id, GridCell c) {
+    grid(id).current = c;
+}
 
 std::optional<std::string> ScriptedDialogs::openFile(DialogId id, const FileDialogRequest& req) {
     requests.emplace_back(id, req);

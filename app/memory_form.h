@@ -16,7 +16,7 @@
 namespace kalmora {
 
 class MemoryForm : public FormView {
-public:
+  public:
     MemoryForm();
 
     // The receiver of change events (normally the TForm1 on this form).
@@ -63,7 +63,7 @@ public:
     RadioId checkedRadio = RadioId::RadioButton1;
     RecordingCanvas canvas;
 
-private:
+  private:
     struct Grid {
         int cols = 0, rows = 0;
         std::vector<std::string> cells;
@@ -86,7 +86,7 @@ private:
 // Dialogs answered from a queue prepared by the caller: each request takes the
 // next answer (a path, or nothing for "cancelled"), and is kept for inspection.
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     std::optional<std::string> openFile(DialogId id, const FileDialogRequest& req) override;
     std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) override;
     void printerSetup() override { ++printerSetups; }
@@ -97,7 +97,7 @@ public:
 };
 
 class RecordingPrinter : public Printer {
-public:
+  public:
     PageCanvas& page() override { return canvas; }
     RecordingPageCanvas canvas;
 };

@@ -27,10 +27,17 @@ void TForm1::handle(const std::function<void()>& handler) {
 
 void TForm1::editChanged(EditId id) {
     switch (id) {
-    case EditId::Edit8: Edit8change(); break;
-    case EditId::Edit9: Edit9change(); break;
-    case EditId::Edit10: Edit10change(); break;
-    default: break;
+    case EditId::Edit8:
+        Edit8change();
+        break;
+    case EditId::Edit9:
+        Edit9change();
+        break;
+    case EditId::Edit10:
+        Edit10change();
+        break;
+    default:
+        break;
     }
 }
 
@@ -65,8 +72,7 @@ void TForm1::FormCreate() {
     form_.setSelection(g3, kNoSelection);
 
     const GridId g4 = GridId::StringGrid4;
-    for (int c = 1; c <= 12; ++c)
-        form_.setCell(g4, c, 0, FormatFixed(c * 0.1L, 2, 1).substr(0, 3));
+    for (int c = 1; c <= 12; ++c) form_.setCell(g4, c, 0, FormatFixed(c * 0.1L, 2, 1).substr(0, 3));
     static constexpr const char* rows4[] = {"ca", "SP", "EWD", "Stabi", "Vx", "ReZahl"};
     for (int r = 0; r < 6; ++r) form_.setCell(g4, 0, r, rows4[r]);
     form_.setSelection(g4, kNoSelection);
@@ -75,21 +81,33 @@ void TForm1::FormCreate() {
     Click1();
 }
 
-void TForm1::Ende2Click() { form_.closeMainWindow(); }
+void TForm1::Ende2Click() {
+    form_.closeMainWindow();
+}
 
-void TForm1::N1Click() { dialogs_.printerSetup(); }
+void TForm1::N1Click() {
+    dialogs_.printerSetup();
+}
 
-void TForm1::Info1Click() { form_.showAboutBox(); }
+void TForm1::Info1Click() {
+    form_.showAboutBox();
+}
 
-void TForm1::OKButtonClick() { form_.hideAboutBox(); }
+void TForm1::OKButtonClick() {
+    form_.hideAboutBox();
+}
 
-void TForm1::Hilfe1Click() { form_.showMessage("Hilfe: Siehe ReadMe-Dokument"); }
+void TForm1::Hilfe1Click() {
+    form_.showMessage("Hilfe: Siehe ReadMe-Dokument");
+}
 
 void TForm1::Button3Click() {
     form_.showGeometryWindow();
     Zeichnen_FL();
 }
 
-void TForm1::Form3Button1Click() { form_.hideGeometryWindow(); }
+void TForm1::Form3Button1Click() {
+    form_.hideGeometryWindow();
+}
 
 } // namespace kalmora

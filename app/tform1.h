@@ -25,7 +25,7 @@ class TProfil2;
 enum class CalculatorField { None, Sp, Ewd, Stabi };
 
 class TForm1 : public EditChangeSink {
-public:
+  public:
     TForm1(FormView& form, Dialogs& dialogs, Printer& printer);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
@@ -101,7 +101,7 @@ public:
     const std::string& modelFileName() const { return modelFileName_; }
     FormView& form() { return form_; }
 
-private:
+  private:
     FormView& form_;
     Dialogs& dialogs_;
     Printer& printer_;

@@ -6,25 +6,25 @@
 namespace kalmora {
 
 class KalmoraError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A text that is not a number of the expected kind.
 class ConversionError : public KalmoraError {
-public:
+  public:
     using KalmoraError::KalmoraError;
 };
 
 // Division by zero, invalid operation, overflow.
 class ArithmeticError : public KalmoraError {
-public:
+  public:
     using KalmoraError::KalmoraError;
 };
 
 // A file that cannot be opened, read or written.
 class FileError : public KalmoraError {
-public:
+  public:
     using KalmoraError::KalmoraError;
 };
 

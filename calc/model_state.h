@@ -16,8 +16,8 @@ enum LiftCoefficientRange : std::int32_t {
 };
 
 struct ModelData {
-    float tailDistance = 0;    // mm, wing root LE to tail root LE; 0 = flying wing
-    float weight = 0;          // kg
+    float tailDistance = 0; // mm, wing root LE to tail root LE; 0 = flying wing
+    float weight = 0;       // kg
     std::int32_t liftRange = kRange01To12;
 };
 

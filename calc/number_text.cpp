@@ -22,7 +22,9 @@ void throwFloatConversion(const std::string& text) {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the longest well-formed decimal number at the start of s.
 std::size_t wellFormedLength(std::string_view s) {
@@ -94,10 +96,14 @@ std::int32_t ParseInteger(std::string_view text) {
         std::uint64_t v = 0;
         for (char c : s) {
             int d;
-            if (isDigit(c)) d = c - '0';
-            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else throwIntegerConversion(original);
+            if (isDigit(c))
+                d = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            else
+                throwIntegerConversion(original);
             v = v * 16 + static_cast<std::uint64_t>(d);
             if (v > 0x7FFFFFFFu) throwIntegerConversion(original);
         }
@@ -148,8 +154,10 @@ std::string FormatFixed(long double value, int width, int decimals) {
                 int k = static_cast<int>(digits.size()) - 1;
                 while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9')
                     digits[static_cast<std::size_t>(k--)] = '0';
-                if (k < 0) digits.insert(digits.begin(), '1');
-                else ++digits[static_cast<std::size_t>(k)];
+                if (k < 0)
+                    digits.insert(digits.begin(), '1');
+                else
+                    ++digits[static_cast<std::size_t>(k)];
             }
             if (digits.empty()) digits = "0";
         }

@@ -16,7 +16,7 @@ inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kRed{255, 0, 0};
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
     virtual void setFillColor(Rgb c) = 0;
     // Fills [x1, x2) x [y1, y2): right and bottom edge excluded.
@@ -35,7 +35,7 @@ struct FontStyle {
 };
 
 class PageCanvas {
-public:
+  public:
     virtual ~PageCanvas() = default;
     virtual void setPortrait() = 0;
     // Raises a KalmoraError with the printer's message when no printer can be used.

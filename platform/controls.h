@@ -5,12 +5,26 @@
 
 namespace kalmora {
 
-enum class EditId { Edit1 = 1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11 };
+enum class EditId {
+    Edit1 = 1,
+    Edit2,
+    Edit3,
+    Edit4,
+    Edit5,
+    Edit6,
+    Edit7,
+    Edit8,
+    Edit9,
+    Edit10,
+    Edit11
+};
 inline constexpr int kEditCount = 11;
 
 // Label1 .. Label46; StaticText1 is fixed and never written, so it has no id.
 enum class LabelId : int {};
-constexpr LabelId Label(int n) { return static_cast<LabelId>(n); }
+constexpr LabelId Label(int n) {
+    return static_cast<LabelId>(n);
+}
 inline constexpr int kLabelCount = 46;
 
 enum class GridId { StringGrid1 = 1, StringGrid2, StringGrid3, StringGrid4 };
@@ -29,8 +43,14 @@ struct GridCell {
     bool operator==(const GridCell&) const = default;
 };
 
-inline int index(EditId id) { return static_cast<int>(id); }
-inline int index(LabelId id) { return static_cast<int>(id); }
-inline int index(GridId id) { return static_cast<int>(id); }
+inline int index(EditId id) {
+    return static_cast<int>(id);
+}
+inline int index(LabelId id) {
+    return static_cast<int>(id);
+}
+inline int index(GridId id) {
+    return static_cast<int>(id);
+}
 
 } // namespace kalmora

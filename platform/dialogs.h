@@ -9,16 +9,16 @@ namespace kalmora {
 class PageCanvas;
 
 struct FileDialogRequest {
-    std::string filter;      // "Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*"
-    int filterIndex = 1;     // 1-based; 0 keeps the dialog's own choice
-    std::string defaultExt;  // appended to a name typed without extension
-    std::string fileName;    // preset file name
+    std::string filter;     // "Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*"
+    int filterIndex = 1;    // 1-based; 0 keeps the dialog's own choice
+    std::string defaultExt; // appended to a name typed without extension
+    std::string fileName;   // preset file name
 };
 
 enum class DialogId { OpenDialog1, SaveDialog1, OpenDialog2 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual std::optional<std::string> openFile(DialogId id, const FileDialogRequest& req) = 0;
     virtual std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) = 0;
@@ -28,7 +28,7 @@ public:
 
 // The printer: hands out the page canvas of the printer currently chosen.
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
     virtual PageCanvas& page() = 0;
 };

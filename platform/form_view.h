@@ -12,13 +12,13 @@ class Canvas;
 
 // Receives the change events that the form raises when an edit's text changes.
 class EditChangeSink {
-public:
+  public:
     virtual ~EditChangeSink() = default;
     virtual void editChanged(EditId id) = 0;
 };
 
 class FormView {
-public:
+  public:
     virtual ~FormView() = default;
 
     // Edits. Setting a text that differs from the current one raises the edit's

@@ -17,7 +17,7 @@ struct CanvasOp {
 };
 
 class RecordingCanvas : public Canvas {
-public:
+  public:
     void setFillColor(Rgb c) override { ops.push_back({CanvasOp::FillColor, 0, 0, 0, 0, c}); }
     void fillRect(int x1, int y1, int x2, int y2) override {
         ops.push_back({CanvasOp::FillRect, x1, y1, x2, y2, {}});
@@ -41,7 +41,7 @@ struct PageText {
 };
 
 class RecordingPageCanvas : public PageCanvas {
-public:
+  public:
     void setPortrait() override { portrait = true; }
     void beginJob() override {
         if (!printerAvailable) throw KalmoraError(unavailableMessage);
@@ -64,7 +64,7 @@ public:
     int jobsEnded = 0;
     std::vector<PageText> texts;
 
-private:
+  private:
     std::string fontName_;
     int fontHeight_ = 0;
     FontStyle style_{};

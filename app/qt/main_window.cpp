@@ -17,8 +17,12 @@ namespace kalmora::qt {
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+QColor qc(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 QFont fontFor(const WindowDesc& w, const ControlDesc& c) {
     QFont f(qs(w.fontName));
@@ -65,7 +69,8 @@ void buildWindow(WindowId id, QWidget* parent, QMap<QString, QWidget*>& out) {
         case ControlKind::Grid: {
             auto* g = new KGrid(c.cols, c.rows, host);
             if (c.name == "StringGrid3") g->setFixedColumns(2);
-            for (int col = 0; col < c.cols; ++col) g->setColumnWidth(col, defaultColumnWidth(c.name));
+            for (int col = 0; col < c.cols; ++col)
+                g->setColumnWidth(col, defaultColumnWidth(c.name));
             const bool scroll = c.name == "StringGrid1";
             g->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
             g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -195,7 +200,9 @@ MainWindow::MainWindow(Dialogs& dialogs, Printer& printer) {
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::dispatch(const std::function<void()>& handler) { form1_->handle(handler); }
+void MainWindow::dispatch(const std::function<void()>& handler) {
+    form1_->handle(handler);
+}
 
 void MainWindow::buildControls() {
     buildWindow(WindowId::Form1, central_, widgets_);
@@ -213,8 +220,9 @@ void MainWindow::buildMenu() {
         const QString name = qs(m.name);
         if (m.parent.empty()) {
             // "Datei" opens a menu; "Info" and "Hilfe" are commands on the bar itself.
-            const bool hasChildren = std::any_of(menuTable().begin(), menuTable().end(),
-                                                 [&](const MenuDesc& x) { return x.parent == m.name; });
+            const bool hasChildren =
+                std::any_of(menuTable().begin(), menuTable().end(),
+                            [&](const MenuDesc& x) { return x.parent == m.name; });
             if (hasChildren) {
                 QMenu* menu = menuBar()->addMenu(qs(m.caption));
                 menu->setObjectName(name);
@@ -312,7 +320,9 @@ KGrid* MainWindow::grid(GridId id) const {
     return static_cast<KGrid*>(widgets_.value(QStringLiteral("StringGrid%1").arg(index(id))));
 }
 
-std::string MainWindow::text(EditId id) const { return edit(id)->text().toStdString(); }
+std::string MainWindow::text(EditId id) const {
+    return edit(id)->text().toStdString();
+}
 
 void MainWindow::setText(EditId id, std::string_view text) {
     KEdit* e = edit(id);
@@ -323,7 +333,9 @@ void MainWindow::setText(EditId id, std::string_view text) {
     form1_->editChanged(id);
 }
 
-std::string MainWindow::caption(LabelId id) const { return label(id)->text().toStdString(); }
+std::string MainWindow::caption(LabelId id) const {
+    return label(id)->text().toStdString();
+}
 
 void MainWindow::setCaption(LabelId id, std::string_view text) {
     QLabel* l = label(id);
@@ -343,7 +355,9 @@ void MainWindow::setCell(GridId id, int col, int row, std::string_view text) {
     g->item(row, col)->setText(qs(text));
 }
 
-void MainWindow::setColumnWidth(GridId id, int col, int width) { grid(id)->setColumnWidth(col, width); }
+void MainWindow::setColumnWidth(GridId id, int col, int width) {
+    grid(id)->setColumnWidth(col, width);
+}
 
 void MainWindow::setRowHeight(GridId id, int row, int height) {
     KGrid* g = grid(id);
@@ -365,7 +379,9 @@ void MainWindow::setGridHeight(GridId id, int height) {
     g->resize(g->width(), height);
 }
 
-int MainWindow::gridHeight(GridId id) const { return grid(id)->height(); }
+int MainWindow::gridHeight(GridId id) const {
+    return grid(id)->height();
+}
 
 void MainWindow::setSelection(GridId id, GridRect rect) {
     KGrid* g = grid(id);
@@ -375,8 +391,10 @@ void MainWindow::setSelection(GridId id, GridRect rect) {
         return;
     }
     const int maxCol = g->columnCount() - 1, maxRow = g->rowCount() - 1;
-    const int l = std::min(rect.left, rect.right), r = std::min(std::max(rect.left, rect.right), maxCol);
-    const int t = std::min(rect.top, rect.bottom), b = std::min(std::max(rect.top, rect.bottom), maxRow);
+    const int l = std::min(rect.left, rect.right),
+              r = std::min(std::max(rect.left, rect.right), maxCol);
+    const int t = std::min(rect.top, rect.bottom),
+              b = std::min(std::max(rect.top, rect.bottom), maxRow);
     if (l > maxCol || t > maxRow) return;
     g->setRangeSelected(QTableWidgetSelectionRange(t, l, b, r), true);
 }
@@ -388,8 +406,12 @@ GridRect MainWindow::selection(GridId id) const {
     return GridRect{s.leftColumn(), s.topRow(), s.rightColumn(), s.bottomRow()};
 }
 
-void MainWindow::setCellEditing(GridId id, bool on) { grid(id)->setCellEditing(on); }
-bool MainWindow::cellEditing(GridId id) const { return grid(id)->cellEditing(); }
+void MainWindow::setCellEditing(GridId id, bool on) {
+    grid(id)->setCellEditing(on);
+}
+bool MainWindow::cellEditing(GridId id) const {
+    return grid(id)->cellEditing();
+}
 
 GridCell MainWindow::currentCell(GridId id) const {
     KGrid* g = grid(id);
@@ -406,23 +428,32 @@ void MainWindow::showAboutBox() {
     about_->show();
     about_->raise();
 }
-void MainWindow::hideAboutBox() { about_->hide(); }
+void MainWindow::hideAboutBox() {
+    about_->hide();
+}
 void MainWindow::showGeometryWindow() {
     geometry_->show();
     geometry_->raise();
 }
-void MainWindow::hideGeometryWindow() { geometry_->hide(); }
-void MainWindow::closeMainWindow() { close(); }
+void MainWindow::hideGeometryWindow() {
+    geometry_->hide();
+}
+void MainWindow::closeMainWindow() {
+    close();
+}
 
 void MainWindow::showMessage(std::string_view text) {
     if (messageSink) {
         messageSink(qs(text));
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalmora"), qs(text), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalmora"), qs(text), QMessageBox::Ok,
+                    this);
     box.exec();
 }
 
-void MainWindow::beep() { QApplication::beep(); }
+void MainWindow::beep() {
+    QApplication::beep();
+}
 
 } // namespace kalmora::qt

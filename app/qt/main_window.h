@@ -27,7 +27,7 @@ class PaintBox;
 
 // Canvas drawing into the image of the model-geometry window.
 class ImageCanvas : public Canvas {
-public:
+  public:
     explicit ImageCanvas(PaintBox& box) : box_(box) {}
     void setFillColor(Rgb c) override { fill_ = c; }
     void fillRect(int x1, int y1, int x2, int y2) override;
@@ -36,7 +36,7 @@ public:
     void moveTo(int x, int y) override { x_ = x, y_ = y; }
     void lineTo(int x, int y) override;
 
-private:
+  private:
     PaintBox& box_;
     Rgb fill_{}, pen_{};
     int x_ = 0, y_ = 0;
@@ -44,14 +44,14 @@ private:
 
 class AboutBox : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit AboutBox(QWidget* parent);
     QPushButton* okButton = nullptr;
 };
 
 class GeometryWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit GeometryWindow(QWidget* parent);
     PaintBox* paintBox = nullptr;
     QPushButton* closeButton = nullptr;
@@ -59,7 +59,7 @@ public:
 
 class MainWindow : public QMainWindow, public FormView {
     Q_OBJECT
-public:
+  public:
     MainWindow(Dialogs& dialogs, Printer& printer);
     ~MainWindow() override;
 
@@ -105,7 +105,7 @@ public:
     QLabel* label(LabelId id) const;
     KGrid* grid(GridId id) const;
 
-private:
+  private:
     void buildControls();
     void buildMenu();
     void bindEvents();

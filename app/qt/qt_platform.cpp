@@ -17,7 +17,8 @@ QString toQtFilter(const std::string& filter) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString title = parts[i];
         // Qt reads the patterns from the parentheses of the title.
-        if (!title.contains(QLatin1Char('('))) title += QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+        if (!title.contains(QLatin1Char('(')))
+            title += QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
         entries << title;
     }
     return entries.join(QStringLiteral(";;"));
@@ -68,10 +69,13 @@ void QtDialogs::printerSetup() {
     dlg.exec();
 }
 
-void QPainterPageCanvas::setPortrait() { printer_.setPageOrientation(QPageLayout::Portrait); }
+void QPainterPageCanvas::setPortrait() {
+    printer_.setPageOrientation(QPageLayout::Portrait);
+}
 
 void QPainterPageCanvas::beginJob() {
-    if (printer_.outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinters().isEmpty())
+    if (printer_.outputFormat() == QPrinter::NativeFormat &&
+        QPrinterInfo::availablePrinters().isEmpty())
         throw KalmoraError("Kein Drucker verfügbar. Bitte einen Drucker einrichten oder "
                            "\"Als PDF speichern\" verwenden.");
     painter_ = std::make_unique<QPainter>();

@@ -14,7 +14,7 @@ class QWidget;
 namespace kalmora::qt {
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     std::optional<std::string> openFile(DialogId id, const FileDialogRequest& req) override;
@@ -22,7 +22,7 @@ public:
     void printerSetup() override;
     QPrinter& printer() { return printer_; }
 
-private:
+  private:
     QWidget* parent_;
     QPrinter printer_{QPrinter::HighResolution};
     QString lastFilter_[3];
@@ -30,7 +30,7 @@ private:
 
 // A page canvas painting onto a QPrinter (a real printer or a PDF file).
 class QPainterPageCanvas : public PageCanvas {
-public:
+  public:
     explicit QPainterPageCanvas(QPrinter& printer) : printer_(printer) {}
     void setPortrait() override;
     void beginJob() override;
@@ -41,7 +41,7 @@ public:
     void setTextBackground(Rgb c) override;
     void textOut(int x, int y, std::string_view text) override;
 
-private:
+  private:
     void applyFont();
     QPrinter& printer_;
     std::unique_ptr<QPainter> painter_;
@@ -52,11 +52,11 @@ private:
 };
 
 class QtPrinter : public Printer {
-public:
+  public:
     explicit QtPrinter(QPrinter& printer) : canvas_(printer) {}
     PageCanvas& page() override { return canvas_; }
 
-private:
+  private:
     QPainterPageCanvas canvas_;
 };
 

@@ -101,7 +101,7 @@ void KEdit::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 class GridDelegate : public QStyledItemDelegate {
-public:
+  public:
     explicit GridDelegate(KGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
@@ -110,7 +110,7 @@ public:
         return editor;
     }
 
-private:
+  private:
     KGrid* grid_;
 };
 
@@ -157,7 +157,9 @@ void KGrid::setCellEditing(bool on) {
     }
 }
 
-void KGrid::editorCreated(QWidget* editor) { editor->installEventFilter(this); }
+void KGrid::editorCreated(QWidget* editor) {
+    editor->installEventFilter(this);
+}
 
 bool KGrid::eventFilter(QObject* obj, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {

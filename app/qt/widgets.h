@@ -18,15 +18,15 @@ using KeyFilter = std::function<std::optional<char>(char)>;
 
 class KEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     using QLineEdit::QLineEdit;
     KeyFilter keyFilter;
 
-signals:
+  signals:
     void mousePressed();
     void keyReleased();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -36,7 +36,7 @@ protected:
 
 class KGrid : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     KGrid(int cols, int rows, QWidget* parent);
     KeyFilter keyFilter;
     // Cell editing on or off (the root rib's span cell switches it off).
@@ -46,15 +46,15 @@ public:
     bool isFixed(int col, int row) const { return row < 1 || col < fixedCols_; }
     void setFixedColumns(int n);
 
-signals:
+  signals:
     void focusLost();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
-private:
+  private:
     friend class GridDelegate;
     void editorCreated(QWidget* editor);
     bool editing_ = true;
@@ -63,12 +63,12 @@ private:
 
 class KButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     using QPushButton::QPushButton;
-signals:
+  signals:
     void mousePressed();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
@@ -76,15 +76,15 @@ protected:
 // image, so it survives being covered, minimised or resized.
 class PaintBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     PaintBox(int width, int height, QWidget* parent);
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
 
-private:
+  private:
     QImage image_;
 };
 

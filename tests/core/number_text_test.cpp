@@ -44,17 +44,17 @@ struct IntegerCase {
 
 class ParseIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
 
-TEST_P(ParseIntegerTest, Reads) { EXPECT_EQ(ParseInteger(GetParam().text), GetParam().value); }
+TEST_P(ParseIntegerTest, Reads) {
+    EXPECT_EQ(ParseInteger(GetParam().text), GetParam().value);
+}
 
-INSTANTIATE_TEST_SUITE_P(Texts, ParseIntegerTest,
-                         ::testing::Values(IntegerCase{"3", 3}, IntegerCase{"  4", 4},
-                                           IntegerCase{"-2", -2}, IntegerCase{"+7", 7},
-                                           IntegerCase{"$1F", 31}, IntegerCase{"x10", 16},
-                                           IntegerCase{"X10", 16}, IntegerCase{"0x1a", 26},
-                                           IntegerCase{"0XFF", 255},
-                                           IntegerCase{"2147483647", 2147483647},
-                                           IntegerCase{"-2147483648", INT32_MIN},
-                                           IntegerCase{"$7FFFFFFF", 2147483647}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseIntegerTest,
+    ::testing::Values(IntegerCase{"3", 3}, IntegerCase{"  4", 4}, IntegerCase{"-2", -2},
+                      IntegerCase{"+7", 7}, IntegerCase{"$1F", 31}, IntegerCase{"x10", 16},
+                      IntegerCase{"X10", 16}, IntegerCase{"0x1a", 26}, IntegerCase{"0XFF", 255},
+                      IntegerCase{"2147483647", 2147483647}, IntegerCase{"-2147483648", INT32_MIN},
+                      IntegerCase{"$7FFFFFFF", 2147483647}));
 
 class ParseIntegerFailure : public ::testing::TestWithParam<const char*> {};
 

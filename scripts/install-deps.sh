@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Kalmora needs to build and test, when missing.
+# Uses apt-get as root, sudo otherwise.
+set -euo pipefail
+
+packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
+          libbenchmark-dev fonts-liberation)
+if [[ "${KALMORA_EXTRA_PACKAGES:-}" != "" ]]; then
+  read -r -a extra <<<"$KALMORA_EXTRA_PACKAGES"
+  packages+=("${extra[@]}")
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installiere fehlende Pakete: ${missing[*]}"
+if [[ $(id -u) -eq 0 ]]; then
+  sudo_cmd=()
+elif command -v sudo >/dev/null 2>&1; then
+  sudo_cmd=(sudo)
+else
+  echo "Bitte als root ausführen oder sudo installieren: ${missing[*]}" >&2
+  exit 1
+fi
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,164 @@
+// The real main window, offscreen: widgets built from the form table, the menu,
+// the About box, the model-geometry window and the error display.
+#include "app/form_table.h"
+#include "app/memory_form.h"
+#include "app/qt/main_window.h"
+#include "app/qt/widgets.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace kalmora;
+using namespace kalmora::qt;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    std::unique_ptr<MainWindow> window;
+    QStringList messages;
+
+    QString qs(std::string_view s) {
+        return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+    }
+
+  private slots:
+    void init() {
+        window = std::make_unique<MainWindow>(dialogs, printer);
+        messages.clear();
+        window->messageSink = [this](const QString& m) { messages << m; };
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void windowFrame() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Kalmora"));
+        window->showNormal();
+        QCOMPARE(window->size(), QSize(1021, 876));
+    }
+
+    void everyControlStandsWhereTheTableSays() {
+        int checked = 0;
+        for (const ControlDesc& c : controlTable()) {
+            QWidget* parent = c.window == WindowId::Form1 ? static_cast<QWidget*>(window.get())
+                              : c.window == WindowId::Form3
+                                  ? static_cast<QWidget*>(window->geometryWindow())
+                                  : static_cast<QWidget*>(window->aboutBox());
+            QWidget* w = nullptr;
+            for (QWidget* candidate : parent->findChildren<QWidget*>(qs(c.name)))
+                if (candidate->window() == parent) w = candidate;
+            QVERIFY2(w, c.name.data());
+            QCOMPARE(w->pos(), QPoint(c.x, c.y));
+            if (c.width > 0 && c.height > 0 && c.kind != ControlKind::Grid)
+                QCOMPARE(w->size(), QSize(c.width, c.height));
+            if (auto* l = qobject_cast<QLabel*>(w); l && !c.caption.empty())
+                QCOMPARE(l->text(), qs(c.caption));
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), qs(c.caption));
+            if (c.fontPx > 0) QCOMPARE(w->font().pixelSize(), c.fontPx);
+            QCOMPARE(w->font().bold(), c.bold);
+            QCOMPARE(w->font().underline(), c.underline);
+            if (c.handCursor) QCOMPARE(w->cursor().shape(), Qt::PointingHandCursor);
+            ++checked;
+        }
+        QVERIFY(checked > 70);
+        QCOMPARE(window->findChild<QWidget*>(QStringLiteral("StringGrid1"))->size(),
+                 QSize(409, 130));
+        QCOMPARE(window->edit(EditId::Edit10)->text(), QStringLiteral(" "));
+        QVERIFY(window->findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->isChecked());
+    }
+
+    void gridsAreFilledAtStart() {
+        QCOMPARE(window->cell(GridId::StringGrid1, 0, 5), std::string("Knick3"));
+        QCOMPARE(window->cell(GridId::StringGrid1, 1, 1), std::string("-----"));
+        QCOMPARE(window->cell(GridId::StringGrid2, 3, 1), std::string("0"));
+        QCOMPARE(window->cell(GridId::StringGrid3, 3, 0), std::string("Höhenleitwerk"));
+        QCOMPARE(window->cell(GridId::StringGrid4, 12, 0), std::string("1.2"));
+        QCOMPARE(window->cell(GridId::StringGrid4, 0, 5), std::string("ReZahl"));
+        for (GridId g :
+             {GridId::StringGrid1, GridId::StringGrid2, GridId::StringGrid3, GridId::StringGrid4})
+            QVERIFY(window->grid(g)->selectedRanges().isEmpty());
+        // Headings are fixed, the other cells editable (also in the result grids).
+        KGrid* g4 = window->grid(GridId::StringGrid4);
+        QVERIFY(!(g4->item(0, 3)->flags() & Qt::ItemIsEditable));
+        QVERIFY(!(g4->item(2, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(g4->item(2, 3)->flags() & Qt::ItemIsEditable);
+        KGrid* g3 = window->grid(GridId::StringGrid3);
+        QVERIFY(!(g3->item(1, 1)->flags() & Qt::ItemIsEditable));
+        QVERIFY(g3->item(1, 2)->flags() & Qt::ItemIsEditable);
+    }
+
+    void menuHasEveryItemWithoutShortcuts() {
+        QStringList seen;
+        for (QAction* top : window->menuBar()->actions()) {
+            seen << top->text();
+            if (QMenu* m = top->menu())
+                for (QAction* a : m->actions()) {
+                    seen << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                    QVERIFY(a->shortcut().isEmpty());
+                }
+        }
+        QCOMPARE(
+            seen.mid(0, 11),
+            (QStringList{"Datei", "Neu", "Öffnen", "Speichern", "Speichern unter", "-", "Drucken"}
+             << seen.mid(7, 4)));
+        QVERIFY(seen.contains(QStringLiteral("Drucker einstellen")));
+        QVERIFY(seen.contains(QStringLiteral("Ende")));
+        QCOMPARE(seen.mid(seen.size() - 2), (QStringList{"Info", "Hilfe"}));
+    }
+
+    void helpShowsItsMessage() {
+        window->menuAction(QStringLiteral("Hilfe1"))->trigger();
+        QCOMPARE(messages, QStringList{QStringLiteral("Hilfe: Siehe ReadMe-Dokument")});
+    }
+
+    void aboutBoxIsNonModalAndEnterClosesIt() {
+        window->menuAction(QStringLiteral("Info1"))->trigger();
+        AboutBox* about = window->aboutBox();
+        QVERIFY(about->isVisible());
+        QVERIFY(!about->isModal());
+        QCOMPARE(about->windowTitle(), QStringLiteral("Info"));
+        QVERIFY(
+            about->findChild<QLabel*>(QStringLiteral("Version"))->text().startsWith("Version "));
+        QTest::mouseClick(about->okButton, Qt::LeftButton);
+        QVERIFY(!about->isVisible());
+        window->menuAction(QStringLiteral("Info1"))->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        about->activateWindow();
+        QTest::keyClick(about, Qt::Key_Return);
+        QVERIFY(!about->isVisible());
+    }
+
+    void geometryWindowShowsAndHides() {
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("Button3"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        GeometryWindow* g = window->geometryWindow();
+        QVERIFY(g->isVisible());
+        QCOMPARE(g->windowTitle(), QStringLiteral("Modellgeometrie"));
+        QTest::mouseClick(g->closeButton, Qt::LeftButton);
+        QVERIFY(!g->isVisible());
+    }
+
+    void errorLeavingAHandlerIsShownAndTheWindowGoesOn() {
+        window->dispatch([] { throw std::runtime_error("Gleitkommadivision durch Null"); });
+        QCOMPARE(messages, QStringList{QStringLiteral("Gleitkommadivision durch Null")});
+        window->menuAction(QStringLiteral("Hilfe1"))->trigger();
+        QCOMPARE(messages.size(), 2);
+    }
+
+    void settingAnEditRaisesItsChangeEventOnce() {
+        // The calculators rely on this; before any run the change of the active
+        // field fails and is reported, the others stay silent.
+        window->setText(EditId::Edit8, "70");
+        QCOMPARE(window->edit(EditId::Edit8)->text(), QStringLiteral("70"));
+        QCOMPARE(messages.size(), 0);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_qt_test.moc"
