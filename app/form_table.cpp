@@ -112,6 +112,7 @@ constexpr std::array kMenu{
     MenuDesc{"Speichernunter1", "Speichern unter", "Datei1"},
     MenuDesc{"N3", "", "Datei1"},
     MenuDesc{"ErgebnisDrucken1", "Drucken", "Datei1"},
+    MenuDesc{"AlsPDF1", "Als PDF speichern…", "Datei1"},
     MenuDesc{"N1", "Drucker einstellen", "Datei1"},
     MenuDesc{"N2", "", "Datei1"},
     MenuDesc{"Ende2", "Ende", "Datei1"},

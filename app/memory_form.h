@@ -99,7 +99,13 @@ class ScriptedDialogs : public Dialogs {
 class RecordingPrinter : public Printer {
   public:
     PageCanvas& page() override { return canvas; }
+    PageCanvas& pdfPage(const std::string& path) override {
+        pdfPaths.push_back(path);
+        return pdfCanvas;
+    }
     RecordingPageCanvas canvas;
+    RecordingPageCanvas pdfCanvas; // the pages written as PDF
+    std::vector<std::string> pdfPaths;
 };
 
 } // namespace kalmora

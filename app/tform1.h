@@ -92,6 +92,7 @@ class TForm1 : public EditChangeSink {
     // ---- output
     void Zeichnen_FL();
     void ErgebnisDrucken1Click();
+    void AlsPDF1Click();
 
     // Read access for the front ends and tests.
     const ModelState& model() const { return model_; }
@@ -102,6 +103,9 @@ class TForm1 : public EditChangeSink {
     FormView& form() { return form_; }
 
   private:
+    // The results page onto a printer's or a PDF file's page.
+    void printResults(PageCanvas& page);
+
     FormView& form_;
     Dialogs& dialogs_;
     Printer& printer_;

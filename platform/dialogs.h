@@ -15,7 +15,8 @@ struct FileDialogRequest {
     std::string fileName;   // preset file name
 };
 
-enum class DialogId { OpenDialog1, SaveDialog1, OpenDialog2 };
+// SaveDialog2: the PDF file of the results page.
+enum class DialogId { OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2 };
 
 class Dialogs {
   public:
@@ -31,6 +32,8 @@ class Printer {
   public:
     virtual ~Printer() = default;
     virtual PageCanvas& page() = 0;
+    // A page canvas that writes one page as a PDF file at `path` instead.
+    virtual PageCanvas& pdfPage(const std::string& path) = 0;
 };
 
 } // namespace kalmora

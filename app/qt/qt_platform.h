@@ -25,7 +25,7 @@ class QtDialogs : public Dialogs {
   private:
     QWidget* parent_;
     QPrinter printer_{QPrinter::HighResolution};
-    QString lastFilter_[3];
+    QString lastFilter_[4];
 };
 
 // A page canvas painting onto a QPrinter (a real printer or a PDF file).

@@ -1,0 +1,149 @@
+#include "output/planform_drawing.h"
+
+#include "calc/checked.h"
+#include "calc/errors.h"
+#include "calc/number_text.h"
+#include "output/messages.h"
+
+#include <climits>
+#include <cmath>
+#include <vector>
+
+namespace kalmora {
+
+double RoundHalfEven(double v) {
+    if (!std::isfinite(v)) return v;
+    const double lower = std::floor(v);
+    const double rest = v - lower; // exact for every double
+    if (rest > 0.5) return lower + 1.0;
+    if (rest < 0.5) return lower;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+namespace {
+
+// Rib slots of the working table: root, three kinks, tip (the tip stays in slot 4).
+constexpr int kTipSlot = 4;
+constexpr int kRootX = 5;
+constexpr int kRootY = 35;
+
+struct Point {
+    int x, y;
+};
+
+// One coordinate: the scaled length rounded once, then the offset added. A value
+// that would not fit a pixel coordinate ends the drawing with a message instead of
+// wrapping around.
+int pixel(double scaled, int offset) {
+    const double v = RoundHalfEven(scaled) + offset;
+    if (!(v >= INT_MIN && v <= INT_MAX)) throw KalmoraError(kDrawingTooLarge);
+    return static_cast<int>(v);
+}
+
+float cellValue(const std::string& text) {
+    return f32(ParseDecimal(text));
+}
+
+// Loads the rib grid into the working table: root chord into slot 0, the tip into
+// slot 4, "Knick1".. into slots 1.. (every listed cell, whatever the count).
+template <std::size_t Rows>
+void readRibs(const std::array<std::array<std::string, 4>, Rows>& cells, Planform& p) {
+    p.ribChord[0] = cellValue(cells[1][2]);
+    p.ribSpan[kTipSlot] = cellValue(cells[2][1]);
+    p.ribChord[kTipSlot] = cellValue(cells[2][2]);
+    p.ribSweep[kTipSlot] = cellValue(cells[2][3]);
+    for (std::size_t row = 3; row < Rows; ++row) {
+        const std::size_t slot = row - 2;
+        p.ribSpan[slot] = cellValue(cells[row][1]);
+        p.ribChord[slot] = cellValue(cells[row][2]);
+        p.ribSweep[slot] = cellValue(cells[row][3]);
+    }
+}
+
+void clearRibs(Planform& p) {
+    p.ribSpan.fill(0);
+    p.ribChord.fill(0);
+    p.ribSweep.fill(0);
+}
+
+// The outline and ribs of a surface with n trapezoids; `depth` is how far the
+// surface's root leading edge lies behind the wing's (0 for the wing, d for the tail).
+void drawSurface(const Planform& p, int n, double depth, double s, Canvas& canvas) {
+    // The ribs in use: the first n-1 kinks, then the tip.
+    std::vector<int> slots;
+    for (int i = 1; i < n; ++i) slots.push_back(i);
+    slots.push_back(kTipSlot);
+
+    // All points first, so a coordinate out of range leaves no half outline.
+    const Point rootLe{kRootX, pixel(depth * s, kRootY)};
+    const Point rootTe{kRootX, pixel((depth + p.ribChord[0]) * s, kRootY)};
+    std::vector<Point> le, te;
+    for (int i : slots) {
+        const auto k = static_cast<std::size_t>(i);
+        const int x = pixel(static_cast<double>(p.ribSpan[k]) / 2 * s, kRootX);
+        const double sweep = depth + p.ribSweep[k];
+        le.push_back({x, pixel(sweep * s, kRootY)});
+        te.push_back({x, pixel((sweep + p.ribChord[k]) * s, kRootY)});
+    }
+
+    canvas.moveTo(rootLe.x, rootLe.y);
+    for (const Point& pt : le) canvas.lineTo(pt.x, pt.y);
+    for (auto it = te.rbegin(); it != te.rend(); ++it) canvas.lineTo(it->x, it->y);
+    canvas.lineTo(rootTe.x, rootTe.y);
+    canvas.lineTo(rootLe.x, rootLe.y);
+    for (std::size_t j = 0; j < le.size(); ++j) {
+        canvas.moveTo(le[j].x, le[j].y);
+        canvas.lineTo(te[j].x, te[j].y);
+    }
+}
+
+} // namespace
+
+void DrawPlanform(const PlanformDrawingInput& in, ModelState& model, Canvas& canvas) {
+    canvas.setFillColor(kWhite);
+    canvas.fillRect(1, 1, 1057, 689);
+    canvas.setPenColor(kBlack);
+    canvas.setPenSolid();
+    canvas.moveTo(5, 0);
+    canvas.lineTo(5, 1000);
+    canvas.moveTo(0, 35);
+    canvas.lineTo(680, 35);
+    canvas.setPenColor(kRed);
+    canvas.setPenSolid();
+
+    Planform& p = model.planform;
+    const float d = f32(ParseDecimal(in.tailDistance));
+    model.modelData.tailDistance = d;
+    const float span = cellValue(in.wingCells[2][1]);
+    const float tailRootChord = cellValue(in.tailCells[1][2]);
+
+    // The half span takes 700 pixels, unless the tail reaches further back: then
+    // its root trailing edge comes to y = 635. A negative distance draws no tail,
+    // so it does not set the scale either.
+    const double depth = d < 0 ? 0.0 : static_cast<double>(d);
+    const double reach = depth + tailRootChord;
+    const double s = static_cast<double>(span) / 2 > reach ? div(1400.0, static_cast<double>(span))
+                                                           : div(600.0, reach);
+
+    clearRibs(p);
+    model.currentSurface = 1;
+    const int wingCount = ParseInteger(in.wingCount);
+    p.trapezoidCount = wingCount;
+    readRibs(in.wingCells, p);
+    if (wingCount >= 1 && wingCount <= 4) drawSurface(p, wingCount, 0.0, s, canvas);
+
+    clearRibs(p);
+    model.modelData.tailDistance = d;
+    if (d == 0) {
+        model.currentSurface = 1;
+        return;
+    }
+    if (d < 0) throw KalmoraError(kNegativeTailDistance);
+    model.currentSurface = 0;
+    const int tailCount = ParseInteger(in.tailCount);
+    p.trapezoidCount = tailCount;
+    readRibs(in.tailCells, p);
+    if (tailCount >= 1 && tailCount <= 2) drawSurface(p, tailCount, d, s, canvas);
+}
+
+} // namespace kalmora

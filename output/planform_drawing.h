@@ -1,0 +1,40 @@
+#pragma once
+// The planform picture of the model-geometry window: one half of the wing and,
+// behind it at the tail distance, one half of the tail, drawn to scale as red
+// outlines with their kink and tip ribs, over a white area with the black centre
+// line and the wing root's leading-edge line.
+#include "calc/model_state.h"
+#include "platform/canvas.h"
+
+#include <array>
+#include <string>
+
+namespace kalmora {
+
+// The texts of the main window that the picture is made from, as typed.
+struct PlanformDrawingInput {
+    std::string wingCount;    // Edit1
+    std::string tailCount;    // Edit2
+    std::string tailDistance; // Edit3, mm
+    // Rib grids as cells[row][column]: rows 1 "Wurzel", 2 "Endrippe", 3.. "Knick1"..,
+    // columns 1 span, 2 chord, 3 sweep (mm). Row and column 0 are the headings.
+    std::array<std::array<std::string, 4>, 6> wingCells; // StringGrid1
+    std::array<std::array<std::string, 4>, 4> tailCells; // StringGrid2
+};
+
+// Size of the drawing area in pixels.
+inline constexpr int kDrawingWidth = 735;
+inline constexpr int kDrawingHeight = 689;
+
+// Draws the planform onto the canvas. Stores the tail distance in
+// model.modelData.tailDistance and uses model.planform / model.currentSurface as
+// its working table. Raises on a count that is not an integer, a zero scale
+// divisor, a negative tail distance (after the wing is drawn) and on coordinates
+// beyond the integer range; what was drawn before stays.
+void DrawPlanform(const PlanformDrawingInput& input, ModelState& model, Canvas& canvas);
+
+// Rounds to the nearest integer, a half to the even neighbour, independent of the
+// floating-point environment's rounding mode.
+double RoundHalfEven(double v);
+
+} // namespace kalmora

@@ -1,0 +1,208 @@
+#include "output/results_printout.h"
+
+#include "calc/errors.h"
+#include "calc/model_state.h"
+#include "calc/number_text.h"
+#include "output/messages.h"
+
+#include <string_view>
+
+namespace kalmora {
+
+std::string Utf8Prefix(const std::string& text, std::size_t count) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // A character starts at every byte that is not a continuation byte.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (chars == count) return text.substr(0, i);
+            ++chars;
+        }
+    }
+    return text;
+}
+
+namespace {
+
+constexpr int kLeft = 200;
+constexpr int lineY(int line) {
+    return 100 + 50 * line;
+}
+
+// The six cells of a trim-table row go to these columns.
+constexpr int kTrimX[6] = {460, 640, 815, 990, 1168, 1345};
+
+class Page {
+  public:
+    explicit Page(PageCanvas& c) : c_(c) {}
+    void title() { form(80, {true, true}); }
+    void heading() { form(48, {true, false}); }
+    void body() { form(40, {false, false}); }
+    void text(int line, int x, std::string_view t) { c_.textOut(x, lineY(line), t); }
+
+  private:
+    void form(int height, FontStyle style) {
+        c_.setFontHeight(height);
+        c_.setFontStyle(style);
+    }
+    PageCanvas& c_;
+};
+
+// Lift coefficient of trim-table column j (1..12) as "0,1": decimal comma as in
+// the captions. The coefficient is (offset + j) tenths.
+std::string liftText(int offset, int column) {
+    const int tenths = offset + column;
+    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
+}
+
+int liftOffset(std::int32_t range) {
+    switch (range) {
+    case kRange05To16:
+    case kRange12To23:
+        return range;
+    default:
+        return 0;
+    }
+}
+
+void ribRows(Page& page, int firstLine, const auto& cells,
+             std::initializer_list<const char*> names) {
+    page.text(firstLine, 460, "Spannweite ");
+    page.text(firstLine, 740, "Profiltiefe");
+    page.text(firstLine, 1040, "Pfeilung");
+    int row = 1;
+    for (const char* name : names) {
+        const int line = firstLine + row;
+        page.text(line, kLeft, name);
+        page.text(line, 460, cells[row][1]);
+        page.text(line, 740, cells[row][2]);
+        page.text(line, 1040, cells[row][3]);
+        ++row;
+    }
+}
+
+std::string fixed(double v, int decimals) {
+    return FormatFixed(v, 6, decimals);
+}
+
+} // namespace
+
+void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
+    // Same reading as the calculation: a negative distance is an input error.
+    if (in.tailDistance < 0) throw KalmoraError(kNegativeTailDistance);
+
+    canvas.setPortrait();
+    canvas.beginJob();
+    canvas.setFontName("Courier New");
+    canvas.setTextBackground(kWhite);
+    Page page(canvas);
+
+    page.title();
+    page.text(0, kLeft, Utf8Prefix(in.modelName, 68));
+
+    page.heading();
+    page.text(3, kLeft, "Flügel");
+    page.body();
+    page.text(4, kLeft, "Anzahl der Trapeze: " + in.wingCount);
+    ribRows(page, 5, in.wingCells, {"Wurzel", "Endrippe", "Knick1", "Knick2", "Knick3"});
+
+    const auto& g = in.geometryCells;
+    const char* geometryNames[4] = {"Fläche [dm²]", "Mittl. Flächentiefe [mm]", "Streckung []",
+                                    "Neutralpunkt [mm]"};
+    const char* airfoilNames[4] = {"Profil", "Momentenbeiwert", "Nullauftriebswinkel",
+                                   "Hebelarm F-->HLW"};
+    const std::string* airfoilTexts[4] = {&in.airfoilName, &in.cm0, &in.a0, &in.tailDistanceText};
+    for (int r = 1; r <= 4; ++r) {
+        const int line = 11 + r;
+        page.text(line, kLeft, geometryNames[r - 1]);
+        page.text(line, 750, g[r][2]);
+        page.text(line, 1040, airfoilNames[r - 1]);
+        page.text(line, 1510, *airfoilTexts[r - 1]);
+    }
+
+    page.heading();
+    page.text(17, kLeft, "Höhenleitwerk");
+    page.body();
+    page.text(18, kLeft, "Anzahl der Trapeze: " + in.tailCount);
+    ribRows(page, 19, in.tailCells, {"Wurzel", "Endrippe", "Knick1"});
+    for (int r = 1; r <= 4; ++r) {
+        const int line = 23 + r;
+        page.text(line, kLeft, geometryNames[r - 1]);
+        page.text(line, 750, g[r][3]);
+    }
+
+    // Neutral point and CG block. The CG positions are formed in double and go
+    // straight to the text.
+    const bool withTail = in.tailDistance != 0;
+    const double mac = in.wingMeanChord;
+    std::string n1, n2, n3, a, b, c, d;
+    if (withTail) {
+        n1 = fixed(in.schenk, 2);
+        n2 = fixed(in.altenkirch, 2);
+        n3 = fixed(in.russow, 2);
+        a = fixed(static_cast<double>(in.russow) - 0.08 * mac, 1);
+        c = fixed(static_cast<double>(in.russow) - 0.16 * mac, 1);
+    } else {
+        n1 = n2 = n3 = fixed(in.wingNeutralPoint, 2);
+        b = fixed(static_cast<double>(in.wingNeutralPoint) - 0.04 * mac, 1);
+        d = fixed(static_cast<double>(in.wingNeutralPoint) - 0.08 * mac, 1);
+    }
+    page.heading();
+    page.text(29, kLeft, "Neutralpunkt des Modells");
+    page.text(29, 850, "Vordere und hintere Schwerpunktlage");
+    page.body();
+    page.text(30, kLeft, "(Lage an der Wurzelrippe ab Nase gemessen)");
+    page.text(31, kLeft, "nach Schenk");
+    page.text(31, 600, n1);
+    page.text(31, 850, "Normalmodell");
+    page.text(31, 1200, "Nurflügel");
+    page.text(32, kLeft, "nach Altenkirch");
+    page.text(32, 600, n2);
+    page.text(32, 850, "SP(8%)");
+    page.text(32, 1025, a);
+    page.text(32, 1200, "SP(4%)");
+    page.text(32, 1380, b);
+    page.text(33, kLeft, "nach Rußow");
+    page.text(33, 600, n3);
+    page.text(33, 850, "SP(16%)");
+    page.text(33, 1025, c);
+    page.text(33, 1200, "SP(8%)");
+    page.text(33, 1380, d);
+
+    if (withTail) {
+        // The sentence and the "ca" lines name the lift coefficients the table
+        // actually holds.
+        const int offset = liftOffset(in.liftRange);
+        page.heading();
+        page.text(35, kLeft, "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass");
+        page.body();
+        page.text(36, kLeft,
+                  "(gerechnet für Auftriebsbeiwerte von " + liftText(offset, 1) + " bis " +
+                      liftText(offset, 12) + ")");
+        const char* rowNames[3] = {"SP [mm]", "EWD [°]", "Stabi [%]"};
+        for (int half = 0; half < 2; ++half) {
+            const int caLine = half == 0 ? 38 : 43;
+            std::string ca = "ca            ";
+            for (int j = 0; j < 6; ++j) {
+                if (j > 0) ca += "     ";
+                ca += liftText(offset, 6 * half + j + 1);
+            }
+            page.text(caLine, kLeft, ca);
+            for (int r = 1; r <= 3; ++r) {
+                page.text(caLine + r, kLeft, rowNames[r - 1]);
+                for (int j = 0; j < 6; ++j)
+                    page.text(caLine + r, kTrimX[j], in.trimCells[r][6 * half + j + 1]);
+            }
+        }
+        page.text(48, kLeft,
+                  "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt");
+        page.text(49, kLeft, "werden, so dass das Stabilitätsmass zwischen 8% (Hangflug) und");
+        page.text(50, kLeft, "16% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
+    } else {
+        page.text(35, kLeft, "Das Modell sollte auf einen Schwerpunkt eingestellt werden,");
+        page.text(36, kLeft, "so dass das Stabilitätsmass zwischen 4% (Hangflug) und");
+        page.text(37, kLeft, "8% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
+    }
+    canvas.endJob();
+}
+
+} // namespace kalmora

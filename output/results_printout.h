@@ -1,0 +1,44 @@
+#pragma once
+// The one-page results printout: the model's name, both rib tables, the geometric
+// values, the airfoil data, the model's neutral point with the recommended CG
+// positions and, for a model with tail, the CG/decalage/margin table. The texts of
+// the main window are printed as they are; only the neutral-point block is formed
+// from numbers.
+#include "platform/canvas.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kalmora {
+
+struct ResultsPageInput {
+    std::string modelName;        // Edit7
+    std::string wingCount;        // Edit1
+    std::string tailCount;        // Edit2
+    std::string tailDistanceText; // Edit3, printed after "Hebelarm F-->HLW"
+    std::string airfoilName;      // Edit4
+    std::string cm0;              // Edit5
+    std::string a0;               // Edit6
+    // Grids as cells[row][column], row and column 0 being the headings.
+    std::array<std::array<std::string, 4>, 6> wingCells;     // StringGrid1
+    std::array<std::array<std::string, 4>, 4> tailCells;     // StringGrid2
+    std::array<std::array<std::string, 4>, 5> geometryCells; // StringGrid3
+    std::array<std::array<std::string, 13>, 4> trimCells;    // StringGrid4, rows 0..3
+
+    // From the model state.
+    float tailDistance = 0;                       // mm as last converted; 0 = flying wing
+    float wingNeutralPoint = 0;                   // mm
+    float wingMeanChord = 0;                      // mm
+    float schenk = 0, altenkirch = 0, russow = 0; // model neutral points, mm
+    std::int32_t liftRange = 0;                   // offset of the trim table's lift coefficients
+};
+
+// Prints the page: portrait, one job, page units of 0.1 mm. A negative tail
+// distance is refused before the printer is touched.
+void PrintResultsPage(const ResultsPageInput& input, PageCanvas& page);
+
+// The first `count` characters of a UTF-8 text.
+std::string Utf8Prefix(const std::string& text, std::size_t count);
+
+} // namespace kalmora
