@@ -1,0 +1,385 @@
+// The results page of "Drucken" and "Als PDF speichern…", recorded on the page
+// canvas of the in-memory printer and checked text by text: position, font form
+// and text.
+#include "app/memory_form.h"
+#include "app/tform1.h"
+#include "output/messages.h"
+#include "output/results_printout.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace kalmora;
+
+namespace kalmora {
+void PrintTo(const PageText& t, std::ostream* os) {
+    *os << "(" << t.x << "," << t.y << " h" << t.fontHeight << (t.style.bold ? " bold" : "")
+        << (t.style.underline ? " underline" : "") << " '" << t.text << "')";
+}
+} // namespace kalmora
+
+namespace {
+
+enum Form { Title, Heading, Body };
+
+// One text of the page: line k lies at y = 100 + 50 k.
+PageText L(int line, int x, Form form, std::string text) {
+    PageText t;
+    t.x = x;
+    t.y = 100 + 50 * line;
+    t.text = std::move(text);
+    t.fontName = "Courier New";
+    t.fontHeight = form == Title ? 80 : form == Heading ? 48 : 40;
+    t.style = {form != Body, form == Title};
+    t.background = kWhite;
+    return t;
+}
+
+struct Printout : ::testing::Test {
+    MemoryForm form;
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    TForm1 form1{form, dialogs, printer};
+    void SetUp() override {
+        form.setChangeSink(&form1);
+        form1.FormCreate();
+    }
+
+    // A glider as the screen shows it after "Rechnen"; the hidden kink rows still
+    // hold texts of an earlier model.
+    void glider() {
+        form.setText(EditId::Edit7, "Segler");
+        form.setText(EditId::Edit1, "2");
+        form.setText(EditId::Edit2, "1");
+        form.setText(EditId::Edit3, "700");
+        form.setText(EditId::Edit4, "HQ 2.5/9");
+        form.setText(EditId::Edit5, "-0.05");
+        form.setText(EditId::Edit6, "-2.4");
+        const char* wing[5][3] = {{"-----", "220", "0"},
+                                  {"2600", "140", "60"},
+                                  {"1200", "200", "15"},
+                                  {"alt", "x", ""},
+                                  {"", "", "9"}};
+        const char* tail[3][3] = {{"-----", "120", "0"}, {"600", "80", "30"}, {"", "", ""}};
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 3; ++c) form.setCell(GridId::StringGrid1, c + 1, r + 1, wing[r][c]);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) form.setCell(GridId::StringGrid2, c + 1, r + 1, tail[r][c]);
+        const char* geo[4][2] = {
+            {"48.53", "4.65"}, {"189.45", "78.10"}, {"13.93", "7.74"}, {"48.27", "21.06"}};
+        for (int r = 0; r < 4; ++r) {
+            form.setCell(GridId::StringGrid3, 2, r + 1, geo[r][0]);
+            form.setCell(GridId::StringGrid3, 3, r + 1, geo[r][1]);
+        }
+        for (int c = 1; c <= 12; ++c)
+            for (int r = 1; r <= 3; ++r)
+                form.setCell(GridId::StringGrid4, c, r,
+                             std::string(1, "SEK"[r - 1]) + std::to_string(c));
+        ModelState& m = form1.model();
+        m.modelData.tailDistance = 700;
+        m.wingGeometry.neutralPoint = 48.27f;
+        m.wingGeometry.meanChord = 200;
+        m.neutralPoints.schenk = 81.234f;
+        m.neutralPoints.altenkirch = 79.5f;
+        m.neutralPoints.russow = 80;
+    }
+
+    void print() {
+        form1.handle([&] { form1.ErgebnisDrucken1Click(); });
+    }
+    const std::vector<PageText>& page() const { return printer.canvas.texts; }
+};
+
+// The common part, lines 0 to 30 and the labels of lines 31 to 33, for the
+// glider's texts.
+std::vector<PageText> gliderCommonPart() {
+    return {
+        L(0, 200, Title, "Segler"),
+        L(3, 200, Heading, "Flügel"),
+        L(4, 200, Body, "Anzahl der Trapeze: 2"),
+        L(5, 460, Body, "Spannweite "),
+        L(5, 740, Body, "Profiltiefe"),
+        L(5, 1040, Body, "Pfeilung"),
+        L(6, 200, Body, "Wurzel"),
+        L(6, 460, Body, "-----"),
+        L(6, 740, Body, "220"),
+        L(6, 1040, Body, "0"),
+        L(7, 200, Body, "Endrippe"),
+        L(7, 460, Body, "2600"),
+        L(7, 740, Body, "140"),
+        L(7, 1040, Body, "60"),
+        L(8, 200, Body, "Knick1"),
+        L(8, 460, Body, "1200"),
+        L(8, 740, Body, "200"),
+        L(8, 1040, Body, "15"),
+        L(9, 200, Body, "Knick2"),
+        L(9, 460, Body, "alt"),
+        L(9, 740, Body, "x"),
+        L(9, 1040, Body, ""),
+        L(10, 200, Body, "Knick3"),
+        L(10, 460, Body, ""),
+        L(10, 740, Body, ""),
+        L(10, 1040, Body, "9"),
+        L(12, 200, Body, "Fläche [dm²]"),
+        L(12, 750, Body, "48.53"),
+        L(12, 1040, Body, "Profil"),
+        L(12, 1510, Body, "HQ 2.5/9"),
+        L(13, 200, Body, "Mittl. Flächentiefe [mm]"),
+        L(13, 750, Body, "189.45"),
+        L(13, 1040, Body, "Momentenbeiwert"),
+        L(13, 1510, Body, "-0.05"),
+        L(14, 200, Body, "Streckung []"),
+        L(14, 750, Body, "13.93"),
+        L(14, 1040, Body, "Nullauftriebswinkel"),
+        L(14, 1510, Body, "-2.4"),
+        L(15, 200, Body, "Neutralpunkt [mm]"),
+        L(15, 750, Body, "48.27"),
+        L(15, 1040, Body, "Hebelarm F-->HLW"),
+        L(15, 1510, Body, "700"),
+        L(17, 200, Heading, "Höhenleitwerk"),
+        L(18, 200, Body, "Anzahl der Trapeze: 1"),
+        L(19, 460, Body, "Spannweite "),
+        L(19, 740, Body, "Profiltiefe"),
+        L(19, 1040, Body, "Pfeilung"),
+        L(20, 200, Body, "Wurzel"),
+        L(20, 460, Body, "-----"),
+        L(20, 740, Body, "120"),
+        L(20, 1040, Body, "0"),
+        L(21, 200, Body, "Endrippe"),
+        L(21, 460, Body, "600"),
+        L(21, 740, Body, "80"),
+        L(21, 1040, Body, "30"),
+        L(22, 200, Body, "Knick1"),
+        L(22, 460, Body, ""),
+        L(22, 740, Body, ""),
+        L(22, 1040, Body, ""),
+        L(24, 200, Body, "Fläche [dm²]"),
+        L(24, 750, Body, "4.65"),
+        L(25, 200, Body, "Mittl. Flächentiefe [mm]"),
+        L(25, 750, Body, "78.10"),
+        L(26, 200, Body, "Streckung []"),
+        L(26, 750, Body, "7.74"),
+        L(27, 200, Body, "Neutralpunkt [mm]"),
+        L(27, 750, Body, "21.06"),
+        L(29, 200, Heading, "Neutralpunkt des Modells"),
+        L(29, 850, Heading, "Vordere und hintere Schwerpunktlage"),
+        L(30, 200, Body, "(Lage an der Wurzelrippe ab Nase gemessen)"),
+    };
+}
+
+// Lines 31 to 33: labels in both variants, values in one column.
+std::vector<PageText> neutralPointBlock(const std::string& n1, const std::string& n2,
+                                        const std::string& n3, const std::string& a,
+                                        const std::string& b, const std::string& c,
+                                        const std::string& d) {
+    return {
+        L(31, 200, Body, "nach Schenk"),     L(31, 600, Body, n1),
+        L(31, 850, Body, "Normalmodell"),    L(31, 1200, Body, "Nurflügel"),
+        L(32, 200, Body, "nach Altenkirch"), L(32, 600, Body, n2),
+        L(32, 850, Body, "SP(8%)"),          L(32, 1025, Body, a),
+        L(32, 1200, Body, "SP(4%)"),         L(32, 1380, Body, b),
+        L(33, 200, Body, "nach Rußow"),      L(33, 600, Body, n3),
+        L(33, 850, Body, "SP(16%)"),         L(33, 1025, Body, c),
+        L(33, 1200, Body, "SP(8%)"),         L(33, 1380, Body, d),
+    };
+}
+
+std::vector<PageText> operator+(std::vector<PageText> a, const std::vector<PageText>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<PageText> kFlyingWingAdvice = {
+    L(35, 200, Body, "Das Modell sollte auf einen Schwerpunkt eingestellt werden,"),
+    L(36, 200, Body, "so dass das Stabilitätsmass zwischen 4% (Hangflug) und"),
+    L(37, 200, Body, "8% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge."),
+};
+
+// The CG table of a model with tail over the first range; cells "S1".."K12"
+// stand for the SP, EWD and Stabi rows of the trim table.
+std::vector<PageText> trimTableFirstRange() {
+    std::vector<PageText> t = {
+        L(35, 200, Heading, "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass"),
+        L(36, 200, Body, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)"),
+        L(38, 200, Body, "ca            0,1     0,2     0,3     0,4     0,5     0,6"),
+    };
+    const int xs[6] = {460, 640, 815, 990, 1168, 1345};
+    const char* names[3] = {"SP [mm]", "EWD [°]", "Stabi [%]"};
+    for (int half = 0; half < 2; ++half) {
+        if (half == 1)
+            t.push_back(
+                L(43, 200, Body, "ca            0,7     0,8     0,9     1,0     1,1     1,2"));
+        for (int r = 0; r < 3; ++r) {
+            const int line = (half == 0 ? 39 : 44) + r;
+            t.push_back(L(line, 200, Body, names[r]));
+            for (int j = 0; j < 6; ++j)
+                t.push_back(L(line, xs[j], Body,
+                              std::string(1, "SEK"[r]) + std::to_string(6 * half + j + 1)));
+        }
+    }
+    t.push_back(
+        L(48, 200, Body, "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt"));
+    t.push_back(L(49, 200, Body, "werden, so dass das Stabilitätsmass zwischen 8% (Hangflug) und"));
+    t.push_back(
+        L(50, 200, Body, "16% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge."));
+    return t;
+}
+
+} // namespace
+
+// A model with tail: N after the three methods, the CG for 8 % and 16 % from the
+// neutral point after Rußow (80 and a mean chord of 200: 64.0 and 48.0), and the
+// CG table.
+TEST_F(Printout, ModelWithTailPrintsEveryLine) {
+    glider();
+    print();
+    EXPECT_TRUE(form.messages.empty());
+    EXPECT_TRUE(printer.canvas.portrait);
+    EXPECT_EQ(printer.canvas.jobsBegun, 1);
+    EXPECT_EQ(printer.canvas.jobsEnded, 1);
+    EXPECT_EQ(page(),
+              gliderCommonPart() +
+                  neutralPointBlock(" 81.23", " 79.50", " 80.00", "  64.0", "", "  48.0", "") +
+                  trimTableFirstRange());
+}
+
+// A flying wing (distance 0 as last converted): the wing's own neutral point three
+// times, the CG for 4 % and 8 % (60 and 250: 50.0 and 40.0), and the short
+// advice. The tail's part is printed too, and the text after "Hebelarm F-->HLW"
+// is the current text of Edit3, even when it changed since.
+TEST_F(Printout, FlyingWingPrintsEveryLine) {
+    glider();
+    ModelState& m = form1.model();
+    m.modelData.tailDistance = 0;
+    m.wingGeometry.neutralPoint = 60;
+    m.wingGeometry.meanChord = 250;
+    print();
+    EXPECT_TRUE(form.messages.empty());
+    EXPECT_EQ(page(),
+              gliderCommonPart() +
+                  neutralPointBlock(" 60.00", " 60.00", " 60.00", "", "  50.0", "", "  40.0") +
+                  kFlyingWingAdvice);
+}
+
+// Right after start-up: the flying-wing page with zeros in the block, empty
+// cells printed as empty texts.
+TEST_F(Printout, StartUpPage) {
+    print();
+    EXPECT_TRUE(form.messages.empty());
+    const auto& t = page();
+    ASSERT_EQ(t.size(), 70u + 16u + 3u);
+    EXPECT_EQ(t[0], L(0, 200, Title, ""));
+    EXPECT_EQ(t[2], L(4, 200, Body, "Anzahl der Trapeze: "));
+    EXPECT_EQ(t[7], L(6, 460, Body, "-----"));
+    EXPECT_EQ(t[41], L(15, 1510, Body, ""));
+    const std::vector<PageText> block(t.begin() + 70, t.begin() + 86);
+    EXPECT_EQ(block, neutralPointBlock("  0.00", "  0.00", "  0.00", "", "   0.0", "", "   0.0"));
+    EXPECT_EQ(std::vector<PageText>(t.begin() + 86, t.end()), kFlyingWingAdvice);
+}
+
+// The title holds the first 68 characters of the name: characters, not bytes.
+TEST_F(Printout, ModelNameIsCutTo68Characters) {
+    // 70 characters: 34 umlauts (two bytes each) and 36 ASCII characters.
+    std::string umlauts;
+    for (int i = 0; i < 17; ++i) umlauts += "Äü";
+    const std::string ascii = "Segler mit Woelbklappen, 4 m Spannw.";
+    ASSERT_EQ(ascii.size(), 36u);
+    form.setText(EditId::Edit7, umlauts + ascii);
+    print();
+    const std::string expected = umlauts + ascii.substr(0, 34);
+    ASSERT_FALSE(page().empty());
+    EXPECT_EQ(page()[0], L(0, 200, Title, expected));
+
+    EXPECT_EQ(Utf8Prefix(std::string(70, 'M'), 68), std::string(68, 'M'));
+    EXPECT_EQ(Utf8Prefix("Kurz", 68), "Kurz");
+}
+
+// The sentence of line 36 and the two "ca" lines name the lift coefficients the
+// table holds for the selected range.
+struct RangeCase {
+    const char* name;
+    std::int32_t range;
+    const char* sentence;
+    const char* first;
+    const char* second;
+};
+
+class PrintoutRange : public Printout, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(PrintoutRange, NamesTheCoefficientsOfTheTable) {
+    glider();
+    form1.model().modelData.liftRange = GetParam().range;
+    print();
+    const auto& t = page();
+    const auto find = [&](int line, int x) -> std::string {
+        for (const auto& p : t)
+            if (p.y == 100 + 50 * line && p.x == x) return p.text;
+        return "(missing)";
+    };
+    EXPECT_EQ(find(36, 200), GetParam().sentence);
+    EXPECT_EQ(find(38, 200), GetParam().first);
+    EXPECT_EQ(find(43, 200), GetParam().second);
+    // The cells stay as the table shows them.
+    EXPECT_EQ(find(39, 460), "S1");
+    EXPECT_EQ(find(46, 1345), "K12");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, PrintoutRange,
+    ::testing::Values(
+        RangeCase{"From01", kRange01To12, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)",
+                  "ca            0,1     0,2     0,3     0,4     0,5     0,6",
+                  "ca            0,7     0,8     0,9     1,0     1,1     1,2"},
+        RangeCase{"From05", kRange05To16, "(gerechnet für Auftriebsbeiwerte von 0,5 bis 1,6)",
+                  "ca            0,5     0,6     0,7     0,8     0,9     1,0",
+                  "ca            1,1     1,2     1,3     1,4     1,5     1,6"},
+        RangeCase{"From12", kRange12To23, "(gerechnet für Auftriebsbeiwerte von 1,2 bis 2,3)",
+                  "ca            1,2     1,3     1,4     1,5     1,6     1,7",
+                  "ca            1,8     1,9     2,0     2,1     2,2     2,3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A negative distance is an input error, as in the calculation: the message and
+// no page; the printer is not touched.
+TEST_F(Printout, NegativeTailDistanceIsRefused) {
+    glider();
+    form1.model().modelData.tailDistance = -700;
+    print();
+    EXPECT_EQ(form.messages, std::vector<std::string>{kNegativeTailDistance});
+    EXPECT_EQ(printer.canvas.jobsBegun, 0);
+    EXPECT_FALSE(printer.canvas.portrait);
+    EXPECT_TRUE(page().empty());
+}
+
+TEST_F(Printout, NoPrinterShowsThePrintersMessageAndPrintsNothing) {
+    glider();
+    printer.canvas.printerAvailable = false;
+    print();
+    EXPECT_EQ(form.messages, std::vector<std::string>{printer.canvas.unavailableMessage});
+    EXPECT_EQ(printer.canvas.jobsBegun, 0);
+    EXPECT_TRUE(page().empty());
+}
+
+// "Als PDF speichern…" asks for a file and writes the same page there.
+TEST_F(Printout, SavesTheSamePageAsPdf) {
+    glider();
+    dialogs.answers.push_back(std::string("/tmp/segler.pdf"));
+    form1.handle([&] { form1.AlsPDF1Click(); });
+    EXPECT_TRUE(form.messages.empty());
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].first, DialogId::SaveDialog2);
+    EXPECT_EQ(dialogs.requests[0].second.filter, "PDF-Datei(*.pdf)|*.pdf");
+    EXPECT_EQ(dialogs.requests[0].second.defaultExt, "pdf");
+    EXPECT_EQ(printer.pdfPaths, std::vector<std::string>{"/tmp/segler.pdf"});
+    EXPECT_EQ(printer.pdfCanvas.jobsEnded, 1);
+    EXPECT_TRUE(printer.pdfCanvas.portrait);
+    print();
+    EXPECT_EQ(printer.pdfCanvas.texts, page());
+
+    // Cancelled: nothing written.
+    form1.handle([&] { form1.AlsPDF1Click(); });
+    EXPECT_EQ(printer.pdfPaths.size(), 1u);
+    EXPECT_EQ(printer.pdfCanvas.jobsBegun, 1);
+}
