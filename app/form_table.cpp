@@ -102,6 +102,7 @@ constexpr std::array kControls{
     // ---- model-geometry window
     ControlDesc{W::Form3, "PaintBox1", K::PaintBox, 32, 8, 735, 689, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form3, "Button1", K::Button, 360, 712, 75, 20, "Schließen", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form3, "Button2", K::Button, 656, 712, 111, 20, "Bild speichern…", 0, false, false, none, false, 0, 0, {}},
 };
 
 constexpr std::array kMenu{

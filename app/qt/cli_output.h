@@ -1,5 +1,10 @@
 #pragma once
 // Command-line modes that render with Qt but open no window.
+#include "app/memory_form.h"
+#include "app/qt/qt_platform.h"
+#include "app/tform1.h"
+
+#include <QPrinter>
 #include <QString>
 
 namespace kalmora::qt {
@@ -8,5 +13,21 @@ namespace kalmora::qt {
 int runDrawing(const QString& modelFile, const QString& output);
 // `kalmora --pdf OUT.pdf FILE.dam`
 int runPdf(const QString& output, const QString& modelFile);
+
+// The main window's behaviour on an in-memory form, with PDF pages written as
+// real PDF files.
+struct OutputSession {
+    OutputSession();
+    MemoryForm form;
+    ScriptedDialogs dialogs;
+    QPrinter printerDevice{QPrinter::HighResolution};
+    QtPrinter printer{printerDevice};
+    TForm1 form1{form, dialogs, printer};
+};
+
+// The steps after the model is in the form. Each returns the exit status and
+// reports failures on stderr.
+int writeDrawing(OutputSession& s, const QString& output);
+int writeResultsPdf(OutputSession& s, const QString& output);
 
 } // namespace kalmora::qt

@@ -1,9 +1,13 @@
 #include "app/qt/main_window.h"
 
 #include "app/form_table.h"
+#include "app/qt/painter_canvas.h"
 #include "app/qt/widgets.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -127,21 +131,46 @@ void buildWindow(WindowId id, QWidget* parent, QMap<QString, QWidget*>& out) {
 
 } // namespace
 
+void ImageCanvas::setFillColor(Rgb c) {
+    fill_ = c;
+    record_.setFillColor(c);
+}
+
+void ImageCanvas::setPenColor(Rgb c) {
+    pen_ = c;
+    record_.setPenColor(c);
+}
+
 void ImageCanvas::fillRect(int x1, int y1, int x2, int y2) {
+    const QSize size = box_.image().size();
+    if (x1 <= 1 && y1 <= 1 && x2 >= size.width() && y2 >= size.height()) {
+        // A new picture: everything before is covered.
+        record_.ops.clear();
+        record_.setPenColor(pen_);
+        record_.moveTo(x_, y_);
+        record_.setFillColor(fill_);
+    }
+    record_.fillRect(x1, y1, x2, y2);
     QPainter p(&box_.image());
-    p.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), qc(fill_));
+    PainterCanvas c(p);
+    c.setFillColor(fill_);
+    c.fillRect(x1, y1, x2, y2);
     box_.update();
 }
 
+void ImageCanvas::moveTo(int x, int y) {
+    record_.moveTo(x, y);
+    x_ = x;
+    y_ = y;
+}
+
 void ImageCanvas::lineTo(int x, int y) {
+    record_.lineTo(x, y);
     QPainter p(&box_.image());
-    p.setPen(QPen(qc(pen_), 1, Qt::SolidLine));
-    // The end pixel is left unset, as the platform's line drawing does.
-    const QLineF line(x_, y_, x, y);
-    if (line.length() >= 1.0) {
-        const QPointF end = line.pointAt(1.0 - 1.0 / line.length());
-        p.drawLine(QPointF(x_, y_), end);
-    }
+    PainterCanvas c(p);
+    c.setPenColor(pen_);
+    c.moveTo(x_, y_);
+    c.lineTo(x, y);
     x_ = x;
     y_ = y;
     box_.update();
@@ -170,6 +199,36 @@ GeometryWindow::GeometryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     buildWindow(WindowId::Form3, this, widgets);
     paintBox = static_cast<PaintBox*>(widgets.value(QStringLiteral("PaintBox1")));
     closeButton = qobject_cast<QPushButton*>(widgets.value(QStringLiteral("Button1")));
+    saveButton = qobject_cast<QPushButton*>(widgets.value(QStringLiteral("Button2")));
+    canvas_ = std::make_unique<ImageCanvas>(*paintBox);
+    connect(saveButton, &QPushButton::clicked, this, &GeometryWindow::savePictureAs);
+}
+
+GeometryWindow::~GeometryWindow() = default;
+
+bool GeometryWindow::savePicture(const QString& path) const {
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return saveDrawingSvg(canvas_->picture(), paintBox->palette().color(QPalette::Window),
+                              path);
+    return paintBox->image().save(path, "PNG");
+}
+
+void GeometryWindow::savePictureAs() {
+    const QString png = QStringLiteral("PNG-Bild (*.png)");
+    const QString svg = QStringLiteral("SVG-Grafik (*.svg)");
+    QString filter = png;
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"), QString(),
+                                                png + QStringLiteral(";;") + svg, &filter);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    if (!savePicture(path)) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalmora"),
+                        QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
+                            .arg(QDir::toNativeSeparators(path)),
+                        QMessageBox::Ok, this);
+        box.exec();
+    }
 }
 
 MainWindow::MainWindow(Dialogs& dialogs, Printer& printer) {
@@ -190,7 +249,6 @@ MainWindow::MainWindow(Dialogs& dialogs, Printer& printer) {
 
     about_ = new AboutBox(this);
     geometry_ = new GeometryWindow(this);
-    canvas_ = std::make_unique<ImageCanvas>(*geometry_->paintBox);
 
     form1_ = std::make_unique<TForm1>(*this, dialogs, printer);
     form1_->errorDisplay = [this](const std::string& text) { showMessage(text); };
@@ -253,6 +311,7 @@ void MainWindow::bindEvents() {
     on(QStringLiteral("Speichern1"), &TForm1::Speichern1Click);
     on(QStringLiteral("Speichernunter1"), &TForm1::Speichernunter1Click);
     on(QStringLiteral("ErgebnisDrucken1"), &TForm1::ErgebnisDrucken1Click);
+    on(QStringLiteral("AlsPDF1"), &TForm1::AlsPDF1Click);
     on(QStringLiteral("N1"), &TForm1::N1Click);
     on(QStringLiteral("Ende2"), &TForm1::Ende2Click);
     on(QStringLiteral("Info1"), &TForm1::Info1Click);

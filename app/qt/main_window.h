@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/form_view.h"
+#include "platform/recording.h"
 
 #include <QDialog>
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QRadioButton;
@@ -25,19 +27,23 @@ class KGrid;
 class KButton;
 class PaintBox;
 
-// Canvas drawing into the image of the model-geometry window.
+// Canvas drawing into the image of the model-geometry window. It also keeps the
+// commands of the picture since its last full background fill, so the window
+// can write the same picture as SVG.
 class ImageCanvas : public Canvas {
   public:
     explicit ImageCanvas(PaintBox& box) : box_(box) {}
-    void setFillColor(Rgb c) override { fill_ = c; }
+    void setFillColor(Rgb c) override;
     void fillRect(int x1, int y1, int x2, int y2) override;
-    void setPenColor(Rgb c) override { pen_ = c; }
-    void setPenSolid() override {}
-    void moveTo(int x, int y) override { x_ = x, y_ = y; }
+    void setPenColor(Rgb c) override;
+    void setPenSolid() override { record_.setPenSolid(); }
+    void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
+    const std::vector<CanvasOp>& picture() const { return record_.ops; }
 
   private:
     PaintBox& box_;
+    RecordingCanvas record_;
     Rgb fill_{}, pen_{};
     int x_ = 0, y_ = 0;
 };
@@ -53,8 +59,19 @@ class GeometryWindow : public QWidget {
     Q_OBJECT
   public:
     explicit GeometryWindow(QWidget* parent);
+    ~GeometryWindow() override;
     PaintBox* paintBox = nullptr;
     QPushButton* closeButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    ImageCanvas& canvas() { return *canvas_; }
+    // Writes the picture as SVG (a name ending in .svg) or else as PNG; false
+    // when the file cannot be written.
+    bool savePicture(const QString& path) const;
+    // "Bild speichern…": asks for the file, then saves.
+    void savePictureAs();
+
+  private:
+    std::unique_ptr<ImageCanvas> canvas_;
 };
 
 class MainWindow : public QMainWindow, public FormView {
@@ -97,7 +114,7 @@ class MainWindow : public QMainWindow, public FormView {
     void showGeometryWindow() override;
     void hideGeometryWindow() override;
     void closeMainWindow() override;
-    Canvas& geometryCanvas() override { return *canvas_; }
+    Canvas& geometryCanvas() override { return geometry_->canvas(); }
     void showMessage(std::string_view text) override;
     void beep() override;
 
@@ -115,7 +132,6 @@ class MainWindow : public QMainWindow, public FormView {
     QMap<QString, QAction*> actions_;
     AboutBox* about_ = nullptr;
     GeometryWindow* geometry_ = nullptr;
-    std::unique_ptr<ImageCanvas> canvas_;
     std::unique_ptr<TForm1> form1_;
 };
 

@@ -74,13 +74,22 @@ void QPainterPageCanvas::setPortrait() {
 }
 
 void QPainterPageCanvas::beginJob() {
-    if (printer_.outputFormat() == QPrinter::NativeFormat &&
-        QPrinterInfo::availablePrinters().isEmpty())
-        throw KalmoraError("Kein Drucker verfügbar. Bitte einen Drucker einrichten oder "
-                           "\"Als PDF speichern\" verwenden.");
+    if (target_ == Target::Printer) {
+        // Without any printer Qt quietly turns the printer into a PDF writer without a
+        // file name; that is no printer either.
+        const bool toFile =
+            printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
+        if (!toFile && (QPrinterInfo::availablePrinters().isEmpty() ||
+                        printer_.outputFormat() != QPrinter::NativeFormat))
+            throw KalmoraError("Kein Drucker verfügbar. Bitte einen Drucker einrichten oder "
+                               "\"Als PDF speichern…\" verwenden.");
+    }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&printer_)) {
         painter_.reset();
+        if (target_ == Target::PdfFile)
+            throw FileError("Die Datei " + printer_.outputFileName().toStdString() +
+                            " konnte nicht geschrieben werden.");
         throw KalmoraError("Der Druckauftrag konnte nicht gestartet werden.");
     }
     // Page units of 0.1 mm, y downwards, origin at the printable area's top left.
@@ -110,6 +119,14 @@ void QPainterPageCanvas::setFontStyle(FontStyle style) {
 void QPainterPageCanvas::setTextBackground(Rgb c) {
     background_ = QColor(c.r, c.g, c.b);
     if (painter_) painter_->setBackground(background_);
+}
+
+PageCanvas& QtPrinter::pdfPage(const std::string& path) {
+    pdfPrinter_.setOutputFormat(QPrinter::PdfFormat);
+    pdfPrinter_.setPageSize(QPageSize(QPageSize::A4));
+    pdfPrinter_.setOutputFileName(QString::fromStdString(path));
+    pdfPrinter_.setCreator(QStringLiteral("Kalmora"));
+    return pdfCanvas_;
 }
 
 void QPainterPageCanvas::applyFont() {

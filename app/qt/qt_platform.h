@@ -31,7 +31,9 @@ class QtDialogs : public Dialogs {
 // A page canvas painting onto a QPrinter (a real printer or a PDF file).
 class QPainterPageCanvas : public PageCanvas {
   public:
-    explicit QPainterPageCanvas(QPrinter& printer) : printer_(printer) {}
+    enum class Target { Printer, PdfFile };
+    explicit QPainterPageCanvas(QPrinter& printer, Target target = Target::Printer)
+        : printer_(printer), target_(target) {}
     void setPortrait() override;
     void beginJob() override;
     void endJob() override;
@@ -44,6 +46,7 @@ class QPainterPageCanvas : public PageCanvas {
   private:
     void applyFont();
     QPrinter& printer_;
+    Target target_;
     std::unique_ptr<QPainter> painter_;
     QString fontName_ = QStringLiteral("Courier New");
     int fontHeight_ = 40;
@@ -55,9 +58,13 @@ class QtPrinter : public Printer {
   public:
     explicit QtPrinter(QPrinter& printer) : canvas_(printer) {}
     PageCanvas& page() override { return canvas_; }
+    // An A4 page into a PDF file; the chosen printer is left as it is.
+    PageCanvas& pdfPage(const std::string& path) override;
 
   private:
     QPainterPageCanvas canvas_;
+    QPrinter pdfPrinter_{QPrinter::HighResolution};
+    QPainterPageCanvas pdfCanvas_{pdfPrinter_, QPainterPageCanvas::Target::PdfFile};
 };
 
 // "Profildatei(*.dat)|*.dat|..." into Qt's "Profildatei(*.dat);;..." form.

@@ -1,0 +1,47 @@
+#pragma once
+// The planform picture on QPainter devices: the image of the model-geometry
+// window, PNG files and SVG files all take the same drawing commands.
+#include "platform/canvas.h"
+#include "platform/recording.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace kalmora::qt {
+
+// Draws onto an active QPainter with 1-pixel solid lines that leave their end
+// pixel unset and rectangles that leave their right and bottom edge out.
+class PainterCanvas : public Canvas {
+  public:
+    // lineOffset shifts lines only: 0.5 puts them on pixel centres in vector output.
+    explicit PainterCanvas(QPainter& painter, double lineOffset = 0)
+        : painter_(painter), lineOffset_(lineOffset) {}
+    void setFillColor(Rgb c) override { fill_ = c; }
+    void fillRect(int x1, int y1, int x2, int y2) override;
+    void setPenColor(Rgb c) override { pen_ = c; }
+    void setPenSolid() override {}
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+
+  private:
+    QPainter& painter_;
+    double lineOffset_;
+    Rgb fill_{}, pen_{};
+    int x_ = 0, y_ = 0;
+};
+
+// Replays recorded drawing commands onto another canvas.
+void replay(const std::vector<CanvasOp>& ops, Canvas& canvas);
+
+// The drawing area (735 x 689) filled with the window's background colour and
+// the commands drawn over it.
+QImage renderDrawing(const std::vector<CanvasOp>& ops, QColor background);
+// The same picture as an SVG file; false when the file cannot be written.
+bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const QString& path);
+
+} // namespace kalmora::qt

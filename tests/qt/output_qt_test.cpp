@@ -1,0 +1,210 @@
+// The planform picture and the results page through Qt, offscreen: pixels of the
+// model-geometry window, PNG, SVG and PDF files, the printer's refusal and the
+// command-line output steps.
+#include "app/memory_form.h"
+#include "app/qt/cli_output.h"
+#include "app/qt/main_window.h"
+#include "app/qt/painter_canvas.h"
+#include "app/qt/qt_platform.h"
+#include "app/qt/widgets.h"
+#include "output/planform_drawing.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kalmora;
+using namespace kalmora::qt;
+
+namespace {
+
+const QRgb kRedPixel = qRgb(255, 0, 0);
+const QRgb kBlackPixel = qRgb(0, 0, 0);
+const QRgb kWhitePixel = qRgb(255, 255, 255);
+
+// A glider with a two-trapezoid wing and a tail, scale 0.7 (span 2000 against
+// 600 + 150): the wing tip at x 705, the tail root from y 455 to 560.
+void glider(FormView& f) {
+    f.setText(EditId::Edit7, "Testsegler");
+    f.setText(EditId::Edit1, "2");
+    f.setText(EditId::Edit2, "1");
+    f.setText(EditId::Edit3, "600");
+    f.setText(EditId::Edit5, "-0.05");
+    f.setText(EditId::Edit6, "-2.4");
+    f.setText(EditId::Edit11, "1.8");
+    const char* wing[3][3] = {{"", "200", "0"}, {"2000", "100", "50"}, {"1000", "180", "10"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (!(r == 0 && c == 0)) f.setCell(GridId::StringGrid1, c + 1, r + 1, wing[r][c]);
+    const char* tail[2][3] = {{"", "150", "0"}, {"500", "100", "20"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (!(r == 0 && c == 0)) f.setCell(GridId::StringGrid2, c + 1, r + 1, tail[r][c]);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+} // namespace
+
+class OutputTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString file(const char* name) { return dir.filePath(QString::fromLatin1(name)); }
+
+  private slots:
+    void linesLeaveTheirEndPixelAndFillsTheirFarEdges() {
+        RecordingCanvas rec;
+        rec.setFillColor(kWhite);
+        rec.fillRect(1, 1, 10, 10);
+        rec.setPenColor(kRed);
+        rec.moveTo(2, 20);
+        rec.lineTo(8, 20);
+        rec.lineTo(8, 26);
+        rec.moveTo(30, 30);
+        rec.lineTo(30, 30); // no length: no pixel
+        // Far outside the area: clipped, and quick.
+        rec.moveTo(40, 0);
+        rec.lineTo(40, 2000000000);
+        const QImage img = renderDrawing(rec.ops, Qt::gray);
+        QCOMPARE(img.size(), QSize(kDrawingWidth, kDrawingHeight));
+        QCOMPARE(img.pixel(0, 0), QColor(Qt::gray).rgb());
+        QCOMPARE(img.pixel(1, 1), kWhitePixel);
+        QCOMPARE(img.pixel(9, 9), kWhitePixel);
+        QCOMPARE(img.pixel(10, 9), QColor(Qt::gray).rgb());
+        for (int x = 2; x <= 7; ++x) QCOMPARE(img.pixel(x, 20), kRedPixel);
+        QCOMPARE(img.pixel(8, 20), kRedPixel); // the next line's first pixel
+        QCOMPARE(img.pixel(8, 25), kRedPixel);
+        QCOMPARE(img.pixel(8, 26), QColor(Qt::gray).rgb());
+        QCOMPARE(img.pixel(30, 30), QColor(Qt::gray).rgb());
+        QCOMPARE(img.pixel(40, 688), kRedPixel);
+    }
+
+    void geometryWindowKeepsAndSavesThePicture() {
+        ScriptedDialogs dialogs;
+        RecordingPrinter printer;
+        MainWindow window(dialogs, printer);
+        QStringList messages;
+        window.messageSink = [&](const QString& m) { messages << m; };
+        glider(window);
+        window.dispatch([&] { window.form1().Button3Click(); });
+        QCOMPARE(messages, QStringList());
+        GeometryWindow* g = window.geometryWindow();
+        QVERIFY(g->isVisible());
+        const QImage& img = g->paintBox->image();
+        QCOMPARE(img.pixel(5, 300), kBlackPixel);  // centre line
+        QCOMPARE(img.pixel(300, 35), kBlackPixel); // wing root leading edge
+        QCOMPARE(img.pixel(705, 100), kRedPixel);  // wing tip rib, y 70 to 140
+        QCOMPARE(img.pixel(355, 300), kWhitePixel);
+        QCOMPARE(img.pixel(5 + 1, 500), kWhitePixel);
+        QCOMPARE(img.pixel(180, 500), kRedPixel); // tail tip rib, y 469 to 539
+        QCOMPARE(img.pixel(5, 500), kRedPixel);   // tail root rib over the centre line
+        QCOMPARE(img.pixel(0, 0), g->paintBox->palette().color(QPalette::Window).rgb());
+
+        // Hidden and shown again, the picture is still there.
+        const QImage before = img.copy();
+        window.dispatch([&] { window.form1().Form3Button1Click(); });
+        QVERIFY(!g->isVisible());
+        window.showGeometryWindow();
+        QCOMPARE(g->paintBox->image(), before);
+        QCOMPARE(g->paintBox->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 before.convertToFormat(QImage::Format_RGB32));
+
+        QVERIFY(g->savePicture(file("bild.png")));
+        QCOMPARE(QImage(file("bild.png")).convertToFormat(QImage::Format_RGB32),
+                 before.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(g->savePicture(file("bild.svg")));
+        const QByteArray svg = readAll(file("bild.svg"));
+        QVERIFY(svg.contains("<svg"));
+        QVERIFY(svg.contains("#ff0000"));
+        QVERIFY(svg.contains("viewBox=\"0 0 735 689\""));
+        QVERIFY(!g->savePicture(file("kein/ordner/bild.svg")));
+
+        // Drawn again: the SVG holds the new picture only.
+        window.setCell(GridId::StringGrid1, 1, 2, "1000");
+        window.dispatch([&] { window.form1().Zeichnen_FL(); });
+        // The commands kept for the SVG give exactly the picture on screen.
+        const QColor bg = g->paintBox->palette().color(QPalette::Window);
+        QCOMPARE(renderDrawing(g->canvas().picture(), bg), g->paintBox->image());
+        QCOMPARE(g->canvas().picture().front().kind, CanvasOp::PenColor);
+        QCOMPARE(g->canvas().picture().size(), std::size_t(3 + 1 + 8 + 11 + 7));
+    }
+
+    void pdfMenuEntryFollowsPrintAndWritesThePage() {
+        ScriptedDialogs dialogs;
+        QPrinter device(QPrinter::HighResolution);
+        QtPrinter printer(device);
+        MainWindow window(dialogs, printer);
+        QStringList messages;
+        window.messageSink = [&](const QString& m) { messages << m; };
+
+        QMenu* menu = window.menuAction(QStringLiteral("Datei1"))->menu();
+        QStringList names;
+        for (QAction* a : menu->actions()) names << a->objectName();
+        const qsizetype print = names.indexOf(QStringLiteral("ErgebnisDrucken1"));
+        QCOMPARE(names.value(print + 1), QStringLiteral("AlsPDF1"));
+        QCOMPARE(window.menuAction(QStringLiteral("AlsPDF1"))->text(),
+                 QStringLiteral("Als PDF speichern…"));
+
+        glider(window);
+        window.form1().model().modelData.tailDistance = 600;
+        dialogs.answers.push_back(file("seite.pdf").toStdString());
+        window.menuAction(QStringLiteral("AlsPDF1"))->trigger();
+        QCOMPARE(messages, QStringList());
+        const QByteArray pdf = readAll(file("seite.pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
+        // Courier New, or its metric twin where the machine has no Courier New.
+        QVERIFY(pdf.contains("CourierNew") || pdf.contains("LiberationMono"));
+
+        dialogs.answers.push_back(file("kein/ordner/seite.pdf").toStdString());
+        window.menuAction(QStringLiteral("AlsPDF1"))->trigger();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains(QStringLiteral("konnte nicht geschrieben werden")));
+    }
+
+    void printingWithoutAnyPrinterSaysSo() {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("this machine has a printer; the page would really be printed");
+        ScriptedDialogs dialogs;
+        QPrinter device(QPrinter::HighResolution);
+        QtPrinter printer(device);
+        MainWindow window(dialogs, printer);
+        QStringList messages;
+        window.messageSink = [&](const QString& m) { messages << m; };
+        window.menuAction(QStringLiteral("ErgebnisDrucken1"))->trigger();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].startsWith(QStringLiteral("Kein Drucker verfügbar.")));
+    }
+
+    void commandLineDrawingAndPage() {
+        OutputSession s;
+        glider(s.form);
+        QCOMPARE(writeDrawing(s, file("cli.png")), 0);
+        const QImage png(file("cli.png"));
+        QCOMPARE(png.size(), QSize(kDrawingWidth, kDrawingHeight));
+        QCOMPARE(png.pixel(705, 100), kRedPixel);
+        QCOMPARE(png.pixel(5, 300), kBlackPixel);
+        QCOMPARE(writeDrawing(s, file("cli.svg")), 0);
+        QVERIFY(readAll(file("cli.svg")).contains("<svg"));
+        QCOMPARE(writeDrawing(s, file("cli.jpg")), 2);
+
+        QCOMPARE(writeResultsPdf(s, file("cli.pdf")), 0);
+        QVERIFY(readAll(file("cli.pdf")).startsWith("%PDF"));
+
+        // An empty model cannot be drawn: no file, status 1.
+        OutputSession empty;
+        QCOMPARE(writeDrawing(empty, file("leer.png")), 1);
+        QVERIFY(!QFile::exists(file("leer.png")));
+    }
+};
+
+QTEST_MAIN(OutputTest)
+#include "output_qt_test.moc"
