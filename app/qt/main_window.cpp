@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -176,6 +177,8 @@ MainWindow::MainWindow(Dialogs& dialogs, Printer& printer) {
     const WindowDesc& w = findWindow(WindowId::Form1);
     setObjectName(qs(w.name));
     setWindowTitle(qs(w.caption));
+    setWindowIcon(QIcon(QStringLiteral(":/kalmora.svg")));
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(windowIcon());
     resize(w.width, w.height);
     buildMenu();
     central_ = new QWidget(this);
