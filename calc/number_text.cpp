@@ -141,13 +141,13 @@ std::string FormatFixed(long double value, int width, int decimals) {
 
     std::string digits; // the rounded value times 10^decimals, as decimal digits
     if (mant.find_first_not_of('0') == std::string::npos) {
-        digits = "0";
+        digits.assign(1, '0');
     } else {
         const int keep = exp10 + 1 + decimals; // digits of mant before the cut
         if (keep >= static_cast<int>(mant.size())) {
             digits = mant + std::string(static_cast<std::size_t>(keep) - mant.size(), '0');
         } else if (keep < 0) {
-            digits = "0";
+            digits.assign(1, '0');
         } else {
             digits = mant.substr(0, static_cast<std::size_t>(keep));
             if (mant[static_cast<std::size_t>(keep)] >= '5') {
@@ -159,7 +159,7 @@ std::string FormatFixed(long double value, int width, int decimals) {
                 else
                     ++digits[static_cast<std::size_t>(k)];
             }
-            if (digits.empty()) digits = "0";
+            if (digits.empty()) digits.assign(1, '0');
         }
     }
     if (digits.size() < static_cast<std::size_t>(decimals) + 1)

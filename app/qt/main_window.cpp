@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QIcon>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -235,6 +236,8 @@ MainWindow::MainWindow(Dialogs& dialogs, Printer& printer) {
     const WindowDesc& w = findWindow(WindowId::Form1);
     setObjectName(qs(w.name));
     setWindowTitle(qs(w.caption));
+    setWindowIcon(QIcon(QStringLiteral(":/kalmora.svg")));
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(windowIcon());
     resize(w.width, w.height);
     buildMenu();
     central_ = new QWidget(this);

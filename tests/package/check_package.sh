@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root and checks what a
+# user's machine would get: the files, the declared dependencies, the desktop
+# entry, the MIME type and the installed program's --help.
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$scratch/out" >/dev/null)
+deb=$(ls "$scratch"/out/kalmora_*.deb)
+root="$scratch/root"
+dpkg-deb -x "$deb" "$root"
+
+for f in usr/bin/kalmora usr/share/applications/kalmora.desktop \
+         usr/share/icons/hicolor/scalable/apps/kalmora.svg usr/share/mime/packages/kalmora.xml \
+         usr/share/man/man1/kalmora.1; do
+  [[ -e "$root/$f" ]] || { echo "missing in package: $f"; exit 1; }
+done
+ls "$root"/usr/share/doc/kalmora/examples/*.dam >/dev/null 2>&1 || { echo "no example models"; exit 1; }
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for lib in libqt6widgets6 libqt6printsupport6 libqt6svg6; do
+  [[ "$depends" == *"$lib"* ]] || { echo "dependency not declared: $lib"; exit 1; }
+done
+
+desktop-file-validate "$root/usr/share/applications/kalmora.desktop"
+grep -q 'glob pattern="\*.dam"' "$root/usr/share/mime/packages/kalmora.xml"
+if command -v xmllint >/dev/null; then xmllint --noout "$root/usr/share/mime/packages/kalmora.xml"; fi
+man -l "$root/usr/share/man/man1/kalmora.1" >/dev/null 2>&1 || true
+
+help=$("$root/usr/bin/kalmora" --help)
+for mode in --report --airfoil --drawing --pdf; do
+  [[ "$help" == *"$mode"* ]] || { echo "--help does not list $mode"; exit 1; }
+done
+echo "package ok: $(basename "$deb")"
