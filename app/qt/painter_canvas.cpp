@@ -89,6 +89,7 @@ bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const Q
     svg.setFileName(path);
     svg.setSize(QSize(kDrawingWidth, kDrawingHeight));
     svg.setViewBox(QRect(0, 0, kDrawingWidth, kDrawingHeight));
+    svg.setResolution(96); // screen pixels
     svg.setTitle(QStringLiteral("Modellgeometrie"));
     QPainter p;
     if (!p.begin(&svg)) return false;
