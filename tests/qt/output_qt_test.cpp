@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +45,13 @@ void glider(FormView& f) {
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c)
             if (!(r == 0 && c == 0)) f.setCell(GridId::StringGrid2, c + 1, r + 1, tail[r][c]);
+}
+
+// Whether this build's TForm1 opens model files (the command-line modes need it).
+template <typename Form1> constexpr bool opensModelFiles() {
+    return requires(Form1 & f) {
+        f.openModelFile(std::string());
+    };
 }
 
 QByteArray readAll(const QString& path) {
@@ -203,6 +211,34 @@ class OutputTest : public QObject {
         OutputSession empty;
         QCOMPARE(writeDrawing(empty, file("leer.png")), 1);
         QVERIFY(!QFile::exists(file("leer.png")));
+    }
+
+    // The program itself: kalmora --drawing FILE.dam -o OUT and --pdf OUT FILE.dam.
+    void programWritesPictureAndPage() {
+        if constexpr (!opensModelFiles<TForm1>()) QSKIP("this build cannot open model files yet");
+        const QString model = QStringLiteral(KALMORA_TEST_DATA "/output/segler.dam");
+        QVERIFY(QFile::exists(model));
+        const auto run = [](const QStringList& args) {
+            QProcess p;
+            p.start(QStringLiteral(KALMORA_BINARY), args);
+            p.waitForFinished(60000);
+            return p.exitCode();
+        };
+        QCOMPARE(run({"--drawing", model, "-o", file("prog.png")}), 0);
+        const QImage png(file("prog.png"));
+        QCOMPARE(png.size(), QSize(kDrawingWidth, kDrawingHeight));
+        // Span 3000: s = 1400 / 3000, the tip rib at x 705 from y 54 to 110, the kink
+        // rib at x 425.
+        QCOMPARE(png.pixel(705, 80), kRedPixel);
+        QCOMPARE(png.pixel(425, 80), kRedPixel);
+        QCOMPARE(run({"--drawing", model, "-o", file("prog.svg")}), 0);
+        QVERIFY(readAll(file("prog.svg")).contains("<svg"));
+        QCOMPARE(run({"--pdf", file("prog.pdf"), model}), 0);
+        QVERIFY(readAll(file("prog.pdf")).startsWith("%PDF"));
+
+        QCOMPARE(run({"--drawing", model, "-o", file("prog.jpg")}), 2);
+        QCOMPARE(run({"--drawing", file("fehlt.dam"), "-o", file("fehlt.png")}), 1);
+        QVERIFY(!QFile::exists(file("fehlt.png")));
     }
 };
 
