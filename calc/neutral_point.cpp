@@ -20,19 +20,25 @@ float SchenkFactor(float x32) {
     return 1.65f;
 }
 
-void ComputeNeutralPointSchenk(ModelState& m) {
+SchenkTerms ComputeSchenkTerms(const ModelState& m) {
     const PlanformGeometry& w = m.wingGeometry;
     const PlanformGeometry& t = m.tailGeometry;
     const double lw = w.aspectRatio, lt = t.aspectRatio;
-    const double r = m.neutralPoints.leverArm;
+    SchenkTerms s;
+    s.a = f32(div(double(w.area), double(t.area)));
+    s.b = f32(div(div((lt + 2) * lw, lt), lw + 2));
+    s.q = w.span >= t.span ? 1.0f : f32(div(double(w.span), double(t.span)));
+    s.x = f32(div(2 * double(m.neutralPoints.leverArm), double(w.span)));
+    s.k = SchenkFactor(s.x);
+    s.d = f32(1 - div(1.0, 0.5 * lw + 1) * s.q * s.k);
+    return s;
+}
 
-    const double a = f32(div(double(w.area), double(t.area)));
-    const double b = f32(div(div((lt + 2) * lw, lt), lw + 2));
-    const double q = w.span >= t.span ? 1.0 : f32(div(double(w.span), double(t.span)));
-    const float x = f32(div(2 * r, double(w.span)));
-    const double k = SchenkFactor(x);
-    const double d = f32(1 - div(1.0, 0.5 * lw + 1) * q * k);
-    m.neutralPoints.schenk = f32(div(r, div(a * b, d) + 1) + w.neutralPoint);
+void ComputeNeutralPointSchenk(ModelState& m) {
+    const SchenkTerms s = ComputeSchenkTerms(m);
+    const double r = m.neutralPoints.leverArm;
+    m.neutralPoints.schenk =
+        f32(div(r, div(double(s.a) * s.b, double(s.d)) + 1) + m.wingGeometry.neutralPoint);
 }
 
 void ComputeNeutralPointAltenkirch(ModelState& m) {
