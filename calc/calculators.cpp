@@ -6,10 +6,10 @@ namespace kalmora {
 
 DecalageFactors FormDecalageFactors(const ModelState& m) {
     const double lw = m.wingGeometry.aspectRatio;
-    const double span = div(double(m.wingGeometry.span), double(m.neutralPoints.leverArm));
     DecalageFactors f;
     f.f1 = f32((div(2.0, lw) + 1) * 9.119);
     f.f2 = f32(div(20.53, lw));
+    const double span = div(double(m.wingGeometry.span), double(m.neutralPoints.leverArm));
     f.f3 = f32(span * span / 16 + 2);
     return f;
 }
