@@ -56,6 +56,14 @@ class TForm1 : public EditChangeSink {
     void Click1();
     void Click2();
     void Click3();
+    // The steps of the run, each raising on a failure (public for the tests).
+    void ReadWingPlanform();
+    void CheckRibSpans();
+    void ShowWingGeometry();
+    void ReadTailPlanform();
+    void ShowTailGeometry();
+    void ShowNeutralPointPanel();
+    void ComputeTrimTable();
 
     // ---- input editing
     void Edit1MouseDown();
@@ -105,6 +113,11 @@ class TForm1 : public EditChangeSink {
   private:
     // The results page onto a printer's or a PDF file's page.
     void printResults(PageCanvas& page);
+    // Edit3 converted into modelData.tailDistance; returns the stored value.
+    float ConvertTailDistance();
+    // A count outside what the rib table holds, refused with its message.
+    bool RefuseTrapezoidCount();
+    void WriteCalculatorResult(EditId first, float a, EditId second, float b);
 
     FormView& form_;
     Dialogs& dialogs_;

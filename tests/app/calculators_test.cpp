@@ -1,0 +1,176 @@
+// The three linked fields SP (Edit8), EWD (Edit9) and Stabi (Edit10) after a
+// run of the worked model, typed into as a user would.
+#include "app/memory_form.h"
+#include "app/tform1.h"
+#include "tests/app/model_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace kalmora;
+using namespace kalmora::fixtures;
+
+namespace {
+
+struct Calculators : ::testing::Test {
+    MemoryForm form;
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    TForm1 f{form, dialogs, printer};
+
+    void SetUp() override {
+        form.setChangeSink(&f);
+        f.FormCreate();
+    }
+    void runWorkedModel() {
+        typeWorkedModel(form);
+        f.handle([this] { f.Button1MouseDown(); });
+        ASSERT_TRUE(form.messages.empty());
+    }
+    void pressMouse(EditId e) {
+        f.handle([this, e] {
+            if (e == EditId::Edit8) f.Edit8MouseDown();
+            if (e == EditId::Edit9) f.Edit9MouseDown();
+            if (e == EditId::Edit10) f.Edit10MouseDown();
+        });
+    }
+    // Typing raises the change event after every character.
+    void type(EditId e, const std::string& text) {
+        for (std::size_t n = 1; n <= text.size(); ++n)
+            f.handle([&] { form.setText(e, text.substr(0, n)); });
+    }
+    // Press the mouse in the field, then type into it.
+    void enter(EditId e, const std::string& text) {
+        pressMouse(e);
+        type(e, text);
+    }
+    std::string sp() const { return form.text(EditId::Edit8); }
+    std::string ewd() const { return form.text(EditId::Edit9); }
+    std::string stabi() const { return form.text(EditId::Edit10); }
+};
+
+struct CalcCase {
+    const char* name;
+    EditId field;
+    const char* typed;
+    const char* sp;
+    const char* ewd;
+    const char* stabi;
+};
+
+struct WorkedCase : Calculators, ::testing::WithParamInterface<CalcCase> {};
+
+TEST_P(WorkedCase, OtherTwoFields) {
+    const auto& c = GetParam();
+    runWorkedModel();
+    form.messages.clear();
+    enter(c.field, c.typed);
+    EXPECT_TRUE(form.messages.empty());
+    // The typed field keeps exactly what was typed: no second calculation rewrote it.
+    EXPECT_EQ(sp(), c.sp);
+    EXPECT_EQ(ewd(), c.ewd);
+    EXPECT_EQ(stabi(), c.stabi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, WorkedCase,
+    ::testing::Values(
+        CalcCase{"FromSp", EditId::Edit8, "70", "70", "1.00", "15.38"},
+        CalcCase{"FromEwd", EditId::Edit9, "1", "69.98", "1", "15.40"},
+        CalcCase{"FromStabi", EditId::Edit10, "10", "80.77", "-0.05", "10"},
+        // Results are cut to eight characters.
+        CalcCase{"LongSpIsCut", EditId::Edit10, "-61678", "123456.7", "-2.00", "-61678"},
+        CalcCase{"LongEwdIsCut", EditId::Edit8, "49.995", "49.995", "-11985.8", "25.39"},
+        CalcCase{"StabiFiveHasNoLeadingBlank", EditId::Edit8, "90.77", "90.77", "-0.53", "5.00"},
+        CalcCase{"StabiHalf", EditId::Edit8, "99.77", "99.77", "-0.80", "0.50"},
+        // With float32 stores the SP 49.46 is the float nearest to it; in
+        // double throughout the decalage would read -112.99.
+        CalcCase{"Float32StoredSp", EditId::Edit8, "49.46", "49.46", "-112.98", "25.65"},
+        // Only the point is a decimal mark: 12,5 reads as 12.
+        CalcCase{"CommaIsNotADecimalMark", EditId::Edit10, "12,5", "76.77", "0.24", "12,5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Calculators, NothingHappensUntilAFieldIsPressed) {
+    runWorkedModel();
+    type(EditId::Edit8, "70");
+    EXPECT_EQ(ewd(), "");
+    EXPECT_EQ(stabi(), " ");
+    EXPECT_EQ(f.activeCalculatorField(), CalculatorField::None);
+}
+
+TEST_F(Calculators, PressingANonEmptyFieldComputesForZero) {
+    runWorkedModel();
+    enter(EditId::Edit8, "70");
+    pressMouse(EditId::Edit10); // holds 15.38: emptying it computes for Stabi 0
+    EXPECT_EQ(stabi(), "");
+    EXPECT_EQ(sp(), "100.77");
+    EXPECT_TRUE(form.messages.empty());
+    // Typing into a field that is not the active one computes nothing.
+    type(EditId::Edit9, "3");
+    EXPECT_EQ(sp(), "100.77");
+    EXPECT_EQ(f.activeCalculatorField(), CalculatorField::Stabi);
+}
+
+TEST_F(Calculators, BeforeAnyRunPressingStabiAlreadyFails) {
+    pressMouse(EditId::Edit10);
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_EQ(form.messages.front(), "Gleitkommadivision durch Null");
+    EXPECT_EQ(sp(), "");
+    EXPECT_EQ(ewd(), "");
+    enter(EditId::Edit8, "7");
+    EXPECT_EQ(form.messages.size(), 2u); // emptying the empty field is no change
+    EXPECT_EQ(sp(), "7");
+    EXPECT_EQ(ewd(), "");
+    EXPECT_EQ(stabi(), "");
+}
+
+TEST_F(Calculators, AfterFlyingWingsOnlyTheLeverArmIsMissing) {
+    typeWing(form, workedModel().wing);
+    form.setText(EditId::Edit2, "1");
+    f.handle([this] { f.Button1MouseDown(); });
+    ASSERT_TRUE(form.messages.empty());
+    enter(EditId::Edit9, "1");
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_EQ(form.messages.front(), "Gleitkommadivision durch Null");
+    EXPECT_EQ(sp(), "");
+}
+
+TEST_F(Calculators, SpAtTheWingNeutralPointFailsAndLeavesTheOtherFields) {
+    runWorkedModel();
+    enter(EditId::Edit8, "70");
+    form.messages.clear();
+    type(EditId::Edit8, "50"); // "5" computes, "50" is the wing's neutral point
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_EQ(form.messages.front(), "Gleitkommadivision durch Null");
+    EXPECT_EQ(sp(), "50");
+    EXPECT_EQ(f.activeCalculatorField(), CalculatorField::Sp);
+}
+
+TEST_F(Calculators, EwdEqualToAZeroLiftAngleOfZeroFails) {
+    typeWorkedModel(form);
+    form.setText(EditId::Edit6, "");
+    f.handle([this] { f.Button1MouseDown(); });
+    ASSERT_TRUE(form.messages.empty());
+    enter(EditId::Edit9, "2");
+    const std::string spBefore = sp(), stabiBefore = stabi();
+    ASSERT_TRUE(form.messages.empty());
+    pressMouse(EditId::Edit9); // emptied: EWD 0 = a0, so ca = 0
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_EQ(form.messages.front(), "Gleitkommadivision durch Null");
+    EXPECT_EQ(ewd(), "");
+    EXPECT_EQ(sp(), spBefore);
+    EXPECT_EQ(stabi(), stabiBefore);
+}
+
+TEST_F(Calculators, ANewRunDoesNotRefreshTheFields) {
+    runWorkedModel();
+    enter(EditId::Edit8, "70");
+    form.setText(EditId::Edit5, "-0.1");
+    f.handle([this] { f.Button1MouseDown(); });
+    EXPECT_EQ(ewd(), "1.00");
+    type(EditId::Edit8, "700");
+    EXPECT_NE(ewd(), "1.00");
+}
+
+} // namespace
