@@ -3,6 +3,7 @@
 // and text.
 #include "app/memory_form.h"
 #include "app/tform1.h"
+#include "model_fixtures.h"
 #include "output/messages.h"
 #include "output/results_printout.h"
 
@@ -382,4 +383,50 @@ TEST_F(Printout, SavesTheSamePageAsPdf) {
     form1.handle([&] { form1.AlsPDF1Click(); });
     EXPECT_EQ(printer.pdfPaths.size(), 1u);
     EXPECT_EQ(printer.pdfCanvas.jobsBegun, 1);
+}
+
+// After "Rechnen" the page carries what the screen shows: the CG column equals the
+// panel's positions after Rußow, and the "ca" lines the trim table's headings.
+TEST_F(Printout, PrintsWhatTheCalculationLeftOnTheScreen) {
+    fixtures::typeWorkedModel(form);
+    form1.handle([&] { form1.Click2(); });
+    form1.handle([&] { form1.Button1MouseDown(); });
+    ASSERT_TRUE(form.messages.empty());
+    print();
+    ASSERT_TRUE(form.messages.empty());
+    const auto at = [&](int line, int x) -> std::string {
+        for (const auto& p : page())
+            if (p.y == 100 + 50 * line && p.x == x) return p.text;
+        return "(missing)";
+    };
+    EXPECT_EQ(at(32, 1025), form.caption(Label(23)));
+    EXPECT_EQ(at(33, 1025), form.caption(Label(34)));
+    EXPECT_EQ(at(12, 750), form.cell(GridId::StringGrid3, 2, 1));
+    EXPECT_EQ(at(27, 750), form.cell(GridId::StringGrid3, 3, 4));
+    std::string first = "ca            ", second = first;
+    for (int c = 1; c <= 6; ++c) {
+        std::string h1 = form.cell(GridId::StringGrid4, c, 0),
+                    h2 = form.cell(GridId::StringGrid4, c + 6, 0);
+        h1[h1.find('.')] = ',';
+        h2[h2.find('.')] = ',';
+        first += (c > 1 ? "     " : "") + h1;
+        second += (c > 1 ? "     " : "") + h2;
+    }
+    EXPECT_EQ(at(38, 200), first);
+    EXPECT_EQ(at(43, 200), second);
+    EXPECT_EQ(at(38, 200), "ca            0,5     0,6     0,7     0,8     0,9     1,0");
+    EXPECT_EQ(at(41, 1345), form.cell(GridId::StringGrid4, 6, 3));
+}
+
+// The drawing stores the tail distance too: drawn with Edit3 at 0 after a run with
+// tail, the page is the flying wing's.
+TEST_F(Printout, DrawingDecidesTheVariantAfterTheRun) {
+    fixtures::typeWorkedModel(form);
+    form1.handle([&] { form1.Button1MouseDown(); });
+    form.setText(EditId::Edit3, "0");
+    form1.handle([&] { form1.Button3Click(); });
+    ASSERT_TRUE(form.messages.empty());
+    print();
+    ASSERT_FALSE(page().empty());
+    EXPECT_EQ(page().back(), kFlyingWingAdvice.back());
 }
