@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using namespace kalmora;
@@ -59,6 +60,10 @@ struct GeometryCase {
     const char* neutralPoint;
 };
 
+void PrintTo(const GeometryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 struct Geometry : Run, ::testing::WithParamInterface<GeometryCase> {};
 
 TEST_P(Geometry, WingColumn) {
@@ -98,6 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    "105.71",
                                    "  5.71",
                                    " 40.71"},
+                      // 41.085 dm² stored as a float32 is 41.0849991: shown 41.08, where
+                      // arithmetic in double throughout would show 41.09.
+                      GeometryCase{"Float32StoredArea",
+                                   {"1", "316", {"1650", "182", "107"}, {}},
+                                   " 41.08",
+                                   "255.01",
+                                   "  6.63",
+                                   "112.45"},
                       // Hidden kink rows keep their texts but are never read.
                       GeometryCase{
                           "TwoTrapezoidsWithTextInHiddenRows",
@@ -211,6 +224,10 @@ struct BandCase {
     RadioId range;
     GridRect band;
 };
+
+void PrintTo(const BandCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct Band : Run, ::testing::WithParamInterface<BandCase> {};
 
@@ -330,6 +347,10 @@ struct CountCase {
     const char* tailCount;
     const char* message;
 };
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct Count : Run, ::testing::WithParamInterface<CountCase> {};
 

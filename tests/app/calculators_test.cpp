@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using namespace kalmora;
@@ -58,6 +59,10 @@ struct CalcCase {
     const char* ewd;
     const char* stabi;
 };
+
+void PrintTo(const CalcCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct WorkedCase : Calculators, ::testing::WithParamInterface<CalcCase> {};
 

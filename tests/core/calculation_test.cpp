@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 
 using namespace kalmora;
@@ -142,6 +143,10 @@ struct FactorCase {
     double k;
 };
 
+void PrintTo(const FactorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SchenkFactorTest : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(SchenkFactorTest, FollowsTheRangeOfX) {
@@ -168,6 +173,10 @@ struct BandCase {
     int m7, m17, offset;
     std::optional<TrimBand> band;
 };
+
+void PrintTo(const BandCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TrimHighlightTest : public ::testing::TestWithParam<BandCase> {};
 

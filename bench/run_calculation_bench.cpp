@@ -1,0 +1,25 @@
+// One "Rechnen" of the worked model with tail on the in-memory form: reading the
+// grids, both geometries, the three neutral points, the panel and the trim table.
+#include "app/memory_form.h"
+#include "app/tform1.h"
+#include "tests/app/model_fixtures.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace kalmora;
+
+static void RunCalculationWorkedModel(benchmark::State& state) {
+    MemoryForm form;
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    TForm1 f(form, dialogs, printer);
+    form.setChangeSink(&f);
+    f.FormCreate();
+    fixtures::typeWorkedModel(form);
+    for (auto _ : state) {
+        f.RunCalculation();
+        benchmark::DoNotOptimize(f.model().neutralPoints.russow);
+    }
+    if (!form.messages.empty()) state.SkipWithError("the run reported a message");
+}
+BENCHMARK(RunCalculationWorkedModel);
