@@ -79,6 +79,10 @@ class TForm1 : public EditChangeSink {
     void StringGrid2Exit();
     void StringGrid3Exit();
     void StringGrid4Exit();
+    // The character a numeric field or rib grid accepts for a typed one: digits,
+    // sign, point and Backspace pass, a comma becomes a point, the rest (Enter
+    // too) is dropped.
+    static std::optional<char> FilterNumberKey(char key);
 
     // ---- single-value calculators
     void Edit8MouseDown();
@@ -96,6 +100,9 @@ class TForm1 : public EditChangeSink {
     void ffnen1Click();
     void Speichern1Click();
     void Speichernunter1Click();
+    // Opens a model file as "Öffnen" does after its dialog (also used for a
+    // model named on the command line).
+    void openModelFile(const std::string& path);
 
     // ---- output
     void Zeichnen_FL();
@@ -118,6 +125,11 @@ class TForm1 : public EditChangeSink {
     // A count outside what the rib table holds, refused with its message.
     bool RefuseTrapezoidCount();
     void WriteCalculatorResult(EditId first, float a, EditId second, float b);
+    void countKeyUp(EditId edit, GridId grid, int maximum);
+    void ShowRibRows(GridId grid, int count);
+    std::optional<char> ribGridKeyPress(GridId grid, char key);
+    void writeModelFile(const std::string& path);
+    void restoreRibRows();
 
     FormView& form_;
     Dialogs& dialogs_;

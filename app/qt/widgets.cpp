@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -64,6 +66,18 @@ void KEdit::mousePressEvent(QMouseEvent* e) {
     emit mousePressed();
 }
 
+void KEdit::mouseReleaseEvent(QMouseEvent* e) {
+    // The middle button pastes the selection clipboard where there is one.
+    if (keyFilter && e->button() == Qt::MiddleButton &&
+        QApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        setCursorPosition(cursorPositionAt(e->position().toPoint()));
+        pasteFiltered(QApplication::clipboard()->text(QClipboard::Selection));
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
 void KEdit::keyPressEvent(QKeyEvent* e) {
     if (filterKeyInto(this, keyFilter, e)) return;
     QLineEdit::keyPressEvent(e);
@@ -86,9 +100,11 @@ void KEdit::contextMenuEvent(QContextMenuEvent* e) {
     // The standard menu pastes unfiltered: offer a paste that filters.
     QMenu* menu = createStandardContextMenu();
     for (QAction* a : menu->actions()) {
-        if (a->text().contains(QStringLiteral("Paste"), Qt::CaseInsensitive) ||
+        if (a->objectName() == QStringLiteral("edit-paste") ||
+            a->text().contains(QStringLiteral("Paste"), Qt::CaseInsensitive) ||
             a->text().contains(QStringLiteral("Einfügen"), Qt::CaseInsensitive)) {
             QAction* replacement = new QAction(a->text(), menu);
+            replacement->setObjectName(a->objectName());
             replacement->setEnabled(a->isEnabled());
             connect(replacement, &QAction::triggered, this,
                     [this] { pasteFiltered(QApplication::clipboard()->text()); });
@@ -100,13 +116,49 @@ void KEdit::contextMenuEvent(QContextMenuEvent* e) {
     delete menu;
 }
 
+void KEdit::dropEvent(QDropEvent* e) {
+    if (!keyFilter || !e->mimeData()->hasText()) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    const QString filtered = filterText(keyFilter, e->mimeData()->text());
+    if (filtered.isEmpty()) {
+        e->ignore();
+        return;
+    }
+    QMimeData data;
+    data.setText(filtered);
+    QDropEvent replaced(e->position(), e->possibleActions(), &data, e->buttons(), e->modifiers());
+    replaced.setDropAction(e->dropAction());
+    QLineEdit::dropEvent(&replaced);
+    if (replaced.isAccepted())
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void KEdit::inputMethodEvent(QInputMethodEvent* e) {
+    if (!keyFilter || e->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    QInputMethodEvent replaced(e->preeditString(), e->attributes());
+    replaced.setCommitString(filterText(keyFilter, e->commitString()), e->replacementStart(),
+                             e->replacementLength());
+    QLineEdit::inputMethodEvent(&replaced);
+}
+
 class GridDelegate : public QStyledItemDelegate {
   public:
     explicit GridDelegate(KGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        grid_->editorCreated(editor);
+    // The cell editor is a KEdit, so what gets into a cell passes the grid's
+    // filter however it is entered.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        auto* editor = new KEdit(parent);
+        editor->setFrame(false);
+        KGrid* grid = grid_;
+        if (grid->keyFilter) editor->keyFilter = [grid](char c) { return grid->editorKey(c); };
         return editor;
     }
 
@@ -157,19 +209,11 @@ void KGrid::setCellEditing(bool on) {
     }
 }
 
-void KGrid::editorCreated(QWidget* editor) {
-    editor->installEventFilter(this);
-}
-
-bool KGrid::eventFilter(QObject* obj, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        if (auto* edit = qobject_cast<QLineEdit*>(obj)) {
-            auto* ke = static_cast<QKeyEvent*>(e);
-            if (filterKeyInto(edit, keyFilter, ke)) return true;
-            if (!editing_) return true;
-        }
-    }
-    return QTableWidget::eventFilter(obj, e);
+std::optional<char> KGrid::editorKey(char c) {
+    const std::optional<char> result = keyFilter ? keyFilter(c) : std::optional<char>(c);
+    // The filter may just have switched editing off (the root rib's span cell).
+    if (!editing_) return std::nullopt;
+    return result;
 }
 
 void KGrid::keyPressEvent(QKeyEvent* e) {

@@ -27,11 +27,16 @@ class KEdit : public QLineEdit {
     void keyReleased();
 
   protected:
+    // Every way text gets in (typing, pasting by key, context menu or middle
+    // button, dropping, an input method) goes through the key filter.
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void pasteFiltered(const QString& text);
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
 };
 
 class KGrid : public QTableWidget {
@@ -52,11 +57,11 @@ class KGrid : public QTableWidget {
   protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    bool eventFilter(QObject* obj, QEvent* e) override;
 
   private:
     friend class GridDelegate;
-    void editorCreated(QWidget* editor);
+    // What a character typed (or pasted, dropped) into the cell editor becomes.
+    std::optional<char> editorKey(char c);
     bool editing_ = true;
     int fixedCols_ = 1;
 };

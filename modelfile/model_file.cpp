@@ -1,0 +1,422 @@
+#include "modelfile/model_file.h"
+
+#include "calc/errors.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kalmora {
+
+namespace {
+
+constexpr char kCr = '\r';
+constexpr char kLf = '\n';
+constexpr char kEndOfText = '\x1A';
+
+// ---- character sets
+
+// Windows-1252 bytes 0x80..0x9F. The five bytes the code page leaves undefined
+// map to the C1 controls of the same value, so every byte survives a round trip.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t cp1252ToUnicode(unsigned char b) {
+    if (b >= 0x80 && b < 0xA0) return kCp1252High[b - 0x80];
+    return b;
+}
+
+std::optional<unsigned char> unicodeToCp1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252High[i] == c) return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Checks UTF-8 byte by byte (strict: no overlong forms, no surrogates, nothing
+// above U+10FFFF), so a file can be judged while it is read in pieces.
+class Utf8Check {
+  public:
+    void feed(unsigned char b) {
+        if (!valid_) return;
+        if (need_ == 0) {
+            if (b < 0x80) return;
+            multiByte_ = true;
+            if (b >= 0xC2 && b <= 0xDF) {
+                need_ = 1;
+            } else if (b >= 0xE0 && b <= 0xEF) {
+                need_ = 2;
+                lo_ = b == 0xE0 ? 0xA0 : 0x80;
+                hi_ = b == 0xED ? 0x9F : 0xBF;
+                return;
+            } else if (b >= 0xF0 && b <= 0xF4) {
+                need_ = 3;
+                lo_ = b == 0xF0 ? 0x90 : 0x80;
+                hi_ = b == 0xF4 ? 0x8F : 0xBF;
+                return;
+            } else {
+                valid_ = false;
+                return;
+            }
+            lo_ = 0x80;
+            hi_ = 0xBF;
+            return;
+        }
+        if (b < lo_ || b > hi_) {
+            valid_ = false;
+            return;
+        }
+        lo_ = 0x80;
+        hi_ = 0xBF;
+        --need_;
+    }
+    // Valid UTF-8 that is not plain ASCII.
+    bool isUtf8Text() const { return valid_ && need_ == 0 && multiByte_; }
+
+  private:
+    bool valid_ = true;
+    bool multiByte_ = false;
+    int need_ = 0;
+    unsigned char lo_ = 0x80, hi_ = 0xBF;
+};
+
+// Decodes one UTF-8 character at text[i]; a byte that starts no valid sequence
+// is taken as a Windows-1252 character, so no byte of a text is ever lost.
+char32_t nextChar(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char b = byte(i);
+    int need = 0;
+    char32_t c = 0;
+    if (b >= 0xC2 && b <= 0xDF)
+        need = 1, c = b & 0x1F;
+    else if (b >= 0xE0 && b <= 0xEF)
+        need = 2, c = b & 0x0F;
+    else if (b >= 0xF0 && b <= 0xF4)
+        need = 3, c = b & 0x07;
+    if (need > 0 && i + static_cast<std::size_t>(need) < text.size()) {
+        Utf8Check check;
+        for (int k = 0; k <= need; ++k) check.feed(byte(i + static_cast<std::size_t>(k)));
+        if (check.isUtf8Text()) {
+            for (int k = 1; k <= need; ++k)
+                c = (c << 6) | (byte(i + static_cast<std::size_t>(k)) & 0x3F);
+            i += static_cast<std::size_t>(need) + 1;
+            return c;
+        }
+    }
+    ++i;
+    return cp1252ToUnicode(b);
+}
+
+std::string decode(std::string_view raw, ModelFileEncoding encoding) {
+    if (encoding == ModelFileEncoding::Utf8) return std::string(raw);
+    std::string out;
+    out.reserve(raw.size());
+    for (char ch : raw) appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+// The text as it goes into the file: line breaks and 0x1A become blanks.
+std::string lineText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == kCr && i + 1 < text.size() && text[i + 1] == kLf) continue;
+        out += (c == kCr || c == kLf || c == kEndOfText) ? ' ' : c;
+    }
+    return out;
+}
+
+bool encodeCp1252(std::string_view text, std::string& out) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = unicodeToCp1252(nextChar(text, i));
+        if (!b) return false;
+        out += static_cast<char>(*b);
+    }
+    return true;
+}
+
+void encodeUtf8(std::string_view text, std::string& out) {
+    for (std::size_t i = 0; i < text.size();) appendUtf8(out, nextChar(text, i));
+}
+
+bool isBlank(std::string_view raw) {
+    return raw.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// ---- reading
+
+// Splits the bytes into lines and collects the records, piece by piece.
+class ModelFileParser {
+  public:
+    void feed(std::string_view bytes) {
+        for (char ch : bytes) {
+            if (ended_) return;
+            if (afterCr_) {
+                afterCr_ = false;
+                if (ch == kLf) continue;
+            }
+            if (ch == kEndOfText) {
+                ended_ = true;
+                return;
+            }
+            utf8_.feed(static_cast<unsigned char>(ch));
+            if (ch == kCr || ch == kLf) {
+                afterCr_ = ch == kCr;
+                endLine();
+            } else {
+                line_ += ch;
+                lineOpen_ = true;
+            }
+        }
+    }
+
+    ModelFileContents finish() {
+        // Text after the last line end is one more line.
+        if (lineOpen_) endLine();
+        ModelFileContents result;
+        result.encoding =
+            utf8_.isUtf8Text() ? ModelFileEncoding::Utf8 : ModelFileEncoding::Windows1252;
+        const std::vector<std::string>* raw = nullptr;
+        const bool trailingBlank = std::all_of(current_.begin(), current_.end(),
+                                               [](const std::string& l) { return isBlank(l); });
+        if (!current_.empty() && !(haveComplete_ && trailingBlank))
+            raw = &current_;
+        else if (haveComplete_)
+            raw = &complete_;
+        if (!raw) return result;
+        ModelTexts texts;
+        for (std::size_t i = 0; i < raw->size(); ++i) texts[i] = decode((*raw)[i], result.encoding);
+        if (result.encoding == ModelFileEncoding::Utf8 && texts[0].rfind("\xEF\xBB\xBF", 0) == 0)
+            texts[0].erase(0, 3); // a byte order mark an editor put in front
+        result.texts = std::move(texts);
+        return result;
+    }
+
+  private:
+    void endLine() {
+        current_.push_back(std::move(line_));
+        line_.clear();
+        lineOpen_ = false;
+        if (current_.size() == kModelFileLines) {
+            complete_.swap(current_);
+            current_.clear();
+            haveComplete_ = true;
+        }
+    }
+
+    std::string line_;
+    bool lineOpen_ = false;
+    bool afterCr_ = false;
+    bool ended_ = false;
+    std::vector<std::string> current_;
+    std::vector<std::string> complete_;
+    bool haveComplete_ = false;
+    Utf8Check utf8_;
+};
+
+// ---- errors
+
+std::string cause(int err) {
+    switch (err) {
+    case EACCES:
+    case EPERM:
+        return "Zugriff verweigert";
+    case ENOENT:
+    case ENOTDIR:
+        return "Pfad nicht gefunden";
+    case ENOSPC:
+    case EDQUOT:
+        return "Datenträger voll";
+    case EROFS:
+        return "Datenträger ist schreibgeschützt";
+    case EISDIR:
+        return "Der Name bezeichnet ein Verzeichnis";
+    case ENAMETOOLONG:
+        return "Dateiname zu lang";
+    case EMFILE:
+    case ENFILE:
+        return "Zu viele geöffnete Dateien";
+    case EIO:
+        return "Ein-/Ausgabefehler";
+    default:
+        return "Ein-/Ausgabefehler " + std::to_string(err);
+    }
+}
+
+[[noreturn]] void readFailed(const std::string& path, int err) {
+    throw FileError("Die Modelldatei \"" + path + "\" kann nicht gelesen werden: " + cause(err));
+}
+
+[[noreturn]] void saveFailed(const std::string& path, int err) {
+    throw FileError("Die Modelldatei \"" + path +
+                    "\" kann nicht gespeichert werden: " + cause(err));
+}
+
+// Closes a descriptor when the reader leaves, also by an error.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+} // namespace
+
+ModelFileContents ParseModelFile(std::string_view bytes) {
+    ModelFileParser parser;
+    parser.feed(bytes);
+    return parser.finish();
+}
+
+ModelFileContents ReadModelFile(const std::string& path) {
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0) {
+        if (errno == ENOENT) throw FileError(kFileNotFound);
+        readFailed(path, errno);
+    }
+    ModelFileParser parser;
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const ssize_t n = ::read(file.fd, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            readFailed(path, errno);
+        }
+        if (n == 0) break;
+        parser.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+    }
+    return parser.finish();
+}
+
+std::string FormatModelFile(const ModelTexts& texts, ModelFileEncoding* encoding) {
+    std::string out;
+    bool fits = true;
+    for (const std::string& t : texts) {
+        if (!encodeCp1252(lineText(t), out)) {
+            fits = false;
+            break;
+        }
+        out += "\r\n";
+    }
+    if (!fits) {
+        out.clear();
+        for (const std::string& t : texts) {
+            encodeUtf8(lineText(t), out);
+            out += "\r\n";
+        }
+    }
+    if (encoding) *encoding = fits ? ModelFileEncoding::Windows1252 : ModelFileEncoding::Utf8;
+    return out;
+}
+
+int SaveFileSystem::createTemporary(std::string& pathTemplate) {
+    return ::mkostemp(pathTemplate.data(), O_CLOEXEC);
+}
+
+long SaveFileSystem::write(int fd, const char* data, std::size_t size) {
+    return static_cast<long>(::write(fd, data, size));
+}
+
+bool SaveFileSystem::flush(int fd) {
+    return ::fsync(fd) == 0;
+}
+
+bool SaveFileSystem::close(int fd) {
+    return ::close(fd) == 0;
+}
+
+bool SaveFileSystem::rename(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void SaveFileSystem::remove(const std::string& path) {
+    ::unlink(path.c_str());
+}
+
+ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& texts) {
+    SaveFileSystem fs;
+    return WriteModelFile(path, texts, fs);
+}
+
+ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& texts,
+                                 SaveFileSystem& fs) {
+    ModelFileEncoding encoding{};
+    const std::string bytes = FormatModelFile(texts, &encoding);
+
+    // Replace what a link points to, not the link itself.
+    std::string target = path;
+    std::error_code ec;
+    if (std::filesystem::is_symlink(path, ec)) {
+        const auto resolved = std::filesystem::weakly_canonical(path, ec);
+        if (!ec) target = resolved.string();
+    }
+
+    // The new file gets the old one's permissions, or the usual ones.
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(target.c_str(), &old) == 0) {
+        if (S_ISDIR(old.st_mode)) saveFailed(path, EISDIR);
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    std::string temp = target + ".tmp-XXXXXX";
+    const int fd = fs.createTemporary(temp);
+    if (fd < 0) saveFailed(path, errno);
+
+    const auto fail = [&](int err, bool open) {
+        if (open) fs.close(fd);
+        fs.remove(temp);
+        saveFailed(path, err);
+    };
+    ::fchmod(fd, mode);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const long n = fs.write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fail(n < 0 ? errno : EIO, true);
+        done += static_cast<std::size_t>(n);
+    }
+    if (!fs.flush(fd)) fail(errno, true);
+    if (!fs.close(fd)) fail(errno, false);
+    if (!fs.rename(temp, target)) fail(errno, false);
+
+    // Make the rename itself durable; a failure here no longer risks the data.
+    const std::string dir = std::filesystem::path(target).parent_path().string();
+    const Descriptor d{::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (d.fd >= 0) ::fsync(d.fd);
+    return encoding;
+}
+
+} // namespace kalmora
