@@ -1,0 +1,386 @@
+// The File commands on the in-memory form: which control each line of a model
+// file belongs to, the rib rows restored from the counts, "Neu", and the
+// dialogs and errors of "Öffnen", "Speichern" and "Speichern unter".
+#include "app/memory_form.h"
+#include "app/tform1.h"
+#include "modelfile/model_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace kalmora;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+struct Files : ::testing::Test {
+    MemoryForm form;
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    TForm1 f{form, dialogs, printer};
+    fs::path dir;
+
+    void SetUp() override {
+        form.setChangeSink(&f);
+        f.FormCreate();
+        std::string t = (fs::temp_directory_path() / "kalmora-files-XXXXXX").string();
+        dir = ::mkdtemp(t.data());
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string path(const char* name) const { return (dir / name).string(); }
+    void run(void (TForm1::*handler)()) {
+        f.handle([&] { (f.*handler)(); });
+    }
+    void open(const std::string& p) {
+        dialogs.answers.push_back(p);
+        run(&TForm1::ffnen1Click);
+    }
+    // The thirty controls of a model file in file order.
+    std::vector<std::string> modelControls() {
+        const GridId w = GridId::StringGrid1, t = GridId::StringGrid2;
+        return {form.text(EditId::Edit7), form.text(EditId::Edit1), form.cell(w, 1, 2),
+                form.cell(w, 1, 3),       form.cell(w, 1, 4),       form.cell(w, 1, 5),
+                form.cell(w, 2, 1),       form.cell(w, 2, 2),       form.cell(w, 2, 3),
+                form.cell(w, 2, 4),       form.cell(w, 2, 5),       form.cell(w, 3, 1),
+                form.cell(w, 3, 2),       form.cell(w, 3, 3),       form.cell(w, 3, 4),
+                form.cell(w, 3, 5),       form.text(EditId::Edit2), form.cell(t, 1, 2),
+                form.cell(t, 1, 3),       form.cell(t, 2, 1),       form.cell(t, 2, 2),
+                form.cell(t, 2, 3),       form.cell(t, 3, 1),       form.cell(t, 3, 2),
+                form.cell(t, 3, 3),       form.text(EditId::Edit3), form.text(EditId::Edit4),
+                form.text(EditId::Edit5), form.text(EditId::Edit6), form.text(EditId::Edit11)};
+    }
+    // A model file whose line n holds "L<n>", with the two counts given.
+    std::string modelWithCounts(const std::string& wing, const std::string& tail) {
+        ModelTexts t;
+        for (int i = 0; i < 30; ++i)
+            t[static_cast<std::size_t>(i)] = std::string("L").append(std::to_string(i + 1));
+        t[1] = wing;
+        t[16] = tail;
+        return FormatModelFile(t);
+    }
+};
+
+std::vector<std::string> lineTexts() {
+    std::vector<std::string> v;
+    for (int i = 1; i <= 30; ++i) v.push_back(std::string("L").append(std::to_string(i)));
+    return v;
+}
+
+} // namespace
+
+TEST_F(Files, EveryLineGoesToItsControlAndBack) {
+    const std::string p = path("linien.dam");
+    writeBytes(p, modelWithCounts("4", "2"));
+    open(p);
+    std::vector<std::string> expected = lineTexts();
+    expected[1] = "4";
+    expected[16] = "2";
+    EXPECT_EQ(modelControls(), expected);
+    EXPECT_TRUE(form.messages.empty());
+    // The root span cells are no part of the file.
+    EXPECT_EQ(form.cell(GridId::StringGrid1, 1, 1), "-----");
+    EXPECT_EQ(form.cell(GridId::StringGrid2, 1, 1), "-----");
+    EXPECT_EQ(f.modelFileName(), p);
+
+    const std::string copy = path("kopie.dam");
+    dialogs.answers.push_back(copy);
+    run(&TForm1::Speichernunter1Click);
+    EXPECT_EQ(readBytes(copy), readBytes(p));
+}
+
+TEST_F(Files, SaveAndOpenRestoreAllThirtyTextsExactly) {
+    // Counts 4 and 2, so that no kink row is emptied on opening.
+    const std::vector<std::string> texts = {"  Segler „Möwe“  ",
+                                            "4",
+                                            " 1200",
+                                            "500",
+                                            "",
+                                            "x",
+                                            "210",
+                                            "150 ",
+                                            "180",
+                                            "",
+                                            "",
+                                            "0",
+                                            "35",
+                                            "20",
+                                            "",
+                                            "",
+                                            "2",
+                                            "300",
+                                            "",
+                                            "120",
+                                            "90",
+                                            "",
+                                            "0",
+                                            "25",
+                                            "",
+                                            "800",
+                                            "Ω-Profil",
+                                            "-0.05",
+                                            "-2.5",
+                                            "1.2"};
+    const std::string p = path("runde.dam");
+    writeBytes(p, [&] {
+        ModelTexts t;
+        std::copy(texts.begin(), texts.end(), t.begin());
+        return FormatModelFile(t);
+    }());
+    open(p);
+    ASSERT_EQ(modelControls(), texts);
+    // Not stored: the range, the calculator fields and results stay as they are.
+    form.setCell(GridId::StringGrid3, 2, 1, "12.34");
+    dialogs.answers.push_back(path("zwei.dam"));
+    run(&TForm1::Speichernunter1Click);
+    run(&TForm1::Neu1Click);
+    EXPECT_EQ(form.text(EditId::Edit7), "");
+    open(path("zwei.dam"));
+    EXPECT_EQ(modelControls(), texts);
+    EXPECT_EQ(form.cell(GridId::StringGrid3, 2, 1), "");
+    EXPECT_TRUE(form.messages.empty());
+}
+
+struct RowCase {
+    const char* name;
+    std::string wing, tail;
+    std::vector<bool> wingRows; // kink rows 3..5 visible
+    std::vector<bool> wingKept; // kink rows 3..5 keep the file's texts
+    bool tailRow, tailKept;
+};
+
+class RowRestore : public Files, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(RowRestore, UnusedKinkRowsAreEmptiedAndHidden) {
+    const RowCase& c = GetParam();
+    // Start from hidden rows and an odd grid height: opening changes no height.
+    form.setText(EditId::Edit1, "1");
+    f.handle([&] { f.Edit1KeyUp(); });
+    form.setText(EditId::Edit2, "1");
+    f.handle([&] { f.Edit2KeyUp(); });
+    const std::string p = path("zeilen.dam");
+    writeBytes(p, modelWithCounts(c.wing, c.tail));
+    open(p);
+    EXPECT_TRUE(form.messages.empty()) << form.messages.front();
+    const GridId w = GridId::StringGrid1, t = GridId::StringGrid2;
+    for (int r = 3; r <= 5; ++r) {
+        const std::size_t k = static_cast<std::size_t>(r - 3);
+        EXPECT_EQ(form.rowHeight(w, r), c.wingRows[k] ? 20 : -1) << "row " << r;
+        // Line 3 + (r - 2) holds the span of wing row r.
+        EXPECT_EQ(form.cell(w, 1, r),
+                  c.wingKept[k] ? std::string("L").append(std::to_string(r + 1)) : "");
+        EXPECT_EQ(form.cell(w, 3, r),
+                  c.wingKept[k] ? std::string("L").append(std::to_string(r + 11)) : "");
+    }
+    EXPECT_EQ(form.rowHeight(t, 3), c.tailRow ? 20 : -1);
+    EXPECT_EQ(form.cell(t, 2, 3), c.tailKept ? "L22" : "");
+    // Root and tip ribs, headings and heights stay whatever the count.
+    for (GridId g : {w, t}) {
+        for (int r : {0, 1, 2}) EXPECT_EQ(form.rowHeight(g, r), 20);
+        EXPECT_EQ(form.cell(g, 2, 0), "Profiltiefe");
+        EXPECT_EQ(form.cell(g, 0, 3), "Knick1");
+        EXPECT_EQ(form.gridHeight(g), 70);
+    }
+    EXPECT_EQ(form.cell(w, 2, 1), "L7");
+    EXPECT_EQ(form.cell(w, 1, 2), "L3");
+    EXPECT_EQ(form.cell(t, 2, 2), "L21");
+}
+
+const std::vector<bool> kAll{true, true, true}, kNone{false, false, false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RowRestore,
+    ::testing::Values(
+        RowCase{"Wing1Tail1", "1", "1", kNone, kNone, false, false},
+        RowCase{"Wing2Tail2", "2", "2", {true, false, false}, {true, false, false}, true, true},
+        RowCase{"Wing3", "3", "1", {true, true, false}, {true, true, false}, false, false},
+        RowCase{"Wing4", "4", "2", kAll, kAll, true, true},
+        RowCase{"Wing0Tail0", "0", "0", kNone, kNone, false, false},
+        RowCase{"NegativeCounts", "-7", "-1", kNone, kNone, false, false},
+        RowCase{"Wing5Tail3", "5", "3", kAll, kAll, true, true},
+        RowCase{"LargestCounts", "2147483647", "2147483647", kAll, kAll, true, true},
+        RowCase{"SmallestCounts", "-2147483648", "-2147483648", kNone, kNone, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Files, CountThatIsNoIntegerStopsTheRowRestore) {
+    // Wing rows hidden by typing 1; the file's wing count fails: no row is
+    // restored, neither wing nor tail, but the texts and the name are taken.
+    form.setText(EditId::Edit1, "1");
+    f.handle([&] { f.Edit1KeyUp(); });
+    const std::string p = path("kaputt.dam");
+    writeBytes(p, modelWithCounts("zwei", "1"));
+    open(p);
+    EXPECT_EQ(form.messages, std::vector<std::string>{"'zwei' ist kein gültiger Integerwert"});
+    EXPECT_EQ(form.text(EditId::Edit1), "zwei");
+    EXPECT_EQ(form.cell(GridId::StringGrid1, 1, 5), "L6");
+    EXPECT_EQ(form.rowHeight(GridId::StringGrid1, 5), -1);
+    EXPECT_EQ(form.rowHeight(GridId::StringGrid2, 3), 20);
+    EXPECT_EQ(form.cell(GridId::StringGrid2, 2, 3), "L22");
+    EXPECT_EQ(f.modelFileName(), p);
+
+    // A failing tail count: the wing rows are restored, the tail's not.
+    form.messages.clear();
+    writeBytes(p, modelWithCounts("2", ""));
+    open(p);
+    EXPECT_EQ(form.messages, std::vector<std::string>{"'' ist kein gültiger Integerwert"});
+    EXPECT_EQ(form.rowHeight(GridId::StringGrid1, 4), -1);
+    EXPECT_EQ(form.cell(GridId::StringGrid1, 1, 4), "");
+    EXPECT_EQ(form.cell(GridId::StringGrid2, 2, 3), "L22");
+}
+
+TEST_F(Files, EmptyFileChangesNoControlButBecomesTheCurrentFile) {
+    const std::string p = path("modell.dam");
+    writeBytes(p, modelWithCounts("3", "2"));
+    open(p);
+    const auto before = modelControls();
+    const std::string empty = path("leer.dam");
+    writeBytes(empty, "");
+    open(empty);
+    EXPECT_EQ(modelControls(), before);
+    EXPECT_EQ(f.modelFileName(), empty);
+    EXPECT_TRUE(form.messages.empty());
+}
+
+TEST_F(Files, ExtraEmptyLineAfterTheModelIsIgnored) {
+    const std::string p = path("editor.dam");
+    writeBytes(p, modelWithCounts("2", "1") + "\n");
+    open(p);
+    EXPECT_EQ(form.text(EditId::Edit7), "L1");
+    EXPECT_EQ(form.text(EditId::Edit11), "L30");
+    EXPECT_TRUE(form.messages.empty());
+}
+
+TEST_F(Files, MissingFileChangesNothing) {
+    const std::string p = path("modell.dam");
+    writeBytes(p, modelWithCounts("2", "1"));
+    open(p);
+    const auto before = modelControls();
+    open(path("fehlt.dam"));
+    EXPECT_EQ(form.messages, std::vector<std::string>{"Datei nicht gefunden"});
+    EXPECT_EQ(modelControls(), before);
+    EXPECT_EQ(f.modelFileName(), p);
+}
+
+TEST_F(Files, DialogsGetTheirFiltersAndCancellingChangesNothing) {
+    form.setText(EditId::Edit7, "Modell");
+    dialogs.answers.push_back(std::nullopt);
+    run(&TForm1::ffnen1Click);
+    dialogs.answers.push_back(std::nullopt);
+    run(&TForm1::Speichernunter1Click);
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(dialogs.requests[0].first, DialogId::OpenDialog1);
+    EXPECT_EQ(dialogs.requests[0].second.filter, "Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*");
+    EXPECT_EQ(dialogs.requests[0].second.filterIndex, 0);
+    EXPECT_EQ(dialogs.requests[1].first, DialogId::SaveDialog1);
+    EXPECT_EQ(dialogs.requests[1].second.filter, "Modelldatei(*.dam)|*.dam");
+    EXPECT_EQ(dialogs.requests[1].second.filterIndex, 1);
+    EXPECT_EQ(dialogs.requests[1].second.defaultExt, "dam");
+    EXPECT_EQ(f.modelFileName(), "");
+    EXPECT_EQ(form.text(EditId::Edit7), "Modell");
+    EXPECT_TRUE(fs::is_empty(dir));
+    EXPECT_TRUE(form.messages.empty());
+}
+
+TEST_F(Files, SpeichernWithoutANameAsksForOneAndThenSavesWithoutAsking) {
+    form.setText(EditId::Edit7, "Erster");
+    dialogs.answers.push_back(std::nullopt);
+    run(&TForm1::Speichern1Click);
+    EXPECT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    const std::string p = path("neu.dam");
+    dialogs.answers.push_back(p);
+    run(&TForm1::Speichern1Click);
+    EXPECT_EQ(f.modelFileName(), p);
+    EXPECT_EQ(readBytes(p).substr(0, 8), "Erster\r\n");
+
+    form.setText(EditId::Edit7, "Zweiter");
+    run(&TForm1::Speichern1Click);
+    EXPECT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(readBytes(p).substr(0, 9), "Zweiter\r\n");
+    // "Speichern unter" offers the current name.
+    dialogs.answers.push_back(std::nullopt);
+    run(&TForm1::Speichernunter1Click);
+    EXPECT_EQ(dialogs.requests.back().second.fileName, p);
+}
+
+TEST_F(Files, NeuEmptiesTheModelAndForgetsItsFile) {
+    const std::string p = path("alt.dam");
+    writeBytes(p, modelWithCounts("4", "2"));
+    open(p);
+    form.setCell(GridId::StringGrid3, 2, 4, "99.0");
+    form.setCell(GridId::StringGrid3, 1, 1, "dm²");
+    form.setCell(GridId::StringGrid4, 5, 2, "1.23");
+    form.setCell(GridId::StringGrid4, 5, 4, "9.9");
+    form.setSelection(GridId::StringGrid4, GridRect{3, 1, 6, 3});
+    for (int n : {18, 21, 46}) form.setCaption(Label(n), "123.4");
+    form.messages.clear();
+
+    run(&TForm1::Neu1Click);
+    for (EditId id : {EditId::Edit1, EditId::Edit2, EditId::Edit3, EditId::Edit4, EditId::Edit5,
+                      EditId::Edit6, EditId::Edit7})
+        EXPECT_EQ(form.text(id), "");
+    EXPECT_EQ(form.text(EditId::Edit11), "L30");
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(form.cell(GridId::StringGrid1, c, r), "");
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(form.cell(GridId::StringGrid2, c, r), "");
+    EXPECT_EQ(form.cell(GridId::StringGrid3, 2, 4), "");
+    EXPECT_EQ(form.cell(GridId::StringGrid3, 1, 1), "dm²");
+    EXPECT_EQ(form.cell(GridId::StringGrid4, 5, 2), "");
+    EXPECT_EQ(form.cell(GridId::StringGrid4, 5, 4), "9.9");
+    EXPECT_EQ(form.cell(GridId::StringGrid4, 5, 0), "0.5");
+    EXPECT_EQ(form.selection(GridId::StringGrid4), kNoSelection);
+    EXPECT_EQ(form.caption(Label(18)), "");
+    EXPECT_EQ(form.caption(Label(21)), "123.4");
+    EXPECT_EQ(form.caption(Label(46)), "123.4");
+    EXPECT_EQ(form.rowHeight(GridId::StringGrid1, 5), 20);
+    EXPECT_TRUE(form.messages.empty());
+
+    // The emptied model is not written over the file it came from.
+    EXPECT_EQ(f.modelFileName(), "");
+    const std::string before = readBytes(p);
+    dialogs.answers.push_back(std::nullopt);
+    run(&TForm1::Speichern1Click);
+    EXPECT_EQ(readBytes(p), before);
+    EXPECT_EQ(dialogs.requests.back().first, DialogId::SaveDialog1);
+}
+
+TEST_F(Files, FailedSaveShowsTheErrorAndKeepsThePreviousFile) {
+    // The name becomes the chosen one even when the save fails.
+    const std::string blocker = path("datei");
+    writeBytes(blocker, "x");
+    const std::string bad = blocker + "/m.dam";
+    dialogs.answers.push_back(bad);
+    run(&TForm1::Speichernunter1Click);
+    EXPECT_EQ(form.messages, std::vector<std::string>{"Die Modelldatei \"" + bad +
+                                                      "\" kann nicht gespeichert werden: Pfad "
+                                                      "nicht gefunden"});
+    EXPECT_EQ(f.modelFileName(), bad);
+    EXPECT_EQ(readBytes(blocker), "x");
+}
+
+TEST_F(Files, OpenModelFileDoesWhatOeffnenDoesAfterItsDialog) {
+    const std::string p = path("start.dam");
+    writeBytes(p, modelWithCounts("2", "1"));
+    f.handle([&] { f.openModelFile(p); });
+    EXPECT_EQ(form.text(EditId::Edit7), "L1");
+    EXPECT_EQ(form.rowHeight(GridId::StringGrid1, 4), -1);
+    EXPECT_EQ(f.modelFileName(), p);
+    EXPECT_TRUE(dialogs.requests.empty());
+}
