@@ -259,7 +259,15 @@ MainWindow::MainWindow(Dialogs& dialogs, Printer& printer) {
     dispatch([this] { form1_->FormCreate(); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // Destroying the widgets moves the focus and raises their events; no
+    // handler may run once the window is going.
+    for (QWidget* w : std::as_const(widgets_)) {
+        w->disconnect(this);
+        if (auto* e = qobject_cast<KEdit*>(w)) e->keyFilter = nullptr;
+        if (auto* g = qobject_cast<KGrid*>(w)) g->keyFilter = nullptr;
+    }
+}
 
 void MainWindow::dispatch(const std::function<void()>& handler) {
     form1_->handle(handler);

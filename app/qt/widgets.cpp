@@ -178,6 +178,16 @@ KGrid::KGrid(int cols, int rows, QWidget* parent) : QTableWidget(rows, cols, par
     setTabKeyNavigation(true);
     setEditTriggers(QAbstractItemView::AllEditTriggers);
     setFixedColumns(1);
+    // The grid is left when the focus goes from it or its cell editor to another
+    // control of the program (not when the whole window is deactivated).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inside = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+        if (now && inside(old) && !inside(now)) emit focusLost();
+    });
+}
+
+KGrid::~KGrid() {
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 void KGrid::setFixedColumns(int n) {
@@ -231,14 +241,6 @@ void KGrid::keyPressEvent(QKeyEvent* e) {
         }
     }
     QTableWidget::keyPressEvent(e);
-}
-
-void KGrid::focusOutEvent(QFocusEvent* e) {
-    QTableWidget::focusOutEvent(e);
-    // Focus moving into the grid's own cell editor is not leaving the grid.
-    QWidget* now = QApplication::focusWidget();
-    if (now && isAncestorOf(now)) return;
-    emit focusLost();
 }
 
 void KButton::mousePressEvent(QMouseEvent* e) {

@@ -43,6 +43,7 @@ class KGrid : public QTableWidget {
     Q_OBJECT
   public:
     KGrid(int cols, int rows, QWidget* parent);
+    ~KGrid() override;
     KeyFilter keyFilter;
     // Cell editing on or off (the root rib's span cell switches it off).
     void setCellEditing(bool on);
@@ -56,7 +57,6 @@ class KGrid : public QTableWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
 
   private:
     friend class GridDelegate;
