@@ -20,6 +20,7 @@ namespace {
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 constexpr char kEndOfText = '\x1A';
+constexpr const char* kBom = "\xEF\xBB\xBF";
 
 // ---- character sets
 
@@ -214,7 +215,7 @@ class ModelFileParser {
         if (!raw) return result;
         ModelTexts texts;
         for (std::size_t i = 0; i < raw->size(); ++i) texts[i] = decode((*raw)[i], result.encoding);
-        if (result.encoding == ModelFileEncoding::Utf8 && texts[0].rfind("\xEF\xBB\xBF", 0) == 0)
+        if (result.encoding == ModelFileEncoding::Utf8 && texts[0].rfind(kBom, 0) == 0)
             texts[0].erase(0, 3); // a byte order mark an editor put in front
         result.texts = std::move(texts);
         return result;
@@ -326,12 +327,21 @@ std::string FormatModelFile(const ModelTexts& texts, ModelFileEncoding* encoding
         }
         out += "\r\n";
     }
+    // 8-bit text that happens to read as UTF-8 (such as "Ã¤") would open as
+    // something else: such a model is written as UTF-8 too.
+    if (fits) {
+        Utf8Check check;
+        for (char c : out) check.feed(static_cast<unsigned char>(c));
+        fits = !check.isUtf8Text();
+    }
     if (!fits) {
         out.clear();
         for (const std::string& t : texts) {
             encodeUtf8(lineText(t), out);
             out += "\r\n";
         }
+        // The reader drops one byte order mark in front; keep a name's own.
+        if (out.rfind(kBom, 0) == 0) out.insert(0, kBom);
     }
     if (encoding) *encoding = fits ? ModelFileEncoding::Windows1252 : ModelFileEncoding::Utf8;
     return out;

@@ -197,6 +197,16 @@ TEST(ModelFileCharset, WritesWindows1252AndUtf8OnlyWhenNeeded) {
     EXPECT_EQ(*back.texts, t);
 }
 
+TEST(ModelFileCharset, TextsThatWouldReadAsSomethingElseAreWrittenAsUtf8) {
+    ModelTexts t;
+    t[0] = "Ã¤"; // in Windows-1252 the bytes C3 A4, which are UTF-8 for "ä"
+    ModelFileEncoding enc{};
+    EXPECT_EQ(*ParseModelFile(FormatModelFile(t, &enc)).texts, t);
+    EXPECT_EQ(enc, ModelFileEncoding::Utf8);
+    t[0] = "\xEF\xBB\xBFName"; // a name that starts with a byte order mark keeps it
+    EXPECT_EQ(*ParseModelFile(FormatModelFile(t)).texts, t);
+}
+
 TEST(ModelFile, LineBreaksInsideATextCannotShiftTheLines) {
     ModelTexts t = numbered("a");
     t[0] = "zwei\r\nZeilen\nund\rEnde\x1A.";
