@@ -1,0 +1,62 @@
+// The sample models in examples/: each opens without a message, is written as
+// the program writes model files, and "Rechnen" takes it without an error.
+#include "app/memory_form.h"
+#include "app/tform1.h"
+#include "modelfile/model_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+using namespace kalmora;
+
+namespace {
+
+struct Example {
+    const char* file;
+    bool withTail;
+};
+
+class Examples : public ::testing::TestWithParam<Example> {};
+
+std::string readBytes(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+TEST_P(Examples, OpensAndCalculates) {
+    const std::string path = std::string(KALMORA_SOURCE_DIR) + "/examples/" + GetParam().file;
+    const std::string bytes = readBytes(path);
+    ASSERT_FALSE(bytes.empty()) << path;
+    const ModelFileContents contents = ReadModelFile(path);
+    ASSERT_TRUE(contents.texts);
+    EXPECT_EQ(FormatModelFile(*contents.texts), bytes);
+
+    MemoryForm form;
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    TForm1 f(form, dialogs, printer);
+    form.setChangeSink(&f);
+    f.FormCreate();
+    f.handle([&] { f.openModelFile(path); });
+    f.handle([&] { f.Button1MouseDown(); });
+    EXPECT_TRUE(form.messages.empty()) << form.messages.front();
+    for (int row = 1; row <= 4; ++row) {
+        EXPECT_NE(form.cell(GridId::StringGrid3, 2, row), "") << row;
+        EXPECT_EQ(form.cell(GridId::StringGrid3, 3, row) != "", GetParam().withTail) << row;
+    }
+    EXPECT_EQ(form.cell(GridId::StringGrid4, 1, 1) != "", GetParam().withTail);
+    EXPECT_NE(form.caption(Label(18)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, Examples,
+                         ::testing::Values(Example{"segler.dam", true},
+                                           Example{"vierfach.dam", true},
+                                           Example{"nurfluegel.dam", false}),
+                         [](const auto& info) {
+                             std::string n = info.param.file;
+                             return n.substr(0, n.find('.'));
+                         });
