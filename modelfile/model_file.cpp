@@ -215,8 +215,11 @@ class ModelFileParser {
         if (!raw) return result;
         ModelTexts texts;
         for (std::size_t i = 0; i < raw->size(); ++i) texts[i] = decode((*raw)[i], result.encoding);
-        if (result.encoding == ModelFileEncoding::Utf8 && texts[0].rfind(kBom, 0) == 0)
-            texts[0].erase(0, 3); // a byte order mark an editor put in front
+        // A byte order mark an editor put in front of the file is no part of the name.
+        const bool firstRecord = completed_ == (raw == &current_ ? 0 : 1);
+        if (firstRecord && result.encoding == ModelFileEncoding::Utf8 &&
+            texts[0].rfind(kBom, 0) == 0)
+            texts[0].erase(0, 3);
         result.texts = std::move(texts);
         return result;
     }
@@ -230,6 +233,7 @@ class ModelFileParser {
             complete_.swap(current_);
             current_.clear();
             haveComplete_ = true;
+            ++completed_;
         }
     }
 
@@ -240,6 +244,7 @@ class ModelFileParser {
     std::vector<std::string> current_;
     std::vector<std::string> complete_;
     bool haveComplete_ = false;
+    int completed_ = 0;
     Utf8Check utf8_;
 };
 

@@ -174,6 +174,8 @@ TEST(ModelFileCharset, Utf8FilesReadAsUtf8) {
     EXPECT_EQ((*c.texts)[0], "Müller Ω");
     // A byte order mark in front is no part of the model name.
     EXPECT_EQ((*ParseModelFile("\xEF\xBB\xBFMüller\r\n").texts)[0], "Müller");
+    EXPECT_EQ((*ParseModelFile(lines("a", "\r\n") + "\xEF\xBB\xBFMüller\r\n").texts)[0],
+              "\xEF\xBB\xBFMüller");
     // Plain ASCII and broken UTF-8 are 8-bit text.
     EXPECT_EQ(ParseModelFile("abc\r\n").encoding, ModelFileEncoding::Windows1252);
     EXPECT_EQ((*ParseModelFile("\xC3\xA4 \xE4\r\n").texts)[0], "Ã¤ ä");
