@@ -137,7 +137,8 @@ class TForm1 : public EditChangeSink {
     ModelState model_;
     CalculatorField activeCalculatorField_ = CalculatorField::None;
     std::unique_ptr<TProfil2> currentAirfoil_;
-    std::string modelFileName_; // the file name of SaveDialog1
+    std::string modelFileName_;      // the file name of SaveDialog1
+    std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
 };
 
 } // namespace kalmora

@@ -106,8 +106,10 @@ void TForm1::ffnen1Click() {
     FileDialogRequest request;
     request.filter = kOpenFilter;
     request.filterIndex = 0; // the entry the user chose last time
+    request.fileName = openDialogFileName_;
     const auto path = dialogs_.openFile(DialogId::OpenDialog1, request);
     if (!path) return;
+    openDialogFileName_ = *path;
     openModelFile(*path);
 }
 

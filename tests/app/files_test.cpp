@@ -274,6 +274,8 @@ TEST_F(Files, MissingFileChangesNothing) {
     EXPECT_EQ(form.messages, std::vector<std::string>{"Datei nicht gefunden"});
     EXPECT_EQ(modelControls(), before);
     EXPECT_EQ(f.modelFileName(), p);
+    // The dialog offers the file chosen last.
+    EXPECT_EQ(dialogs.requests.back().second.fileName, p);
 }
 
 TEST_F(Files, DialogsGetTheirFiltersAndCancellingChangesNothing) {
