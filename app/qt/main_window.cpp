@@ -399,6 +399,7 @@ void MainWindow::setText(EditId id, std::string_view text) {
     const QString t = qs(text);
     if (e->text() == t) return;
     e->setText(t);
+    e->setCursorPosition(0); // a text set by a command shows from its start
     // The change event runs at once, inside the handler that set the text.
     form1_->editChanged(id);
 }
