@@ -100,7 +100,11 @@ void KEdit::contextMenuEvent(QContextMenuEvent* e) {
     // The standard menu pastes unfiltered: offer a paste that filters.
     QMenu* menu = createStandardContextMenu();
     for (QAction* a : menu->actions()) {
-        if (a->objectName() == QStringLiteral("edit-paste") ||
+        // Known by its name (newer Qt), its shortcut or its caption.
+        const QString pasteKey =
+            QLatin1Char('\t') +
+            QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        if (a->objectName() == QStringLiteral("edit-paste") || a->text().endsWith(pasteKey) ||
             a->text().contains(QStringLiteral("Paste"), Qt::CaseInsensitive) ||
             a->text().contains(QStringLiteral("Einfügen"), Qt::CaseInsensitive)) {
             QAction* replacement = new QAction(a->text(), menu);

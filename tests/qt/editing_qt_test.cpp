@@ -8,11 +8,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 
@@ -127,6 +130,25 @@ class EditingTest : public QObject {
         // drop it: there is no drag in progress).
         static_cast<QObject*>(weight)->event(&drop);
         QCOMPARE(weight->text(), QStringLiteral("1.2"));
+        // The paste of the context menu too.
+        KEdit* a0 = window->edit(EditId::Edit6);
+        QApplication::clipboard()->setText(QStringLiteral("-2,5 Grad"));
+        bool pasted = false;
+        QTimer::singleShot(0, this, [&pasted] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith(QStringLiteral("&Paste"))) a->trigger(), pasted = true;
+            menu->close();
+        });
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    a0->mapToGlobal(QPoint(2, 2)));
+        static_cast<QObject*>(a0)->event(&menuEvent);
+        QVERIFY(pasted);
+        QCOMPARE(a0->text(), QStringLiteral("-2.5"));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
         // The model name takes any text.
         KEdit* name = window->edit(EditId::Edit7);
         focus(name);
