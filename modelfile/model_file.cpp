@@ -399,6 +399,8 @@ ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& text
     mode_t mode = 0;
     if (::stat(target.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode)) saveFailed(path, EISDIR);
+        // Replacing by rename would also replace a file that is write-protected.
+        if (::access(target.c_str(), W_OK) != 0) saveFailed(path, errno);
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kalmora;
@@ -285,6 +286,28 @@ TEST(ModelFileDisk, FailuresNameTheCause) {
               }).find("Verzeichnis"),
               std::string::npos);
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"datei", "ordner.dam"}));
+}
+
+TEST(ModelFileDisk, WriteProtectedFileIsNotReplaced) {
+    TempDir dir;
+    const fs::path p = dir.path / "geschuetzt.dam";
+    writeBytes(p, "alt\r\n");
+    ::chmod(p.c_str(), 0444);
+    ::chmod(dir.path.c_str(), 0777); // the folder itself would allow the save
+    // Saved by an ordinary user (root may write anything).
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        const std::string message = errorOf([&] { WriteModelFile(p.string(), numbered("n")); });
+        ::_exit(message.find("Zugriff verweigert") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readBytes(p), "alt\r\n");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"geschuetzt.dam"});
 }
 
 // A file system that fails at one step of the save, after doing the real work
