@@ -1,12 +1,162 @@
 #include "app/cli.h"
 
+#include "app/memory_form.h"
+#include "app/tform1.h"
+
+#include <nlohmann/json.hpp>
+
 #include <ostream>
+#include <string>
 
 namespace kalmora::cli {
 
-int runReport(const ReportOptions&, std::ostream&, std::ostream& err) {
-    err << "kalmora: --report ist noch nicht verfügbar\n";
-    return 2;
+namespace {
+
+using nlohmann::ordered_json;
+
+struct Session {
+    MemoryForm form;
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    TForm1 form1{form, dialogs, printer};
+    Session() {
+        form.setChangeSink(&form1);
+        form1.FormCreate();
+    }
+};
+
+std::string cellKey(int col, int row) { return std::to_string(col) + "," + std::to_string(row); }
+
+// The texts of the input controls as read from the model file.
+ordered_json inputs(const MemoryForm& form) {
+    ordered_json j;
+    for (int e : {7, 1, 2, 3, 4, 5, 6, 11})
+        j["Edit" + std::to_string(e)] = form.text(static_cast<EditId>(e));
+    for (auto [grid, rows] : {std::pair{GridId::StringGrid1, 5}, std::pair{GridId::StringGrid2, 3}}) {
+        ordered_json cells;
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= 3; ++c) cells[cellKey(c, r)] = form.cell(grid, c, r);
+        j[grid == GridId::StringGrid1 ? "StringGrid1" : "StringGrid2"] = cells;
+    }
+    return j;
+}
+
+// Every text the run leaves in the result controls.
+ordered_json results(const MemoryForm& form) {
+    ordered_json j;
+    ordered_json g3;
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 2; c <= 3; ++c) g3[cellKey(c, r)] = form.cell(GridId::StringGrid3, c, r);
+    j["StringGrid3"] = g3;
+    ordered_json g4;
+    for (int r = 0; r <= 5; ++r)
+        for (int c = 1; c <= 12; ++c) g4[cellKey(c, r)] = form.cell(GridId::StringGrid4, c, r);
+    j["StringGrid4"] = g4;
+    for (int l = 18; l <= 36; ++l)
+        if (l < 24 || l > 29 || l == 26) j["Label" + std::to_string(l)] = form.caption(Label(l));
+    j["Label46"] = form.caption(Label(46));
+    return j;
+}
+
+ordered_json highlight(const MemoryForm& form) {
+    const GridRect s = form.selection(GridId::StringGrid4);
+    if (s.left < 1) return nullptr;
+    const int l = std::min(s.left, s.right), r = std::min(std::max(s.left, s.right), 12);
+    return ordered_json{{"left", l}, {"right", r}};
+}
+
+std::string pad(const std::string& s, std::size_t width) {
+    // Width in characters, not bytes: the texts are UTF-8.
+    std::size_t chars = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++chars;
+    return chars >= width ? s : s + std::string(width - chars, ' ');
+}
+
+void printText(const std::string& file, const MemoryForm& form, const std::vector<std::string>& messages,
+               std::ostream& out) {
+    out << "Modell: " << form.text(EditId::Edit7) << "  (" << file << ")\n\n";
+    out << pad("Geometrische Werte", 26) << pad("Flügel", 12) << "Höhenleitwerk\n";
+    const char* rows[] = {"Fläche [dm²]", "Mittl. Flächentiefe [mm]", "Streckung", "Neutralpunkt [mm]"};
+    for (int r = 1; r <= 4; ++r)
+        out << pad(rows[r - 1], 26) << pad(form.cell(GridId::StringGrid3, 2, r), 12)
+            << form.cell(GridId::StringGrid3, 3, r) << "\n";
+    if (!form.caption(Label(35)).empty()) out << form.caption(Label(35)) << "\n";
+    out << "\nNeutralpunkt und Schwerpunkt des Modells " << form.caption(Label(36)) << "\n";
+    out << pad("", 18) << pad("Neutralpkt.", 14) << pad(form.caption(Label(30)), 20) << form.caption(Label(31))
+        << "\n";
+    const char* methods[] = {"nach Schenk", "nach Altenkirch", "nach Russow"};
+    for (int i = 0; i < 3; ++i)
+        out << pad(methods[i], 18) << pad(form.caption(Label(18 + i)), 14) << pad(form.caption(Label(21 + i)), 20)
+            << form.caption(Label(32 + i)) << "\n";
+
+    out << "\n" << form.caption(Label(26)) << "\n";
+    const ordered_json h = highlight(form);
+    const char* titles[] = {"ca", "SP", "EWD", "Stabi", "Vx", "ReZahl"};
+    for (int r = 0; r <= 5; ++r) {
+        out << pad(titles[r], 7);
+        for (int c = 1; c <= 12; ++c) out << pad(form.cell(GridId::StringGrid4, c, r), 8);
+        out << "\n";
+    }
+    if (!h.is_null()) {
+        out << pad("", 7);
+        for (int c = 1; c <= 12; ++c)
+            out << (c >= h["left"].get<int>() && c <= h["right"].get<int>() ? "^^^^^^  " : "        ");
+        out << "\n";
+        out << "Unterlegt (bevorzugter Einsatzbereich): Spalten " << h["left"].get<int>() << " bis "
+            << h["right"].get<int>() << "\n";
+    }
+    out << "Rezahl [x 1000] bei Tiefe " << form.caption(Label(46)) << "\n";
+    for (const auto& m : messages) out << "Meldung: " << m << "\n";
+}
+
+} // namespace
+
+int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err) {
+    void (TForm1::*rangeClick)() = &TForm1::Click1;
+    if (options.range == "0.5") rangeClick = &TForm1::Click2;
+    else if (options.range == "1.2") rangeClick = &TForm1::Click3;
+    else if (!options.range.empty() && options.range != "0.1") {
+        err << "kalmora: --range erwartet 0.1, 0.5 oder 1.2\n";
+        return 2;
+    }
+    int status = 0;
+    bool first = true;
+    for (const std::string& file : options.modelFiles) {
+        Session s;
+        (s.form1.*rangeClick)();
+        bool ok = true;
+        s.form1.handle([&] { s.form1.openModelFile(file); });
+        if (!s.form.messages.empty()) ok = false;
+        if (ok && !options.airfoil.empty()) {
+            s.dialogs.answers.push_back(options.airfoil);
+            s.form1.handle([&] { s.form1.Button2MouseDown(); });
+            if (!s.form.messages.empty()) ok = false;
+        }
+        const std::size_t before = s.form.messages.size();
+        if (ok) {
+            s.form1.handle([&] { s.form1.Button1MouseDown(); });
+            if (s.form.messages.size() > before) ok = false;
+        }
+        if (!ok) status = 1;
+        if (options.json) {
+            ordered_json j;
+            j["file"] = file;
+            j["ok"] = ok;
+            j["messages"] = s.form.messages;
+            j["inputs"] = inputs(s.form);
+            j["results"] = results(s.form);
+            j["highlight"] = highlight(s.form);
+            out << j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) << "\n";
+        } else {
+            if (!first) out << "\n" << std::string(72, '-') << "\n\n";
+            printText(file, s.form, s.form.messages, out);
+        }
+        first = false;
+        if (!ok)
+            for (const auto& m : s.form.messages) err << "kalmora: " << file << ": " << m << "\n";
+    }
+    return status;
 }
 
 } // namespace kalmora::cli

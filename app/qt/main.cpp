@@ -166,5 +166,10 @@ int main(int argc, char** argv) {
     kalmora::qt::MainWindow window(dialogs, printer);
     dialogs.setParent(&window);
     window.showMaximized();
+    if (!parser.positionalArguments().isEmpty()) {
+        // A model given on the command line opens as "Öffnen" would open it.
+        const std::string path = parser.positionalArguments().first().toStdString();
+        window.dispatch([&] { window.form1().openModelFile(path); });
+    }
     return QApplication::exec();
 }

@@ -1,0 +1,86 @@
+// The headless report: the same handlers as the window, run on the in-memory form.
+#include "app/cli.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+using namespace kalmora;
+
+namespace {
+
+const std::string kExamples = std::string(KALMORA_SOURCE_DIR) + "/examples/";
+
+struct Report {
+    int status;
+    std::string out, err;
+};
+
+Report run(cli::ReportOptions options) {
+    std::ostringstream out, err;
+    const int status = cli::runReport(options, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string writeTemp(const std::string& name, const std::string& content) {
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
+
+} // namespace
+
+TEST(Report, TextShowsGeometryPanelAndBandOfTheExampleGlider) {
+    const Report r = run({{kExamples + "segler.dam"}, "", "", false});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Modell: Thermiksegler Möwe"), std::string::npos);
+    EXPECT_NE(r.out.find("Fläche [dm²]               48.70        6.00"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("nach Russow        112.7          96.0                79.4"), std::string::npos);
+    EXPECT_NE(r.out.find("Unterlegt (bevorzugter Einsatzbereich): Spalten 4 bis 12"), std::string::npos);
+    EXPECT_TRUE(r.err.empty());
+}
+
+TEST(Report, JsonHoldsEveryResultTextTheHighlightAndTheInputs) {
+    const Report r = run({{kExamples + "segler.dam", kExamples + "nurfluegel.dam"}, "0.5", "", true});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    std::getline(lines, line);
+    const auto glider = nlohmann::json::parse(line);
+    EXPECT_EQ(glider["ok"], true);
+    EXPECT_EQ(glider["results"]["StringGrid3"]["2,1"], " 48.70");
+    EXPECT_EQ(glider["results"]["StringGrid4"]["1,0"], "0.5");
+    EXPECT_EQ(glider["results"]["Label26"], "(gerechnet für Auftriebsbeiwerte von 0,5 bis 1,6)");
+    EXPECT_EQ(glider["inputs"]["Edit7"], "Thermiksegler Möwe");
+    EXPECT_TRUE(glider["highlight"].is_object());
+    std::getline(lines, line);
+    const auto wing = nlohmann::json::parse(line);
+    EXPECT_EQ(wing["results"]["Label36"], "( Nurflügel )");
+    EXPECT_TRUE(wing["highlight"].is_null());
+    EXPECT_EQ(wing["results"]["StringGrid3"]["3,1"], "");
+}
+
+TEST(Report, FailingModelsGiveTheMessageAndStatusOne) {
+    const std::string bad = writeTemp("bad.dam", "Kaputt\r\n2\r\n1000\r\n");
+    const Report r = run({{bad, kExamples + "segler.dam", kExamples + "fehlt.dam"}, "", "", true});
+    EXPECT_EQ(r.status, 1);
+    std::istringstream lines(r.out);
+    std::string line;
+    std::getline(lines, line);
+    const auto first = nlohmann::json::parse(line);
+    EXPECT_EQ(first["ok"], false);
+    EXPECT_EQ(first["messages"][0], "'' ist kein gültiger Integerwert"); // the tail count line is missing
+    std::getline(lines, line);
+    EXPECT_EQ(nlohmann::json::parse(line)["ok"], true);
+    std::getline(lines, line);
+    EXPECT_EQ(nlohmann::json::parse(line)["messages"][0], "Datei nicht gefunden");
+    EXPECT_NE(r.err.find("Datei nicht gefunden"), std::string::npos);
+}
+
+TEST(Report, RejectsAnUnknownRange) {
+    EXPECT_EQ(run({{kExamples + "segler.dam"}, "0.7", "", false}).status, 2);
+}
