@@ -25,14 +25,17 @@ struct Session {
     }
 };
 
-std::string cellKey(int col, int row) { return std::to_string(col) + "," + std::to_string(row); }
+std::string cellKey(int col, int row) {
+    return std::to_string(col) + "," + std::to_string(row);
+}
 
 // The texts of the input controls as read from the model file.
 ordered_json inputs(const MemoryForm& form) {
     ordered_json j;
     for (int e : {7, 1, 2, 3, 4, 5, 6, 11})
         j["Edit" + std::to_string(e)] = form.text(static_cast<EditId>(e));
-    for (auto [grid, rows] : {std::pair{GridId::StringGrid1, 5}, std::pair{GridId::StringGrid2, 3}}) {
+    for (auto [grid, rows] :
+         {std::pair{GridId::StringGrid1, 5}, std::pair{GridId::StringGrid2, 3}}) {
         ordered_json cells;
         for (int r = 1; r <= rows; ++r)
             for (int c = 1; c <= 3; ++c) cells[cellKey(c, r)] = form.cell(grid, c, r);
@@ -73,22 +76,23 @@ std::string pad(const std::string& s, std::size_t width) {
     return chars >= width ? s : s + std::string(width - chars, ' ');
 }
 
-void printText(const std::string& file, const MemoryForm& form, const std::vector<std::string>& messages,
-               std::ostream& out) {
+void printText(const std::string& file, const MemoryForm& form,
+               const std::vector<std::string>& messages, std::ostream& out) {
     out << "Modell: " << form.text(EditId::Edit7) << "  (" << file << ")\n\n";
     out << pad("Geometrische Werte", 26) << pad("Flügel", 12) << "Höhenleitwerk\n";
-    const char* rows[] = {"Fläche [dm²]", "Mittl. Flächentiefe [mm]", "Streckung", "Neutralpunkt [mm]"};
+    const char* rows[] = {"Fläche [dm²]", "Mittl. Flächentiefe [mm]", "Streckung",
+                          "Neutralpunkt [mm]"};
     for (int r = 1; r <= 4; ++r)
         out << pad(rows[r - 1], 26) << pad(form.cell(GridId::StringGrid3, 2, r), 12)
             << form.cell(GridId::StringGrid3, 3, r) << "\n";
     if (!form.caption(Label(35)).empty()) out << form.caption(Label(35)) << "\n";
     out << "\nNeutralpunkt und Schwerpunkt des Modells " << form.caption(Label(36)) << "\n";
-    out << pad("", 18) << pad("Neutralpkt.", 14) << pad(form.caption(Label(30)), 20) << form.caption(Label(31))
-        << "\n";
+    out << pad("", 18) << pad("Neutralpkt.", 14) << pad(form.caption(Label(30)), 20)
+        << form.caption(Label(31)) << "\n";
     const char* methods[] = {"nach Schenk", "nach Altenkirch", "nach Russow"};
     for (int i = 0; i < 3; ++i)
-        out << pad(methods[i], 18) << pad(form.caption(Label(18 + i)), 14) << pad(form.caption(Label(21 + i)), 20)
-            << form.caption(Label(32 + i)) << "\n";
+        out << pad(methods[i], 18) << pad(form.caption(Label(18 + i)), 14)
+            << pad(form.caption(Label(21 + i)), 20) << form.caption(Label(32 + i)) << "\n";
 
     out << "\n" << form.caption(Label(26)) << "\n";
     const ordered_json h = highlight(form);
@@ -101,7 +105,8 @@ void printText(const std::string& file, const MemoryForm& form, const std::vecto
     if (!h.is_null()) {
         out << pad("", 7);
         for (int c = 1; c <= 12; ++c)
-            out << (c >= h["left"].get<int>() && c <= h["right"].get<int>() ? "^^^^^^  " : "        ");
+            out << (c >= h["left"].get<int>() && c <= h["right"].get<int>() ? "^^^^^^  "
+                                                                            : "        ");
         out << "\n";
         out << "Unterlegt (bevorzugter Einsatzbereich): Spalten " << h["left"].get<int>() << " bis "
             << h["right"].get<int>() << "\n";
@@ -114,8 +119,10 @@ void printText(const std::string& file, const MemoryForm& form, const std::vecto
 
 int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err) {
     void (TForm1::*rangeClick)() = &TForm1::Click1;
-    if (options.range == "0.5") rangeClick = &TForm1::Click2;
-    else if (options.range == "1.2") rangeClick = &TForm1::Click3;
+    if (options.range == "0.5")
+        rangeClick = &TForm1::Click2;
+    else if (options.range == "1.2")
+        rangeClick = &TForm1::Click3;
     else if (!options.range.empty() && options.range != "0.1") {
         err << "kalmora: --range erwartet 0.1, 0.5 oder 1.2\n";
         return 2;

@@ -38,14 +38,18 @@ TEST(Report, TextShowsGeometryPanelAndBandOfTheExampleGlider) {
     const Report r = run({{kExamples + "segler.dam"}, "", "", false});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Modell: Thermiksegler Möwe"), std::string::npos);
-    EXPECT_NE(r.out.find("Fläche [dm²]               48.70        6.00"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("nach Russow        112.7          96.0                79.4"), std::string::npos);
-    EXPECT_NE(r.out.find("Unterlegt (bevorzugter Einsatzbereich): Spalten 4 bis 12"), std::string::npos);
+    EXPECT_NE(r.out.find("Fläche [dm²]               48.70        6.00"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("nach Russow        112.7          96.0                79.4"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("Unterlegt (bevorzugter Einsatzbereich): Spalten 4 bis 12"),
+              std::string::npos);
     EXPECT_TRUE(r.err.empty());
 }
 
 TEST(Report, JsonHoldsEveryResultTextTheHighlightAndTheInputs) {
-    const Report r = run({{kExamples + "segler.dam", kExamples + "nurfluegel.dam"}, "0.5", "", true});
+    const Report r =
+        run({{kExamples + "segler.dam", kExamples + "nurfluegel.dam"}, "0.5", "", true});
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream lines(r.out);
     std::string line;
@@ -73,7 +77,8 @@ TEST(Report, FailingModelsGiveTheMessageAndStatusOne) {
     std::getline(lines, line);
     const auto first = nlohmann::json::parse(line);
     EXPECT_EQ(first["ok"], false);
-    EXPECT_EQ(first["messages"][0], "'' ist kein gültiger Integerwert"); // the tail count line is missing
+    EXPECT_EQ(first["messages"][0],
+              "'' ist kein gültiger Integerwert"); // the tail count line is missing
     std::getline(lines, line);
     EXPECT_EQ(nlohmann::json::parse(line)["ok"], true);
     std::getline(lines, line);

@@ -12,7 +12,7 @@ deb=$(ls "$scratch"/out/kalmora_*.deb)
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
 
-for f in usr/bin/kalmora usr/share/applications/kalmora.desktop \
+for f in usr/bin/kalmora usr/lib/kalmora/kalmora-gui usr/share/applications/kalmora.desktop \
          usr/share/icons/hicolor/scalable/apps/kalmora.svg usr/share/mime/packages/kalmora.xml \
          usr/share/man/man1/kalmora.1; do
   [[ -e "$root/$f" ]] || { echo "missing in package: $f"; exit 1; }

@@ -31,22 +31,25 @@ class ReportTest : public QObject {
         return p;
     }
 
-private slots:
+  private slots:
     void jsonEqualsTheWindow_data() {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("range");
-        QTest::newRow("glider") << "segler.dam" << "0.1";
-        QTest::newRow("glider, third range") << "segler.dam" << "1.2";
-        QTest::newRow("four trapezoids") << "vierfach.dam" << "0.5";
-        QTest::newRow("flying wing") << "nurfluegel.dam" << "0.1";
+        QTest::newRow("glider") << "segler.dam"
+                                << "0.1";
+        QTest::newRow("glider, third range") << "segler.dam"
+                                             << "1.2";
+        QTest::newRow("four trapezoids") << "vierfach.dam"
+                                         << "0.5";
+        QTest::newRow("flying wing") << "nurfluegel.dam"
+                                     << "0.1";
     }
 
     void jsonEqualsTheWindow() {
         QFETCH(QString, model);
         QFETCH(QString, range);
-        std::unique_ptr<QProcess> p(
-            run({QStringLiteral("--report"), QStringLiteral("--json"), QStringLiteral("--range"), range,
-                 examples() + model}));
+        std::unique_ptr<QProcess> p(run({QStringLiteral("--report"), QStringLiteral("--json"),
+                                         QStringLiteral("--range"), range, examples() + model}));
         QCOMPARE(p->exitCode(), 0);
         const QJsonObject report = QJsonDocument::fromJson(p->readAllStandardOutput()).object();
         QVERIFY(!report.isEmpty());
@@ -57,7 +60,9 @@ private slots:
         QStringList messages;
         window.messageSink = [&](const QString& m) { messages << m; };
         window.show();
-        const char* radio = range == "0.5" ? "RadioButton2" : range == "1.2" ? "RadioButton3" : "RadioButton1";
+        const char* radio = range == "0.5"   ? "RadioButton2"
+                            : range == "1.2" ? "RadioButton3"
+                                             : "RadioButton1";
         QTest::mouseClick(window.findChild<QWidget*>(QString::fromLatin1(radio)), Qt::LeftButton,
                           {}, QPoint(6, 8));
         window.dispatch([&] { window.form1().openModelFile((examples() + model).toStdString()); });
@@ -68,7 +73,8 @@ private slots:
         int compared = 0;
         for (auto it = results.begin(); it != results.end(); ++it) {
             if (it.key().startsWith(QStringLiteral("StringGrid"))) {
-                const GridId g = it.key() == "StringGrid3" ? GridId::StringGrid3 : GridId::StringGrid4;
+                const GridId g =
+                    it.key() == "StringGrid3" ? GridId::StringGrid3 : GridId::StringGrid4;
                 const QJsonObject cells = it.value().toObject();
                 for (auto c = cells.begin(); c != cells.end(); ++c) {
                     const QStringList cr = c.key().split(',');
@@ -87,8 +93,10 @@ private slots:
         if (report.value("highlight").isNull()) {
             QVERIFY(ranges.isEmpty());
         } else {
-            QCOMPARE(ranges.first().leftColumn(), report.value("highlight").toObject().value("left").toInt());
-            QCOMPARE(ranges.first().rightColumn(), report.value("highlight").toObject().value("right").toInt());
+            QCOMPARE(ranges.first().leftColumn(),
+                     report.value("highlight").toObject().value("left").toInt());
+            QCOMPARE(ranges.first().rightColumn(),
+                     report.value("highlight").toObject().value("right").toInt());
         }
     }
 
@@ -97,7 +105,8 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         QByteArray lines;
-        for (int i = 0; i < 30; ++i) lines += (i == 1 || i == 16 ? "1" : i == 25 ? "500" : "") + QByteArray("\r\n");
+        for (int i = 0; i < 30; ++i)
+            lines += (i == 1 || i == 16 ? "1" : i == 25 ? "500" : "") + QByteArray("\r\n");
         f.write(lines);
         f.close();
         std::unique_ptr<QProcess> p(run({QStringLiteral("--report"), path}));
@@ -109,7 +118,8 @@ private slots:
         std::unique_ptr<QProcess> p(run({QStringLiteral("--help")}));
         QCOMPARE(p->exitCode(), 0);
         const QByteArray help = p->readAllStandardOutput();
-        for (const char* mode : {"--report", "--airfoil", "--drawing", "--pdf", "--json", "--range", "MODELL.dam"})
+        for (const char* mode :
+             {"--report", "--airfoil", "--drawing", "--pdf", "--json", "--range", "MODELL.dam"})
             QVERIFY2(help.contains(mode), mode);
     }
 };
