@@ -1,0 +1,140 @@
+// Any bytes as a model file opened in the main window, followed by what a user
+// does next: "Rechnen" (with one of the three lift ranges), a typed SP value,
+// "Modellgeometrie" and "Drucken". Nothing may crash or show an infinite or
+// undefined number; saving what was opened and opening it again gives the same
+// inputs.
+#include "app/memory_form.h"
+#include "app/tform1.h"
+#include "tests/app/model_fixtures.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace kalmora;
+
+namespace {
+
+// A scratch folder in memory where there is one: the saves flush to the disk.
+const std::string& scratch() {
+    static const std::string dir = [] {
+        const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        std::string t = std::string(base) + "/kalmora-fuzz-XXXXXX";
+        if (!::mkdtemp(t.data())) std::abort();
+        return t;
+    }();
+    return dir;
+}
+
+void writeFile(const std::string& path, std::string_view bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) std::abort();
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
+        std::abort();
+    std::fclose(f);
+}
+
+struct Window {
+    MemoryForm form;
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    TForm1 f{form, dialogs, printer};
+    Window() {
+        form.setChangeSink(&f);
+        f.FormCreate();
+    }
+    void run(void (TForm1::*handler)()) {
+        f.handle([&] { (f.*handler)(); });
+    }
+};
+
+// The thirty texts a model file holds, read from the controls.
+std::vector<std::string> inputs(const FormView& form) {
+    std::vector<std::string> v;
+    for (EditId e : {EditId::Edit1, EditId::Edit2, EditId::Edit3, EditId::Edit4, EditId::Edit5,
+                     EditId::Edit6, EditId::Edit7, EditId::Edit11})
+        v.push_back(form.text(e));
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 3; ++c) v.push_back(form.cell(GridId::StringGrid1, c, r));
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) v.push_back(form.cell(GridId::StringGrid2, c, r));
+    return v;
+}
+
+bool showsNonFinite(std::string_view text) {
+    for (const char* word : {"inf", "nan", "INF", "NAN", "Inf", "NaN"})
+        if (text.find(word) != std::string_view::npos) return true;
+    return false;
+}
+
+// The page repeats the typed texts (the model name cut to its first characters);
+// any other text on it is made by the program and must be a plain number or caption.
+bool echoesAnInput(const std::string& printed, const std::vector<std::string>& typed) {
+    for (const std::string& t : typed)
+        if (!t.empty() && (printed.find(t) != std::string::npos || t.rfind(printed, 0) == 0))
+            return true;
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string path = scratch() + "/modell.dam";
+    const std::string saved = scratch() + "/gespeichert.dam";
+    writeFile(path, bytes);
+
+    Window w;
+    w.f.handle([&] { w.f.openModelFile(path); });
+    const std::vector<std::string> typed = inputs(w.form);
+
+    // Saved and opened again, the model has the same inputs.
+    w.dialogs.answers.push_back(saved);
+    w.run(&TForm1::Speichernunter1Click);
+    Window again;
+    again.f.handle([&] { again.f.openModelFile(saved); });
+    if (inputs(again.form) != typed) std::abort();
+
+    switch (size % 3) {
+    case 1:
+        w.run(&TForm1::Click2);
+        break;
+    case 2:
+        w.run(&TForm1::Click3);
+        break;
+    default:
+        break;
+    }
+    w.run(&TForm1::Button1MouseDown);
+    if (!fixtures::nonFiniteTexts(fixtures::screenOf(w.form)).empty()) std::abort();
+
+    // The airfoil name's line typed into SP after the run, key by key through the
+    // field's filter, as a user would.
+    w.run(&TForm1::Edit8MouseDown);
+    std::string sp = w.form.text(EditId::Edit8);
+    const std::string keys = w.form.text(EditId::Edit4).substr(0, 40);
+    for (char key : keys) {
+        const auto passed = TForm1::FilterNumberKey(key);
+        if (!passed) continue;
+        if (*passed == '\b') {
+            if (!sp.empty()) sp.pop_back();
+        } else {
+            sp += *passed;
+        }
+        w.f.handle([&] { w.form.setText(EditId::Edit8, sp); });
+    }
+    if (!fixtures::nonFiniteTexts(fixtures::screenOf(w.form)).empty()) std::abort();
+
+    w.run(&TForm1::Button3Click);
+    w.run(&TForm1::ErgebnisDrucken1Click);
+    for (const PageText& t : w.printer.canvas.texts)
+        if (showsNonFinite(t.text) && !echoesAnInput(t.text, typed)) std::abort();
+    return 0;
+}
