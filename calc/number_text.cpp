@@ -12,12 +12,26 @@
 
 namespace kalmora {
 
+namespace {
+
+// The text as a message quotes it: a long line from a file would only fill the
+// message box, so it is cut (never inside a UTF-8 character) and marked.
+std::string quoted(const std::string& text) {
+    constexpr std::size_t kLongest = 60;
+    if (text.size() <= kLongest) return text;
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "…";
+}
+
+} // namespace
+
 void throwIntegerConversion(const std::string& text) {
-    throw ConversionError("'" + text + "' ist kein gültiger Integerwert");
+    throw ConversionError("'" + quoted(text) + "' ist kein gültiger Integerwert");
 }
 
 void throwFloatConversion(const std::string& text) {
-    throw ConversionError("'" + text + "' ist kein gültiger Gleitkommawert");
+    throw ConversionError("'" + quoted(text) + "' ist kein gültiger Gleitkommawert");
 }
 
 namespace {

@@ -5,41 +5,19 @@
 // inputs.
 #include "app/memory_form.h"
 #include "app/tform1.h"
+#include "fuzz/scratch_file.h"
 #include "tests/app/model_fixtures.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
 using namespace kalmora;
 
 namespace {
-
-// A scratch folder in memory where there is one: the saves flush to the disk.
-const std::string& scratch() {
-    static const std::string dir = [] {
-        const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-        std::string t = std::string(base) + "/kalmora-fuzz-XXXXXX";
-        if (!::mkdtemp(t.data())) std::abort();
-        return t;
-    }();
-    return dir;
-}
-
-void writeFile(const std::string& path, std::string_view bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) std::abort();
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
-        std::abort();
-    std::fclose(f);
-}
 
 struct Window {
     MemoryForm form;
@@ -87,9 +65,8 @@ bool echoesAnInput(const std::string& printed, const std::vector<std::string>& t
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::string path = scratch() + "/modell.dam";
-    const std::string saved = scratch() + "/gespeichert.dam";
-    writeFile(path, bytes);
+    const std::string path = fuzz::writeScratchFile("modell.dam", bytes);
+    const std::string saved = fuzz::scratchDir() + "/gespeichert.dam";
 
     Window w;
     w.f.handle([&] { w.f.openModelFile(path); });

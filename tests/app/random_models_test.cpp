@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -29,24 +30,35 @@ class NumberTexts {
   public:
     explicit NumberTexts(std::uint32_t seed) : rng_(seed) {}
 
+    // How many texts of a case are out of the ordinary, in percent.
+    void setOddness(int percent) { oddness_ = percent; }
+
     std::string value(double typicalMax) {
-        const int kind = pick(100);
-        if (kind < 55) return fixed(uniform(0, typicalMax), pick(4));
-        if (kind < 63) return fixed(-uniform(0, typicalMax), pick(4));
-        if (kind < 70) return "0";
-        if (kind < 74) return "";
-        if (kind < 78) return scientific(uniform(1, 10), -pick(320));     // down to denormals
-        if (kind < 84) return scientific(uniform(1, 10), 20 + pick(300)); // up to overflow
-        if (kind < 88) return pick(2) ? "3.4028235e38" : "-3.4028236e38";
-        if (kind < 92) return fixed(uniform(0, 1e-3), 6);
-        static const char* const odd[] = {".5", "5.",   "-0",  "-.0", "1.2.3", "12-",   "+7",
-                                          "1e", "  40", "1,5", "-",   ".",     "00012", "9e9999"};
-        return odd[pick(std::size(odd))];
+        if (pick(100) >= oddness_) return fixed(uniform(0, typicalMax), pick(4));
+        switch (pick(8)) {
+        case 0:
+            return fixed(-uniform(0, typicalMax), pick(4));
+        case 1:
+            return pick(2) ? "0" : "";
+        case 2:
+            return scientific(uniform(1, 10), -pick(320)); // down to denormals
+        case 3:
+            return scientific(uniform(1, 10), 20 + pick(300)); // up to overflow
+        case 4:
+            return pick(2) ? "3.4028235e38" : "-3.4028236e38";
+        case 5:
+            return fixed(uniform(0, 1e-3), 6);
+        default: {
+            static const char* const odd[] = {".5",  "5.", "-0",    "-.0",   "1.2.3",
+                                              "12-", "+7", "1e",    "  40",  "1,5",
+                                              "-",   ".",  "00012", "9e9999"};
+            return odd[pick(std::size(odd))];
+        }
+        }
     }
     // A trapezoid count: usually valid, sometimes out of range or no integer.
     std::string count(int maximum) {
-        const int kind = pick(20);
-        if (kind < 16) return std::to_string(1 + pick(maximum));
+        if (pick(100) >= oddness_ || pick(4) > 0) return std::to_string(1 + pick(maximum));
         static const char* const odd[] = {"0", "-1",         "5",         "",
                                           "x", "2147483648", "$7FFFFFFF", "1.5"};
         return odd[pick(std::size(odd))];
@@ -68,6 +80,7 @@ class NumberTexts {
         return buf;
     }
     std::mt19937 rng_;
+    int oddness_ = 0;
 };
 
 Surface randomSurface(NumberTexts& n, int maxCount, int kinks) {
@@ -141,6 +154,7 @@ TEST(RandomModels, NeverCrashNorShowInfiniteOrUndefinedNumbers) {
     NumberTexts n(20261215);
     int calculated = 0;
     for (int i = 0; i < kCases; ++i) {
+        n.setOddness(std::array{0, 5, 20, 100}[static_cast<std::size_t>(n.pick(4))]);
         const Model m{randomSurface(n, 4, 3),
                       randomSurface(n, 2, 1),
                       n.pick(5) == 0 ? "0" : n.value(1500),

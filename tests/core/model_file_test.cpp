@@ -2,6 +2,7 @@
 // never damages the previous file.
 #include "calc/errors.h"
 #include "modelfile/model_file.h"
+#include "tests/support/ordinary_user.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <iterator>
 #include <sstream>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kalmora;
@@ -295,17 +295,11 @@ TEST(ModelFileDisk, WriteProtectedFileIsNotReplaced) {
     ::chmod(p.c_str(), 0444);
     ::chmod(dir.path.c_str(), 0777); // the folder itself would allow the save
     // Saved by an ordinary user (root may write anything).
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-        const std::string message = errorOf([&] { WriteModelFile(p.string(), numbered("n")); });
-        ::_exit(message.find("Zugriff verweigert") != std::string::npos ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(kalmora::testing::passesAsOrdinaryUser([&] {
+        return errorOf([&] {
+                   WriteModelFile(p.string(), numbered("n"));
+               }).find("Zugriff verweigert") != std::string::npos;
+    }));
     EXPECT_EQ(readBytes(p), "alt\r\n");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"geschuetzt.dam"});
 }

@@ -73,6 +73,21 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseIntegerFailure,
                                            "-2147483649", "$80000000", "$", "0x", "1e2", "--1",
                                            "$-1", "12a"));
 
+// A whole line of a file as the text: the message quotes its first sixty bytes,
+// cut before a UTF-8 character that would not fit whole.
+TEST(ConversionMessage, QuotesOnlyTheStartOfALongText) {
+    const std::string digits(59, '7');
+    for (const std::string& text : {digits + "ä" + std::string(10'000'000, '1'), digits + "7x"}) {
+        try {
+            ParseInteger(text);
+            FAIL() << "no error";
+        } catch (const ConversionError& e) {
+            const std::string start = text[59] == '7' ? digits + "7" : digits;
+            EXPECT_EQ(std::string(e.what()), "'" + start + "…' ist kein gültiger Integerwert");
+        }
+    }
+}
+
 struct FormatCase {
     long double value;
     int width, decimals;

@@ -1,0 +1,208 @@
+// Files as they come from forums, club mates and old disks: unreadable ones,
+// binary garbage, NUL bytes, a 10 MB line, far too many points or lines. Both
+// readers give either the content or one of their own messages, and a message
+// never carries more than a short piece of the file; a save that cannot be done
+// leaves the previous file as it was.
+#include "airfoil/t_prof.h"
+#include "calc/errors.h"
+#include "modelfile/model_file.h"
+#include "tests/support/ordinary_user.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include <sys/stat.h>
+
+using namespace kalmora;
+using kalmora::testing::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
+// Longer messages than this would only fill the message box with file content.
+constexpr std::size_t kLongestMessage = 200;
+
+std::string garbage(std::size_t size, std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::string s(size, '\0');
+    for (char& c : s) c = static_cast<char>(rng() & 0xFF);
+    return s;
+}
+
+std::string readBytes(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The message of the error `f` raises; empty when it raises none.
+std::string messageOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const KalmoraError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// A folder an ordinary user may enter, for the checks run as one.
+void openToEveryone(const TempDir& dir) {
+    ::chmod(dir.path("").c_str(), 0777);
+}
+
+// ---- airfoil coordinate files
+
+struct AirfoilFault {
+    const char* name;
+    std::function<std::string()> bytes;
+    // The whole message, or its start for a conversion error; "" for a file that
+    // loads and evaluates, nullptr where any of the reader's own errors will do.
+    const char* error;
+};
+
+void PrintTo(const AirfoilFault& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string pointLines(int count) {
+    std::string s = "viele Punkte\n";
+    for (int i = 0; i < count; ++i) s += "0.5 0.01\n";
+    return s;
+}
+
+class AirfoilFile : public ::testing::TestWithParam<AirfoilFault> {};
+
+TEST_P(AirfoilFile, LoadsOrFailsWithAShortMessageAndEvaluatesSafely) {
+    TempDir dir;
+    const std::string path = dir.write("profil.dat", GetParam().bytes());
+    TProfil2 airfoil;
+    const std::string message = messageOf([&] {
+        (void)airfoil.LoadCoordinates(path);
+        airfoil.Evaluate();
+    });
+    if (const char* error = GetParam().error; error && *error == '\0') {
+        EXPECT_EQ(message, "");
+    } else if (error) {
+        EXPECT_EQ(message.rfind(error, 0), 0u) << message.substr(0, kLongestMessage);
+    }
+    EXPECT_LE(message.size(), kLongestMessage);
+    EXPECT_TRUE(std::isfinite(airfoil.zeroLiftAngle));
+    EXPECT_TRUE(std::isfinite(airfoil.zeroMomentCoefficient));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AirfoilFile,
+    ::testing::Values(
+        AirfoilFault{"BinaryGarbage", [] { return garbage(64 * 1024, 1); }, nullptr},
+        AirfoilFault{"NulBytesInANumber",
+                     [] { return std::string("NUL\n1 0\n0.5\0 0.1\n0 0\n", 20); }, nullptr},
+        AirfoilFault{"OnlyNulBytes", [] { return std::string(4096, '\0'); }, kNoCoordinates},
+        AirfoilFault{
+            "TenMegabyteHeader",
+            [] { return std::string(kTenMegabytes, 'h') + "\n1 0\n0 0.05\n0 -0.05\n1 0\n"; }, ""},
+        AirfoilFault{"TenMegabyteNumber",
+                     [] { return "h\n1 0\n" + std::string(kTenMegabytes, '7') + "x 0\n"; }, "'"},
+        AirfoilFault{"SeventyThousandPoints", [] { return pointLines(70000); }, kTooManyPoints}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AirfoilFile, WithoutReadPermissionIsDenied) {
+    TempDir dir;
+    openToEveryone(dir);
+    const std::string path = dir.write("geheim.dat", "h\n1 0\n0 0\n1 0\n");
+    ::chmod(path.c_str(), 0200);
+    EXPECT_TRUE(kalmora::testing::passesAsOrdinaryUser([&] {
+        TProfil2 airfoil;
+        return messageOf([&] { (void)airfoil.LoadCoordinates(path); }).find(kAccessDenied) !=
+               std::string::npos;
+    }));
+}
+
+// ---- model files
+
+TEST(ModelFileFaults, UnreadableFilesNameTheCause) {
+    TempDir dir;
+    openToEveryone(dir);
+    const std::string path = dir.write("geheim.dam", "Segler\r\n");
+    ::chmod(path.c_str(), 0200);
+    EXPECT_TRUE(kalmora::testing::passesAsOrdinaryUser([&] {
+        return messageOf([&] { ReadModelFile(path); }) ==
+               "Die Modelldatei \"" + path + "\" kann nicht gelesen werden: Zugriff verweigert";
+    }));
+}
+
+// Whatever a file holds reads as some model that is saved and read back unchanged.
+void expectSavedAsRead(const TempDir& dir, const ModelFileContents& read) {
+    ASSERT_TRUE(read.texts);
+    const std::string copy = dir.path("kopie.dam");
+    WriteModelFile(copy, *read.texts);
+    EXPECT_EQ(*ReadModelFile(copy).texts, *read.texts);
+}
+
+TEST(ModelFileFaults, BinaryGarbageReadsAsSomeModel) {
+    TempDir dir;
+    const ModelFileContents read = ReadModelFile(dir.write("müll.dam", garbage(256 * 1024, 2)));
+    expectSavedAsRead(dir, read);
+}
+
+TEST(ModelFileFaults, NulBytesStayInTheirTexts) {
+    TempDir dir;
+    const std::string name("Seg\0ler", 7);
+    const ModelFileContents read = ReadModelFile(
+        dir.write("nul.dam", name + std::string("\r\n2\r\n\0\r\n", 7) + std::string(3, '\0')));
+    ASSERT_TRUE(read.texts);
+    EXPECT_EQ((*read.texts)[0], name);
+    EXPECT_EQ((*read.texts)[2], std::string(1, '\0'));
+    EXPECT_EQ((*read.texts)[3], std::string(3, '\0'));
+    expectSavedAsRead(dir, read);
+}
+
+TEST(ModelFileFaults, TenMegabyteLineIsKeptWhole) {
+    TempDir dir;
+    const std::string name(kTenMegabytes, 'M');
+    const ModelFileContents read = ReadModelFile(dir.write("lang.dam", name + "\r\n1\r\n"));
+    ASSERT_TRUE(read.texts);
+    EXPECT_EQ((*read.texts)[0], name);
+    EXPECT_EQ((*read.texts)[1], "1");
+    expectSavedAsRead(dir, read);
+}
+
+// 10 000 lines are 333 full records and ten lines of another: the last record
+// wins, its missing lines empty.
+TEST(ModelFileFaults, TenThousandLinesGiveTheLastRecord) {
+    TempDir dir;
+    std::string bytes;
+    for (int i = 1; i <= 10000; ++i) bytes += "z" + std::to_string(i) + "\r\n";
+    const ModelFileContents read = ReadModelFile(dir.write("viele.dam", bytes));
+    ASSERT_TRUE(read.texts);
+    ModelTexts expected;
+    for (int i = 0; i < 10; ++i)
+        expected[static_cast<std::size_t>(i)] = "z" + std::to_string(9991 + i);
+    EXPECT_EQ(*read.texts, expected);
+}
+
+// A folder the user may not write to: the save fails with the cause, and the
+// file there stays byte for byte, with nothing left beside it.
+TEST(ModelFileFaults, SavingIntoAnUnwritableFolderKeepsTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.write("segler.dam", "alt\r\n");
+    ::chmod(path.c_str(), 0666);
+    ::chmod(dir.path("").c_str(), 0555);
+    ModelTexts texts;
+    texts[0] = "neu";
+    EXPECT_TRUE(kalmora::testing::passesAsOrdinaryUser([&] {
+        return messageOf([&] { WriteModelFile(path, texts); }) ==
+               "Die Modelldatei \"" + path + "\" kann nicht gespeichert werden: Zugriff verweigert";
+    }));
+    ::chmod(dir.path("").c_str(), 0700);
+    EXPECT_EQ(readBytes(path), "alt\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path("")), fs::directory_iterator()), 1);
+}
+
+} // namespace
