@@ -11,6 +11,10 @@
 #include <numbers>
 #include <string_view>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kalmora {
 
 namespace {
@@ -40,9 +44,20 @@ std::string openErrorText(int error) {
 // Reads the file at path piece by piece into the reader, until the reader wants
 // no more or the file ends.
 airfoil::ContourText readContourFile(const std::string& path) {
-    errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) throw FileError(openErrorText(errno));
+    // Opened without waiting, so that a pipe or a terminal is refused instead of
+    // blocking the window; only a plain file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw FileError(openErrorText(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError(kFileUnreadable);
+    }
+    const std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
+    if (!file) {
+        ::close(fd);
+        throw FileError(kFileUnreadable);
+    }
     std::size_t size = 0;
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {
         const long end = std::ftell(file.get());

@@ -265,6 +265,8 @@ std::string cause(int err) {
         return "Datenträger ist schreibgeschützt";
     case EISDIR:
         return "Der Name bezeichnet ein Verzeichnis";
+    case ENODEV:
+        return "Der Name bezeichnet keine gewöhnliche Datei";
     case ENAMETOOLONG:
         return "Dateiname zu lang";
     case EMFILE:
@@ -303,11 +305,17 @@ ModelFileContents ParseModelFile(std::string_view bytes) {
 }
 
 ModelFileContents ReadModelFile(const std::string& path) {
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Opened without waiting, so that a pipe or a terminal is refused instead of
+    // blocking the window, and a device that never ends is not read at all.
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0) {
         if (errno == ENOENT) throw FileError(kFileNotFound);
         readFailed(path, errno);
     }
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) readFailed(path, errno);
+    if (S_ISDIR(st.st_mode)) readFailed(path, EISDIR);
+    if (!S_ISREG(st.st_mode)) readFailed(path, ENODEV);
     ModelFileParser parser;
     std::vector<char> buffer(64 * 1024);
     for (;;) {
@@ -399,6 +407,8 @@ ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& text
     mode_t mode = 0;
     if (::stat(target.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode)) saveFailed(path, EISDIR);
+        // A device or a pipe would be replaced by a plain file, not written to.
+        if (!S_ISREG(old.st_mode)) saveFailed(path, ENODEV);
         // Replacing by rename would also replace a file that is write-protected.
         if (::access(target.c_str(), W_OK) != 0) saveFailed(path, errno);
         mode = old.st_mode & 07777;

@@ -205,4 +205,30 @@ TEST(ModelFileFaults, SavingIntoAnUnwritableFolderKeepsTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path("")), fs::directory_iterator()), 1);
 }
 
+// A pipe (or a device) of that name is not replaced by a plain file.
+TEST(ModelFileFaults, SavingOverAPipeIsRefused) {
+    TempDir dir;
+    const std::string path = dir.path("rohr.dam");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+    EXPECT_EQ(messageOf([&] { WriteModelFile(path, ModelTexts{}); }),
+              "Die Modelldatei \"" + path +
+                  "\" kann nicht gespeichert werden: Der Name bezeichnet keine gewöhnliche Datei");
+    EXPECT_TRUE(fs::is_fifo(path));
+}
+
+// A pipe or a device given as the file is refused at once: reading it would wait
+// for a writer or never end.
+TEST(FileFaults, PipesAndDevicesAreNotRead) {
+    TempDir dir;
+    const std::string pipe = dir.path("rohr");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+        EXPECT_EQ(messageOf([&] { ReadModelFile(path); }),
+                  "Die Modelldatei \"" + path +
+                      "\" kann nicht gelesen werden: Der Name bezeichnet keine gewöhnliche Datei");
+        TProfil2 airfoil;
+        EXPECT_EQ(messageOf([&] { (void)airfoil.LoadCoordinates(path); }), kFileUnreadable);
+    }
+}
+
 } // namespace
