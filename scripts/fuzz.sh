@@ -10,7 +10,8 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
   -DKALMORA_FUZZ=ON -DKALMORA_BUILD_GUI=OFF -DKALMORA_BUILD_TESTS=OFF -DKALMORA_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 mkdir -p "$build/findings"
-status=0
+passed=0
+failed=0
 for target in "$build"/fuzz/*_fuzz; do
   name=$(basename "$target")
   corpus="$build/corpus/$name"
@@ -23,8 +24,14 @@ for target in "$build"/fuzz/*_fuzz; do
   if ! "$target" "$corpus" "${seeds[@]}" "${extra[@]}" -max_total_time="$seconds" -max_len=65536 \
        -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$build/findings/$name-" -print_final_stats=1 \
        2>"$build/$name.log"; then
-    echo "FINDING in $name (see $build/$name.log)"; tail -40 "$build/$name.log"; status=1
+    echo "FINDING in $name (see $build/$name.log)"; tail -40 "$build/$name.log"
+    failed=$((failed + 1))
+  else
+    passed=$((passed + 1))
   fi
-  grep -E 'stat::number_of_executed_units|stat::peak_rss_mb|INFO: Loaded|DONE' "$build/$name.log" | tail -4 || true
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$name.log")
+  inputs=$(find "$corpus" -type f | wc -l)
+  echo "   ${runs:-?} executions, ${inputs} inputs in the working corpus"
 done
-exit $status
+echo "fuzz: $passed passed, $failed failed"
+[[ $failed -eq 0 ]]
