@@ -32,9 +32,8 @@ struct DataLine {
 
 // One data line of a coordinate file. Every character other than digits, "."
 // and "-" counts as a blank, except the exponent of a number such as
-// "0.1260000E-02", which stays part of it. `scratch` is working storage that
-// callers reuse over many lines.
-DataLine ParseDataLine(std::string_view line, std::string& scratch);
+// "0.1260000E-02", which stays part of it.
+DataLine ParseDataLine(std::string_view line);
 
 enum class ContourEnd {
     Complete,       // every line read

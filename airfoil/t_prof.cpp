@@ -17,6 +17,7 @@ namespace {
 // A genuine coordinate file with 65535 points is a few megabytes; anything far
 // larger (or a device that never ends) is not read into memory.
 constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+constexpr const char* kFileTooLarge = "Die Profildatei ist zu groß für eine Koordinatendatei.";
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -39,12 +40,18 @@ std::string readFileBytes(const std::string& path) {
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) throw FileError(openErrorText(errno));
+    // Read in one piece when the size is known (a regular file), else in chunks.
     std::string bytes;
+    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+        const long size = std::ftell(file.get());
+        if (size > 0 && static_cast<unsigned long>(size) <= kMaxFileBytes)
+            bytes.reserve(static_cast<std::size_t>(size));
+        std::rewind(file.get());
+    }
     char buffer[1 << 16];
     std::size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        if (bytes.size() + got > kMaxFileBytes)
-            throw FileError("Die Profildatei ist zu groß für eine Koordinatendatei.");
+        if (bytes.size() + got > kMaxFileBytes) throw FileError(kFileTooLarge);
         bytes.append(buffer, got);
     }
     if (std::ferror(file.get())) throw FileError(kFileUnreadable);
