@@ -202,7 +202,12 @@ TEST_F(ReadFile, MissingFileIsNotFound) {
     }
     EXPECT_EQ(airfoil.fileName, "fehlt.dat");
     // A directory opens but cannot be read.
-    EXPECT_THROW((void)airfoil.LoadCoordinates(dir.path("")), FileError);
+    try {
+        (void)airfoil.LoadCoordinates(dir.path(""));
+        ADD_FAILURE();
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(), kFileUnreadable);
+    }
 }
 
 // A section drawn at an angle is turned onto its chord line: leading edge at the
