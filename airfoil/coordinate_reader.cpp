@@ -65,14 +65,23 @@ struct Digits {
     bool exact = true; // no nonzero digit was dropped
 };
 
-// Whether all eight bytes of v are digits.
-bool eightDigits(std::uint64_t v) {
-    return ((v + 0x4646464646464646) | (v - 0x3030303030303030)) & 0x8080808080808080 ? false
-                                                                                      : true;
+// The number of digits at the start of the eight characters in v, the first in
+// the lowest byte. Byte-wise, without carries between the bytes.
+int leadingDigits(std::uint64_t v) {
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    const std::uint64_t atLeast0 = (v | kHigh) - 0x3030303030303030; // high bit: >= '0'
+    const std::uint64_t above9 = (v | kHigh) - 0x3A3A3A3A3A3A3A3A;   // high bit: >= ':'
+    const std::uint64_t digits = atLeast0 & ~above9 & ~v & kHigh;    // high bit: a digit
+    const std::uint64_t others = ~digits & kHigh;
+    return others == 0 ? 8 : std::countr_zero(others) / 8;
 }
 
-// The value of eight digits, the first in the lowest byte.
-std::uint32_t eightDigitsValue(std::uint64_t v) {
+constexpr std::uint64_t kTenTo[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// The value of the first n (1 to 8) digits in v.
+std::uint32_t digitsValue(std::uint64_t v, int n) {
+    // Right-align the digits in an eight-digit field with leading "0"s.
+    if (n < 8) v = (v << (8 * (8 - n))) | (0x3030303030303030ULL >> (8 * n));
     v -= 0x3030303030303030;
     v = v * 10 + (v >> 8);
     v = ((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32)) +
@@ -94,25 +103,35 @@ const char* takeDigits(const char* p, const char* end, Digits& d, bool fraction)
         while (p != end && *p == '0') ++p;
         if (fraction) scale -= p - zeros;
     }
-    // Long runs of digits, as in files with 15 decimals, eight at a time.
+    // Up to eight digits at a time while at least eight characters are left.
+    bool runEnded = false;
     if constexpr (std::endian::native == std::endian::little) {
         while (end - p >= 8 && significant <= 11) {
             std::uint64_t v;
             std::memcpy(&v, p, 8);
-            if (!eightDigits(v)) break;
-            mantissa = mantissa * 100000000 + eightDigitsValue(v);
-            significant += 8;
-            p += 8;
-            if (fraction) scale -= 8;
+            const int n = leadingDigits(v);
+            if (n > 0) {
+                mantissa = mantissa * kTenTo[n] + digitsValue(v, n);
+                significant += n;
+                p += n;
+                if (fraction) scale -= n;
+            }
+            if (n < 8) {
+                runEnded = true;
+                break;
+            }
         }
     }
-    const char* const first = p;
-    while (p != end && significant < 19 && isDigit(*p)) {
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
-        ++significant;
-        ++p;
+    if (!runEnded) {
+        const char* const first = p;
+        const char* const limit = p + std::min<std::ptrdiff_t>(end - p, 19 - significant);
+        while (p != limit && isDigit(*p)) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+            ++p;
+        }
+        significant += static_cast<int>(p - first);
+        if (fraction) scale -= p - first;
     }
-    if (fraction) scale -= p - first;
     // Digits beyond the 19th are dropped; only their count matters, and whether
     // the value is still exact.
     for (; p != end && isDigit(*p); ++p) {
@@ -129,28 +148,79 @@ const char* takeDigits(const char* p, const char* end, Digits& d, bool fraction)
 
 namespace {
 
-struct Scanned {
-    const char* stop;                 // after the characters read
-    std::optional<long double> value; // nothing: no digit, or beyond the range
-};
+// The mantissa (digits, optionally "." and digits) at pos when it has at most
+// 19 digits in all, the usual case: nothing to skip or drop, one pass. False,
+// with pos unchanged, when it has more.
+bool takeShortMantissa(const char*& pos, const char* end, Digits& d, bool& anyDigit) {
+    const char* p = pos;
+    std::uint64_t mantissa = 0;
+    int count = 0;
+    for (; p != end && isDigit(*p); ++p) {
+        if (count == 19) return false;
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        ++count;
+    }
+    long scale = 0;
+    if (p != end && *p == '.') {
+        ++p;
+        const int integerDigits = count;
+        bool runEnded = false;
+        if constexpr (std::endian::native == std::endian::little) {
+            while (end - p >= 8) {
+                std::uint64_t v;
+                std::memcpy(&v, p, 8);
+                const int n = leadingDigits(v);
+                if (count + n > 19) return false;
+                if (n > 0) {
+                    mantissa = mantissa * kTenTo[n] + digitsValue(v, n);
+                    count += n;
+                    p += n;
+                }
+                if (n < 8) {
+                    runEnded = true;
+                    break;
+                }
+            }
+        }
+        for (; !runEnded && p != end && isDigit(*p); ++p) {
+            if (count == 19) return false;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+            ++count;
+        }
+        scale = integerDigits - count;
+    }
+    anyDigit = count > 0;
+    d.mantissa = mantissa;
+    d.significant = count;
+    d.scale = scale;
+    pos = p;
+    return true;
+}
 
 // Reads the longest number at p of the form -digits[.digits][(E|e)[+-]digits]
 // with at least one digit before the exponent.
-Scanned scanNumber(const char* const start, const char* const end) {
+const char* scanNumber(const char* const start, const char* const end, long double& value,
+                       bool& valid) {
+    valid = false;
     const char* p = start;
     const bool negative = p != end && *p == '-';
     if (negative) ++p;
 
     Digits digits;
-    const char* const intStart = p;
-    p = takeDigits(p, end, digits, false);
-    bool anyDigit = p != intStart;
-    if (p != end && *p == '.') {
-        const char* const fractionStart = ++p;
-        p = takeDigits(p, end, digits, true);
-        anyDigit = anyDigit || p != fractionStart;
+    bool anyDigit = false;
+    const char* const mantissaStart = p;
+    if (!takeShortMantissa(p, end, digits, anyDigit)) {
+        p = mantissaStart;
+        digits = Digits{};
+        p = takeDigits(p, end, digits, false);
+        anyDigit = p != mantissaStart;
+        if (p != end && *p == '.') {
+            const char* const fractionStart = ++p;
+            p = takeDigits(p, end, digits, true);
+            anyDigit = anyDigit || p != fractionStart;
+        }
     }
-    if (!anyDigit) return {p, std::nullopt};
+    if (!anyDigit) return p;
 
     long exponent = 0;
     if (p != end && (*p == 'E' || *p == 'e')) {
@@ -165,42 +235,53 @@ Scanned scanNumber(const char* const start, const char* const end) {
         }
     }
 
-    if (digits.mantissa == 0) return {p, negative ? -0.0L : 0.0L};
+    valid = true;
+    if (digits.mantissa == 0) {
+        value = negative ? -0.0L : 0.0L;
+        return p;
+    }
     const long power = digits.scale + exponent;
     if (digits.exact && power >= -kMaxExactPower && power <= kMaxExactPower) {
         const long double m = static_cast<long double>(digits.mantissa);
         const long double v = power < 0 ? m / kPowersOfTen[static_cast<std::size_t>(-power)]
                                         : m * kPowersOfTen[static_cast<std::size_t>(power)];
-        return {p, negative ? -v : v};
+        value = negative ? -v : v;
+        return p;
     }
 
     // Long or extreme numbers: the library's correctly rounded conversion.
-    long double value = 0;
-    const auto [stop, ec] = std::from_chars(start, p, value);
+    long double converted = 0;
+    const auto [stop, ec] = std::from_chars(start, p, converted);
     if (ec == std::errc::result_out_of_range) {
         // Beyond the range: too large is no number, too small is zero.
-        if (power + digits.significant > 0) return {p, std::nullopt};
-        return {p, negative ? -0.0L : 0.0L};
+        valid = power + digits.significant <= 0;
+        value = negative ? -0.0L : 0.0L;
+        return p;
     }
-    if (ec != std::errc() || stop != p || !std::isfinite(value)) return {p, std::nullopt};
-    return {p, value};
+    valid = ec == std::errc() && stop == p && std::isfinite(converted);
+    value = converted;
+    return p;
 }
 
 } // namespace
 
 std::optional<long double> TryParseCoordinate(std::string_view t) {
-    const Scanned s = scanNumber(t.data(), t.data() + t.size());
-    if (s.stop != t.data() + t.size()) return std::nullopt;
-    return s.value;
+    long double value = 0;
+    bool valid = false;
+    const char* const stop = scanNumber(t.data(), t.data() + t.size(), value, valid);
+    if (!valid || stop != t.data() + t.size()) return std::nullopt;
+    return value;
 }
 
-DataLine ParseDataLine(std::string_view line) {
+DataLine ParseDataLine(std::string_view line, TKoordinate& point) {
     // Every character other than digits, "." and "-" counts as a blank, except an
     // exponent letter with its sign; the tokens are the runs of the remaining
     // characters, each a piece of the line as it stands. A token is read while
-    // it is found; what follows a well-formed beginning makes it malformed.
+    // it is found; what follows a well-formed beginning makes it malformed. The
+    // numbers go straight into the point.
     std::string_view runs[3];
-    std::optional<long double> values[3];
+    bool valid[3] = {false, false, false};
+    long double third = 0;
     int count = 0;
     std::size_t i = 0;
     const std::size_t n = line.size();
@@ -217,47 +298,28 @@ DataLine ParseDataLine(std::string_view line) {
         while (i < n && numberChar(i) == 0) ++i;
         if (i == n) break;
         const std::size_t start = i;
-        const Scanned scanned = scanNumber(line.data() + i, line.data() + n);
-        i = static_cast<std::size_t>(scanned.stop - line.data());
-        bool wellFormed = true;
+        long double& target = count == 0 ? point.x : count == 1 ? point.y : third;
+        i = static_cast<std::size_t>(
+            scanNumber(line.data() + i, line.data() + n, target, valid[count]) - line.data());
         for (std::size_t step; i < n && (step = numberChar(i)) != 0;) {
             i += step;
-            wellFormed = false;
+            valid[count] = false;
         }
-        runs[count] = line.substr(start, i - start);
-        if (wellFormed) values[count] = scanned.value;
-        ++count;
+        runs[count++] = line.substr(start, i - start);
     }
 
-    DataLine result;
-    if (count == 0) return result;
-    if (count == 3) {
-        result.kind = DataLineKind::TooManyNumbers;
-        return result;
-    }
+    if (count == 0) return {DataLineKind::Skipped, {}};
+    if (count == 3) return {DataLineKind::TooManyNumbers, {}};
     // With one number only, the text before the first blank is the x token: the
-    // number itself when a blank follows it, else nothing.
-    const bool blankAfterFirst = runs[0].data() + runs[0].size() < line.data() + n;
-    const bool firstIsX = count == 2 || blankAfterFirst;
-    const std::string_view first = firstIsX ? runs[0] : std::string_view{};
-    const std::optional<long double> x = firstIsX ? values[0] : std::nullopt;
-    if (!x) {
-        result.kind = DataLineKind::BadNumber;
-        result.badToken = first;
-        return result;
-    }
+    // number itself when a blank follows it, else nothing; y is then empty.
     if (count == 1) {
-        result.kind = DataLineKind::BadNumber; // the empty y token
-        return result;
+        const bool blankAfter = runs[0].data() + runs[0].size() < line.data() + n;
+        if (blankAfter && !valid[0]) return {DataLineKind::BadNumber, runs[0]};
+        return {DataLineKind::BadNumber, {}};
     }
-    if (!values[1]) {
-        result.kind = DataLineKind::BadNumber;
-        result.badToken = runs[1];
-        return result;
-    }
-    result.kind = DataLineKind::Point;
-    result.point = {*x, *values[1]};
-    return result;
+    if (!valid[0]) return {DataLineKind::BadNumber, runs[0]};
+    if (!valid[1]) return {DataLineKind::BadNumber, runs[1]};
+    return {DataLineKind::Point, {}};
 }
 
 ContourText ReadContourText(std::string_view bytes) {
@@ -291,23 +353,28 @@ ContourText ReadContourText(std::string_view bytes) {
         result.title = header.substr(0, comma);
 
     do {
-        DataLine d = ParseDataLine(nextLine());
+        // The point is read into its place in the list, and taken out again when
+        // the line holds none.
+        const bool room = result.points.size() <= kMaxPoints;
+        TKoordinate spare;
+        TKoordinate& slot = room ? result.points.emplace_back() : spare;
+        const DataLine d = ParseDataLine(nextLine(), slot);
+        if (d.kind != DataLineKind::Point && room) result.points.pop_back();
         switch (d.kind) {
         case DataLineKind::Skipped:
             break;
         case DataLineKind::Point:
-            if (result.points.size() > kMaxPoints) {
+            if (!room) {
                 result.end = ContourEnd::TooManyPoints;
                 return result;
             }
-            result.points.push_back(d.point);
             break;
         case DataLineKind::TooManyNumbers:
             result.end = ContourEnd::TooManyNumbers;
             return result;
         case DataLineKind::BadNumber:
             result.end = ContourEnd::BadNumber;
-            result.badToken = std::move(d.badToken);
+            result.badToken = d.badToken;
             return result;
         }
     } while (pos < bytes.size());
@@ -356,18 +423,23 @@ std::optional<std::size_t> LeadingEdgeIndex(const std::vector<TKoordinate>& poin
 bool AlignChord(std::vector<TKoordinate>& points) {
     const auto le = LeadingEdgeIndex(points);
     if (!le) return false;
+    const TKoordinate lead = points[*le];
+    const TKoordinate& first = points.front();
+    const TKoordinate& last = points.back();
     // Coordinates far beyond any real section would overflow the products below;
     // such a contour is left for the evaluation to reject.
     constexpr long double kLimit = 1e1000L;
-    for (const auto& p : points)
-        if (std::fabs(p.x) > kLimit || std::fabs(p.y) > kLimit) return false;
+    const auto tooLarge = [](const TKoordinate& p) {
+        return std::fabs(p.x) > kLimit || std::fabs(p.y) > kLimit;
+    };
+    if (tooLarge(lead) || tooLarge(first) || tooLarge(last)) return false;
 
-    const TKoordinate lead = points[*le];
-    const long double dx = (points.front().x + points.back().x) / 2 - lead.x;
-    const long double dy = (points.front().y + points.back().y) / 2 - lead.y;
+    const long double dx = (first.x + last.x) / 2 - lead.x;
+    const long double dy = (first.y + last.y) / 2 - lead.y;
     if (!(dx > 0)) return false;
     constexpr long double kTolerance = 0.25L * std::numbers::pi_v<long double> / 180;
     if (std::fabs(std::atan2(dy, dx)) <= kTolerance) return false;
+    if (std::any_of(points.begin(), points.end(), tooLarge)) return false;
 
     const long double length2 = dx * dx + dy * dy;
     for (auto& p : points) {

@@ -26,14 +26,14 @@ enum class DataLineKind {
 
 struct DataLine {
     DataLineKind kind = DataLineKind::Skipped;
-    TKoordinate point;
-    std::string badToken; // BadNumber: the rejected text
+    std::string_view badToken; // BadNumber: the rejected text, a piece of the line
 };
 
 // One data line of a coordinate file. Every character other than digits, "."
 // and "-" counts as a blank, except the exponent of a number such as
-// "0.1260000E-02", which stays part of it.
-DataLine ParseDataLine(std::string_view line);
+// "0.1260000E-02", which stays part of it. For a Point, `point` holds it; for
+// anything else it is left with arbitrary values.
+DataLine ParseDataLine(std::string_view line, TKoordinate& point);
 
 enum class ContourEnd {
     Complete,       // every line read

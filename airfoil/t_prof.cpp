@@ -3,12 +3,15 @@
 #include "airfoil/coordinate_reader.h"
 #include "calc/checked.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <numbers>
+#include <string_view>
 
 namespace kalmora {
 
@@ -36,25 +39,42 @@ std::string openErrorText(int error) {
     }
 }
 
-std::string readFileBytes(const std::string& path) {
+// The bytes of a file, in a buffer that is not cleared before reading.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::string_view view() const { return {data.get(), size}; }
+};
+
+FileBytes readFileBytes(const std::string& path) {
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) throw FileError(openErrorText(errno));
-    // Read in one piece when the size is known (a regular file), else in chunks.
-    std::string bytes;
+    // In one piece when the size is known (a regular file), else in growing
+    // chunks; one byte more than expected shows the end.
+    std::size_t capacity = 1 << 16;
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {
         const long size = std::ftell(file.get());
-        if (size > 0 && static_cast<unsigned long>(size) <= kMaxFileBytes)
-            bytes.reserve(static_cast<std::size_t>(size));
+        if (size > 0) capacity = std::min(static_cast<std::size_t>(size), kMaxFileBytes) + 1;
         std::rewind(file.get());
     }
-    char buffer[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        if (bytes.size() + got > kMaxFileBytes) throw FileError(kFileTooLarge);
-        bytes.append(buffer, got);
+    FileBytes bytes{std::make_unique_for_overwrite<char[]>(capacity), 0};
+    for (;;) {
+        if (bytes.size == capacity) {
+            if (capacity > kMaxFileBytes) throw FileError(kFileTooLarge);
+            const std::size_t larger = std::min(2 * capacity, kMaxFileBytes + 1);
+            auto grown = std::make_unique_for_overwrite<char[]>(larger);
+            std::memcpy(grown.get(), bytes.data.get(), bytes.size);
+            bytes.data = std::move(grown);
+            capacity = larger;
+        }
+        const std::size_t got =
+            std::fread(bytes.data.get() + bytes.size, 1, capacity - bytes.size, file.get());
+        bytes.size += got;
+        if (got == 0) break;
     }
     if (std::ferror(file.get())) throw FileError(kFileUnreadable);
+    if (bytes.size > kMaxFileBytes) throw FileError(kFileTooLarge);
     return bytes;
 }
 
@@ -100,7 +120,7 @@ LoadOutcome TProfil2::LoadCoordinates(const std::string& path) {
     title.clear();
     fileName = std::filesystem::path(path).filename().string();
 
-    airfoil::ContourText text = airfoil::ReadContourText(readFileBytes(path));
+    airfoil::ContourText text = airfoil::ReadContourText(readFileBytes(path).view());
     title = std::move(text.title);
     points = std::move(text.points);
     if (points.size() > kMaxPoints && text.end != airfoil::ContourEnd::Complete) {
