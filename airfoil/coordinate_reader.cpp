@@ -322,63 +322,115 @@ DataLine ParseDataLine(std::string_view line, TKoordinate& point) {
     return {DataLineKind::Point, {}};
 }
 
-ContourText ReadContourText(std::string_view bytes) {
-    if (const auto eof = bytes.find('\x1a'); eof != std::string_view::npos)
-        bytes = bytes.substr(0, eof);
+void ContourTextReader::line(std::string_view text) {
+    if (header_) {
+        header_ = false;
+        if (const auto comma = text.find(','); comma != std::string_view::npos)
+            result_.title = text.substr(0, comma);
+        return;
+    }
+    // The point is read into its place in the list, and taken out again when the
+    // line holds none.
+    auto& points = result_.points;
+    // A point needs at least four bytes ("0 0" and a line end): reserving for
+    // that at once spares the copies of a growing list on large files.
+    if (points.capacity() == 0) points.reserve(std::min(sizeHint_ / 4 + 16, kMaxPoints + 1));
+    const bool room = points.size() <= kMaxPoints;
+    TKoordinate& slot = room ? points.emplace_back() : spare_;
+    const DataLine d = ParseDataLine(text, slot);
+    if (d.kind != DataLineKind::Point && room) points.pop_back();
+    switch (d.kind) {
+    case DataLineKind::Skipped:
+        break;
+    case DataLineKind::Point:
+        if (!room) stop(ContourEnd::TooManyPoints);
+        break;
+    case DataLineKind::TooManyNumbers:
+        stop(ContourEnd::TooManyNumbers);
+        break;
+    case DataLineKind::BadNumber:
+        result_.badToken = d.badToken;
+        stop(ContourEnd::BadNumber);
+        break;
+    }
+}
 
+void ContourTextReader::stop(ContourEnd end) {
+    result_.end = end;
+    ended_ = true;
+}
+
+bool ContourTextReader::feed(std::string_view bytes) {
+    if (ended_) return false;
+    bool endOfText = false;
+    if (const void* sub = std::memchr(bytes.data(), '\x1a', bytes.size())) {
+        bytes =
+            bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(sub) - bytes.data()));
+        endOfText = true;
+    }
     std::size_t pos = 0;
-    const auto nextLine = [&]() {
-        // A line ends at the first CR or LF; a CR LF pair is one line end.
+    if (pendingCr_ && !bytes.empty()) {
+        pendingCr_ = false;
+        if (bytes[0] == '\n') pos = 1;
+    }
+    // Most files end their lines with LF alone; then no line needs a search for CR.
+    const bool hasCr = std::memchr(bytes.data(), '\r', bytes.size()) != nullptr;
+    while (pos < bytes.size() && !ended_) {
         const char* const start = bytes.data() + pos;
         const std::size_t left = bytes.size() - pos;
         const void* lf = std::memchr(start, '\n', left);
         std::size_t length =
             lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : left;
-        if (const void* cr = std::memchr(start, '\r', length))
+        if (const void* cr = hasCr ? std::memchr(start, '\r', length) : nullptr)
             length = static_cast<std::size_t>(static_cast<const char*>(cr) - start);
+        if (length == left) {
+            partial_.append(start, length); // the line goes on in the next piece
+            break;
+        }
+        if (partial_.empty()) {
+            line({start, length});
+        } else {
+            partial_.append(start, length);
+            line(partial_);
+            partial_.clear();
+        }
         pos += length;
-        if (pos < bytes.size()) {
-            if (bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') ++pos;
-            ++pos;
-        }
-        return std::string_view(start, length);
-    };
-
-    ContourText result;
-    // A point needs at least four bytes ("0 0" and a line end): reserving for
-    // that spares the copies of a growing list on large files.
-    result.points.reserve(std::min(bytes.size() / 4 + 1, kMaxPoints + 1));
-    const std::string_view header = nextLine();
-    if (const auto comma = header.find(','); comma != std::string_view::npos)
-        result.title = header.substr(0, comma);
-
-    do {
-        // The point is read into its place in the list, and taken out again when
-        // the line holds none.
-        const bool room = result.points.size() <= kMaxPoints;
-        TKoordinate spare;
-        TKoordinate& slot = room ? result.points.emplace_back() : spare;
-        const DataLine d = ParseDataLine(nextLine(), slot);
-        if (d.kind != DataLineKind::Point && room) result.points.pop_back();
-        switch (d.kind) {
-        case DataLineKind::Skipped:
-            break;
-        case DataLineKind::Point:
-            if (!room) {
-                result.end = ContourEnd::TooManyPoints;
-                return result;
+        // A CR LF pair is one line end, also when the LF comes with the next piece.
+        if (bytes[pos] == '\r') {
+            if (pos + 1 < bytes.size()) {
+                if (bytes[pos + 1] == '\n') ++pos;
+            } else {
+                pendingCr_ = true;
             }
-            break;
-        case DataLineKind::TooManyNumbers:
-            result.end = ContourEnd::TooManyNumbers;
-            return result;
-        case DataLineKind::BadNumber:
-            result.end = ContourEnd::BadNumber;
-            result.badToken = d.badToken;
-            return result;
         }
-    } while (pos < bytes.size());
-    return result;
+        ++pos;
+    }
+    if (endOfText && !ended_) {
+        finishText();
+        ended_ = true;
+    }
+    return !ended_;
+}
+
+void ContourTextReader::finishText() {
+    // The last line needs no line end; a file without any line still has its
+    // (empty) header.
+    if (!partial_.empty() || header_) line(partial_);
+    partial_.clear();
+}
+
+ContourText ContourTextReader::finish() {
+    if (!ended_) {
+        finishText();
+        ended_ = true;
+    }
+    return std::move(result_);
+}
+
+ContourText ReadContourText(std::string_view bytes) {
+    ContourTextReader reader(bytes.size());
+    reader.feed(bytes);
+    return reader.finish();
 }
 
 bool ReorderLednicer(std::vector<TKoordinate>& points) {

@@ -49,10 +49,36 @@ struct ContourText {
     std::string badToken;
 };
 
-// Splits the bytes of a coordinate file into its header and data lines and reads
-// them. A line ends at a CR, an LF, or a CR LF pair; a 0x1A byte ends the text.
-// One point beyond kMaxPoints is still accepted, since a counts line may yet
-// turn out not to be a point (see ReorderLednicer).
+// Reads a coordinate file piece by piece: splits it into its header and data
+// lines and reads them. A line ends at a CR, an LF, or a CR LF pair; a 0x1A byte
+// ends the text. One point beyond kMaxPoints is still accepted, since a counts
+// line may yet turn out not to be a point (see ReorderLednicer).
+class ContourTextReader {
+  public:
+    // sizeHint: the file's size in bytes, if known; it sets the room reserved
+    // for the points.
+    explicit ContourTextReader(std::size_t sizeHint = 0) : sizeHint_(sizeHint) {}
+    // Takes the next bytes of the file; false once no more are wanted (reading
+    // stopped, or the text ended).
+    bool feed(std::string_view bytes);
+    // The end of the file: reads its last line and returns everything read.
+    ContourText finish();
+
+  private:
+    void line(std::string_view text);
+    void stop(ContourEnd end);
+    void finishText();
+
+    ContourText result_;
+    std::string partial_; // a line whose end has not come yet
+    TKoordinate spare_{};
+    std::size_t sizeHint_;
+    bool header_ = true;     // the next line is the header
+    bool pendingCr_ = false; // the last piece ended with a CR
+    bool ended_ = false;
+};
+
+// The whole text at once.
 ContourText ReadContourText(std::string_view bytes);
 
 // A contour in the layout with a counts line (first point = the two point counts,

@@ -39,43 +39,31 @@ std::string openErrorText(int error) {
     }
 }
 
-// The bytes of a file, in a buffer that is not cleared before reading.
-struct FileBytes {
-    std::unique_ptr<char[]> data;
-    std::size_t size = 0;
-    std::string_view view() const { return {data.get(), size}; }
-};
-
-FileBytes readFileBytes(const std::string& path) {
+// Reads the file at path piece by piece into the reader, until the reader wants
+// no more or the file ends.
+airfoil::ContourText readContourFile(const std::string& path) {
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) throw FileError(openErrorText(errno));
-    // In one piece when the size is known (a regular file), else in growing
-    // chunks; one byte more than expected shows the end.
-    std::size_t capacity = 1 << 16;
+    std::size_t size = 0;
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        const long size = std::ftell(file.get());
-        if (size > 0) capacity = std::min(static_cast<std::size_t>(size), kMaxFileBytes) + 1;
+        const long end = std::ftell(file.get());
+        if (end > 0) size = static_cast<std::size_t>(end);
         std::rewind(file.get());
     }
-    FileBytes bytes{std::make_unique_for_overwrite<char[]>(capacity), 0};
+    airfoil::ContourTextReader reader(size);
+    constexpr std::size_t kPiece = 1 << 16;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
+    std::size_t total = 0;
     for (;;) {
-        if (bytes.size == capacity) {
-            if (capacity > kMaxFileBytes) throw FileError(kFileTooLarge);
-            const std::size_t larger = std::min(2 * capacity, kMaxFileBytes + 1);
-            auto grown = std::make_unique_for_overwrite<char[]>(larger);
-            std::memcpy(grown.get(), bytes.data.get(), bytes.size);
-            bytes.data = std::move(grown);
-            capacity = larger;
-        }
-        const std::size_t got =
-            std::fread(bytes.data.get() + bytes.size, 1, capacity - bytes.size, file.get());
-        bytes.size += got;
+        const std::size_t got = std::fread(buffer.get(), 1, kPiece, file.get());
         if (got == 0) break;
+        total += got;
+        if (total > kMaxFileBytes) throw FileError(kFileTooLarge);
+        if (!reader.feed({buffer.get(), got})) break;
     }
     if (std::ferror(file.get())) throw FileError(kFileUnreadable);
-    if (bytes.size > kMaxFileBytes) throw FileError(kFileTooLarge);
-    return bytes;
+    return reader.finish();
 }
 
 // Chord stations (1 + cos(n * 15 deg)) / 2, from the trailing edge forwards, and
@@ -100,10 +88,22 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kTwoPi = 2 * std::numbers::pi_v<long double>;
 
 // The ordinate at x on the straight line through a (trailing-edge side) and b
-// (leading-edge side): product, then quotient, then sum.
-long double interpolate(long double x, const TKoordinate& a, const TKoordinate& b) {
+// (leading-edge side): product, then quotient, then sum, each step checked.
+long double interpolateChecked(long double x, const TKoordinate& a, const TKoordinate& b) {
     const long double product = checked(checked(x - a.x) * checked(b.y - a.y));
     return checked(div(product, checked(b.x - a.x)) + a.y);
+}
+
+// The same, checking only the divisor and the result: with finite coordinates an
+// overflow or invalid operation in any step leaves the result infinite or
+// undefined, and the checked version then names the fault where it occurred.
+inline long double interpolate(long double x, const TKoordinate& a, const TKoordinate& b) {
+    const long double dx = b.x - a.x;
+    if (dx != 0 && std::isfinite(dx)) {
+        const long double y = ((x - a.x) * (b.y - a.y)) / dx + a.y;
+        if (std::isfinite(y)) return y;
+    }
+    return interpolateChecked(x, a, b);
 }
 
 long double add(long double a, long double b) {
@@ -120,7 +120,7 @@ LoadOutcome TProfil2::LoadCoordinates(const std::string& path) {
     title.clear();
     fileName = std::filesystem::path(path).filename().string();
 
-    airfoil::ContourText text = airfoil::ReadContourText(readFileBytes(path).view());
+    airfoil::ContourText text = readContourFile(path);
     title = std::move(text.title);
     points = std::move(text.points);
     if (points.size() > kMaxPoints && text.end != airfoil::ContourEnd::Complete) {

@@ -14,12 +14,13 @@
 
 namespace {
 
-// A NACA 2412 in the usual order, cosine spacing, `count` points (odd), written
-// as a file the way XFoil writes it.
-std::string writeNaca2412(int count) {
-    const auto path =
-        std::filesystem::temp_directory_path() /
-        ("kalmora-bench-" + std::to_string(::getpid()) + "-" + std::to_string(count) + ".dat");
+// A NACA 2412 in the usual order, cosine spacing, `count` points (odd). Written
+// like XFoil writes it (x fixed, y with exponent; x with ten decimals, which the
+// densest spacing needs to stay distinct), or with 16 digits in each number.
+std::string writeNaca2412(int count, bool longNumbers) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("kalmora-bench-" + std::to_string(::getpid()) + "-" + std::to_string(count) +
+                       (longNumbers ? "-long" : "") + ".dat");
     std::ofstream out(path, std::ios::binary);
     out << "NACA 2412\n";
     const int perSurface = (count + 1) / 2;
@@ -33,14 +34,15 @@ std::string writeNaca2412(int count) {
                                  0.2843 * x * x * x - 0.1036 * x * x * x * x);
         const double yc =
             x < 0.4 ? 0.02 / 0.16 * (0.8 * x - x * x) : 0.02 / 0.36 * (0.2 + 0.8 * x - x * x);
-        std::snprintf(line, sizeof line, "%20.15f %20.15E\n", x, yc + side * yt);
+        std::snprintf(line, sizeof line, longNumbers ? "%20.15f %20.15E\n" : "%14.10f %16.7E\n", x,
+                      yc + side * yt);
         out << line;
     }
     return path.string();
 }
 
 void BM_LoadAndEvaluate(benchmark::State& state) {
-    const std::string path = writeNaca2412(static_cast<int>(state.range(0)));
+    const std::string path = writeNaca2412(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         kalmora::TProfil2 airfoil;
         if (airfoil.LoadCoordinates(path) != kalmora::LoadOutcome::Complete)
@@ -51,10 +53,15 @@ void BM_LoadAndEvaluate(benchmark::State& state) {
     state.counters["points"] = static_cast<double>(state.range(0));
     std::filesystem::remove(path);
 }
-BENCHMARK(BM_LoadAndEvaluate)->Arg(161)->Arg(65535)->Unit(benchmark::kMicrosecond);
+// Second argument: 1 for 16-digit numbers.
+BENCHMARK(BM_LoadAndEvaluate)
+    ->Args({161, 0})
+    ->Args({65535, 0})
+    ->Args({65535, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Evaluate(benchmark::State& state) {
-    const std::string path = writeNaca2412(static_cast<int>(state.range(0)));
+    const std::string path = writeNaca2412(static_cast<int>(state.range(0)), false);
     kalmora::TProfil2 airfoil;
     (void)airfoil.LoadCoordinates(path);
     std::filesystem::remove(path);
