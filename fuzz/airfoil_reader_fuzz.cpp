@@ -22,6 +22,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bytes.find(text.badToken) == std::string_view::npos)
         std::abort();
 
+    // Fed in two pieces, split anywhere, the text reads the same.
+    if (size > 1) {
+        const std::size_t split = data[0] % size;
+        airfoil::ContourTextReader reader;
+        if (reader.feed(bytes.substr(0, split))) reader.feed(bytes.substr(split));
+        const airfoil::ContourText pieces = reader.finish();
+        if (pieces.end != text.end || pieces.title != text.title ||
+            pieces.badToken != text.badToken || pieces.points.size() != text.points.size())
+            std::abort();
+        for (std::size_t i = 0; i < text.points.size(); ++i)
+            if (pieces.points[i].x != text.points[i].x || pieces.points[i].y != text.points[i].y)
+                std::abort();
+    }
+
     auto points = text.points;
     airfoil::ReorderLednicer(points);
     airfoil::Normalise(points);

@@ -274,3 +274,41 @@ TEST(AlignChord, LeavesContoursWithoutChordAlone) {
 }
 
 } // namespace
+
+namespace {
+
+void expectSameText(const airfoil::ContourText& a, const airfoil::ContourText& b,
+                    const std::string& what) {
+    EXPECT_EQ(a.title, b.title) << what;
+    EXPECT_EQ(a.end, b.end) << what;
+    EXPECT_EQ(a.badToken, b.badToken) << what;
+    ASSERT_EQ(a.points.size(), b.points.size()) << what;
+    for (std::size_t i = 0; i < a.points.size(); ++i) {
+        EXPECT_EQ(a.points[i].x, b.points[i].x) << what << " point " << i;
+        EXPECT_EQ(a.points[i].y, b.points[i].y) << what << " point " << i;
+    }
+}
+
+// A file arrives in pieces of any size: line ends (CR LF included) and numbers
+// split between two pieces read as in one piece.
+TEST(ContourTextReader, PiecesOfAnySizeReadAsTheWhole) {
+    const std::string texts[] = {
+        "Titel, x\r\n1.0 0.1260000E-02\r\n\r\n0.5 -0.25\r0 0\n0.5 -0.01\r\n1 0\r\n",
+        "h\r\n1 0\r\n0.5 0.1 0.2\r\n0 0\r\n",
+        "h\n1 0\n0.5 1-2\n",
+        "nur Kopf",
+        "h\r\n1 0\x1a\r\n0.5 0.5\r\n",
+        "\r\n\r\n1 0\r",
+    };
+    for (const std::string& text : texts) {
+        const airfoil::ContourText whole = airfoil::ReadContourText(text);
+        for (std::size_t piece = 1; piece < text.size(); ++piece) {
+            airfoil::ContourTextReader reader;
+            for (std::size_t at = 0; at < text.size(); at += piece)
+                if (!reader.feed(std::string_view(text).substr(at, piece))) break;
+            expectSameText(reader.finish(), whole, "pieces of " + std::to_string(piece));
+        }
+    }
+}
+
+} // namespace
