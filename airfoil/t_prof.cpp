@@ -3,11 +3,9 @@
 #include "airfoil/coordinate_reader.h"
 #include "calc/checked.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <numbers>
@@ -17,8 +15,8 @@ namespace kalmora {
 
 namespace {
 
-// A genuine coordinate file with 65535 points is a few megabytes; anything far
-// larger (or a device that never ends) is not read into memory.
+// A genuine coordinate file with 65535 points is a few megabytes; reading stops
+// at a size far beyond that (a device that never ends, a line without end).
 constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 constexpr const char* kFileTooLarge = "Die Profildatei ist zu groß für eine Koordinatendatei.";
 

@@ -106,8 +106,8 @@ TEST_P(RealAirfoil, LoadsEvaluatesAndSitsNearThinAirfoilTheory) {
     EXPECT_NEAR(airfoil.maxThickness, std::stold(row.at("max_thickness_pct")), 0.1);
 }
 
-// ah81k144: the contour bends sharply within the last percent of chord, behind
-// the first station, which the eleven-station quadrature cannot see.
+// ah81k144: its camber line changes steeply close to the trailing edge, where
+// the eleven stations sample it coarsely.
 const std::vector<FileCase> kFiles = {FileCase{"ag25.dat", "-0.0654", "-2.606"},
                                       FileCase{"ag35.dat", "-0.0465", "-2.097"},
                                       FileCase{"ah79k135.dat", "-0.0752", "-3.181"},
