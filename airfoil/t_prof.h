@@ -14,11 +14,9 @@
 
 namespace kalmora {
 
-// Trivial, so that a list of points is zeroed by plain stores, not through the
-// floating-point unit; value-initialise it (TKoordinate{}) for zeros.
 struct TKoordinate {
-    long double x; // chordwise, 1 at the trailing edge after loading
-    long double y; // normal to the chord, same unit as x
+    long double x = 0; // chordwise, 1 at the trailing edge after loading
+    long double y = 0; // normal to the chord, same unit as x
 };
 
 // A coordinate file or a contour that cannot be used: the message says what is
