@@ -1,5 +1,12 @@
 #pragma once
 // T_Prof: an airfoil and its contour points.
+//
+// TProfil2 reads an airfoil coordinate file (LoadCoordinates) and derives the
+// characteristic values of the section from its contour (Evaluate): thickness
+// and camber maxima, the zero-lift angle a0 and the zero-lift moment cm0, by a
+// quadrature over 11 fixed chord stations.
+#include "calc/errors.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,10 +16,41 @@ namespace kalmora {
 
 struct TKoordinate {
     long double x = 0; // chordwise, 1 at the trailing edge after loading
-    long double y = 0;
+    long double y = 0; // normal to the chord, same unit as x
+};
+
+// A coordinate file or a contour that cannot be used: the message says what is
+// wrong with it.
+class AirfoilError : public KalmoraError {
+  public:
+    using KalmoraError::KalmoraError;
+};
+
+inline constexpr const char* kNoCoordinates = "Die Profildatei enthält keine Koordinaten.";
+inline constexpr const char* kTooManyPoints =
+    "Die Profildatei enthält mehr als 65535 Koordinatenpunkte.";
+inline constexpr const char* kTooFewPoints = "Die Profilkontur hat weniger als zwei Punkte.";
+inline constexpr const char* kNoLeadingEdge =
+    "Die Profilkontur hat keine Nase: die x-Werte fallen bis zum letzten Punkt.";
+inline constexpr const char* kUpperSurfaceShort =
+    "Die Oberseite der Profilkontur reicht nicht bis an die Profilnase.";
+inline constexpr const char* kLowerSurfaceShort =
+    "Die Unterseite der Profilkontur reicht nicht bis an die Profilnase.";
+inline constexpr const char* kFileUnreadable = "Die Profildatei kann nicht gelesen werden.";
+inline constexpr const char* kAccessDenied = "Zugriff verweigert";
+
+// Point counts and indices are 16 bits wide.
+inline constexpr std::size_t kMaxPoints = 65535;
+
+// How reading a coordinate file ended, when it did not raise an error.
+enum class LoadOutcome {
+    Complete,      // every line read, contour normalised
+    TooManyNumbers // stopped at a line with three or more numbers; points so far, as read
 };
 
 class TProfil2 {
+    std::vector<TKoordinate> points; // file order; owned, at most kMaxPoints
+
   public:
     TProfil2() = default;
 
@@ -21,21 +59,35 @@ class TProfil2 {
         if (i >= points.size()) return std::nullopt;
         return points[i];
     }
-    void LoadCoordinates(const std::string& path);
+
+    // Replaces the contour by the points of the file at `path`; sets fileName
+    // and title. Raises FileError when the file cannot be opened or read,
+    // ConversionError for a malformed number (the points before it stay, as
+    // read) and AirfoilError for a file without points or with too many.
+    [[nodiscard]] LoadOutcome LoadCoordinates(const std::string& path);
+
+    // Replaces the contour by the given points, as they are (no normalisation).
+    // Raises AirfoilError for more than kMaxPoints points.
+    void SetContour(std::vector<TKoordinate> contour);
+
+    // Sets the ten characteristic values from the contour, which must run from
+    // the trailing edge over one surface to the leading edge and back over the
+    // other. Raises ArithmeticError (two neighbouring points with the same x at
+    // an interpolation) or AirfoilError (no leading edge, a surface that does
+    // not reach it); the values are then left as they were.
     void Evaluate();
 
-    std::vector<TKoordinate> points;
-    std::string fileName;
-    std::string title;
-    long double maxThickness = 0;
-    long double maxThicknessPosition = 0;
-    long double maxCamber = 0;
-    long double maxCamberPosition = 0;
-    long double zeroLiftAngle = 0;
-    long double zeroMomentCoefficient = 0;
-    long double liftSlope = 0;
-    long double profileNeutralPoint = 0;
-    long double idealAngle = 0;
+    std::string fileName;                  // file name without directory, with extension
+    std::string title;                     // header line up to its first ","; empty without a comma
+    long double maxThickness = 0;          // percent of chord
+    long double maxThicknessPosition = 0;  // percent of chord
+    long double maxCamber = 0;             // percent of chord, signed
+    long double maxCamberPosition = 0;     // percent of chord
+    long double zeroLiftAngle = 0;         // a0, degrees
+    long double zeroMomentCoefficient = 0; // cm0
+    long double liftSlope = 0;             // per radian
+    long double profileNeutralPoint = 0;   // percent of chord
+    long double idealAngle = 0;            // degrees
     long double idealLiftCoefficient = 0;
 };
 

@@ -1,12 +1,43 @@
+#include "airfoil/t_prof.h"
 #include "app/cli.h"
+#include "calc/number_text.h"
 
+#include <exception>
+#include <new>
 #include <ostream>
 
 namespace kalmora::cli {
 
-int runAirfoil(const std::vector<std::string>&, std::ostream&, std::ostream& err) {
-    err << "kalmora: --airfoil ist noch nicht verfügbar\n";
-    return 2;
+// One tab-separated line per file: the name, cm0 and a0 as the main window shows
+// them, then thickness, its position, camber, its position (percent of chord),
+// lift slope (per radian), neutral point (percent of chord), ideal angle
+// (degrees) and ideal lift coefficient.
+int runAirfoil(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+    int status = 0;
+    for (const auto& file : files) {
+        try {
+            TProfil2 airfoil;
+            if (airfoil.LoadCoordinates(file) == LoadOutcome::TooManyNumbers)
+                err << file << ": Warnung: Zeile mit mehr als zwei Zahlen, das Lesen endet dort\n";
+            airfoil.Evaluate();
+            const long double rest[] = {airfoil.maxThickness, airfoil.maxThicknessPosition,
+                                        airfoil.maxCamber,    airfoil.maxCamberPosition,
+                                        airfoil.liftSlope,    airfoil.profileNeutralPoint,
+                                        airfoil.idealAngle,   airfoil.idealLiftCoefficient};
+            std::string line = airfoil.fileName;
+            line += '\t' + FormatFixed(airfoil.zeroMomentCoefficient, 6, 4);
+            line += '\t' + FormatFixed(airfoil.zeroLiftAngle, 5, 3);
+            for (const long double v : rest) line += '\t' + FormatFixed(v, 0, 4);
+            out << line << '\n';
+        } catch (const std::bad_alloc&) {
+            err << file << ": Zu wenig Arbeitsspeicher\n";
+            status = 1;
+        } catch (const std::exception& e) {
+            err << file << ": " << e.what() << '\n';
+            status = 1;
+        }
+    }
+    return status;
 }
 
 } // namespace kalmora::cli

@@ -1,0 +1,109 @@
+#pragma once
+// The text side of reading an airfoil coordinate file. Nothing here raises:
+// every step returns what it found, and TProfil2::LoadCoordinates turns the
+// outcome into the error the user sees.
+#include "airfoil/t_prof.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalmora::airfoil {
+
+// A coordinate: optional leading "-", digits with at most one ".", at least one
+// digit, optionally an exponent ("E" or "e", optional sign, digits). Read with
+// "." as the decimal mark whatever the locale; nothing for any other text or a
+// value beyond the range of long double.
+std::optional<long double> TryParseCoordinate(std::string_view token);
+
+enum class DataLineKind {
+    Skipped,        // nothing but blanks and letters
+    Point,          // two numbers
+    TooManyNumbers, // three or more numbers
+    BadNumber       // a token that is not a number (also the empty first token of a lone number)
+};
+
+struct DataLine {
+    DataLineKind kind = DataLineKind::Skipped;
+    std::string_view badToken; // BadNumber: the rejected text, a piece of the line
+};
+
+// One data line of a coordinate file. Every character other than digits, "."
+// and "-" counts as a blank, except the exponent of a number such as
+// "0.1260000E-02", which stays part of it. For a Point, `point` holds it; for
+// anything else it is left with arbitrary values.
+DataLine ParseDataLine(std::string_view line, TKoordinate& point);
+
+enum class ContourEnd {
+    Complete,       // every line read
+    TooManyNumbers, // stopped at a line with three or more numbers
+    BadNumber,      // stopped at a malformed number (badToken)
+    TooManyPoints   // stopped at the point beyond kMaxPoints + 1
+};
+
+struct ContourText {
+    std::string title; // header up to its first ","
+    std::vector<TKoordinate> points;
+    ContourEnd end = ContourEnd::Complete;
+    std::string badToken;
+};
+
+// Reads a coordinate file piece by piece: splits it into its header and data
+// lines and reads them. A line ends at a CR, an LF, or a CR LF pair; a 0x1A byte
+// ends the text. One point beyond kMaxPoints is still accepted, since a counts
+// line may yet turn out not to be a point (see ReorderLednicer).
+class ContourTextReader {
+  public:
+    // sizeHint: the file's size in bytes, if known; it sets the room reserved
+    // for the points.
+    explicit ContourTextReader(std::size_t sizeHint = 0) : sizeHint_(sizeHint) {}
+    // Takes the next bytes of the file; false once no more are wanted (reading
+    // stopped, or the text ended).
+    bool feed(std::string_view bytes);
+    // The end of the file: reads its last line and returns everything read.
+    ContourText finish();
+
+  private:
+    void line(std::string_view text);
+    void stop(ContourEnd end);
+    void finishText();
+
+    ContourText result_;
+    std::string partial_; // a line whose end has not come yet
+    TKoordinate spare_{};
+    std::size_t sizeHint_;
+    bool header_ = true;     // the next line is the header
+    bool pendingCr_ = false; // the last piece ended with a CR
+    bool ended_ = false;
+};
+
+// The whole text at once.
+ContourText ReadContourText(std::string_view bytes);
+
+// A contour in the layout with a counts line (first point = the two point counts,
+// then one surface from the leading to the trailing edge, then the other, also
+// from the leading edge) is turned into trailing edge - upper surface - leading
+// edge - lower surface - trailing edge, and the counts line is dropped. Only
+// when both counts are whole numbers of at least 1 that add up to the number of
+// points after them and the points then start with rising x; the surfaces are
+// split where x falls back to the leading edge, whatever the counts say.
+// Returns whether the contour had that layout.
+bool ReorderLednicer(std::vector<TKoordinate>& points);
+
+// A contour whose first x is above 1 (in percent, in millimetres) is divided by
+// that x, so the trailing edge lands at 1.
+void Normalise(std::vector<TKoordinate>& points);
+
+// Index of the leading-edge point: where the first run of falling x ends.
+// Nothing when x falls to the last point or there are fewer than two points.
+std::optional<std::size_t> LeadingEdgeIndex(const std::vector<TKoordinate>& points);
+
+// A section drawn at an angle is turned onto its chord line: when the line from
+// the leading-edge point to the midpoint of the first and last point is more
+// than 0.25 degrees off the x-axis, the contour is moved, rotated and scaled so
+// that the leading edge lies at (0, 0) and that midpoint at (1, 0). Returns
+// whether it did.
+bool AlignChord(std::vector<TKoordinate>& points);
+
+} // namespace kalmora::airfoil
