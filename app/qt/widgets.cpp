@@ -178,6 +178,10 @@ KGrid::KGrid(int cols, int rows, QWidget* parent) : QTableWidget(rows, cols, par
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) setItem(r, c, new QTableWidgetItem());
     setItemDelegate(new GridDelegate(this));
+    // Narrow columns (the trim table's are 40 pixels) show their numbers whole.
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
+    setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 1px; }"));
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setTabKeyNavigation(true);
     setEditTriggers(QAbstractItemView::AllEditTriggers);
