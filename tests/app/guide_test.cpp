@@ -73,15 +73,18 @@ bool isLocal(const std::string& target) {
            target.rfind('#', 0) != 0;
 }
 
-// True when `value` stands in `text` as a whole: not inside a longer number.
+// True when `value` stands in `text` as a whole: not inside a longer number (a
+// point that ends a sentence does not continue one).
 bool quotes(const std::string& text, const std::string& value) {
-    const auto part = [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) || c == '.';
-    };
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const auto at = [&](std::size_t i) { return i < text.size() ? text[i] : ' '; };
     for (auto pos = text.find(value); pos != std::string::npos; pos = text.find(value, pos + 1)) {
-        const bool before = pos > 0 && part(text[pos - 1]) && part(value.front());
         const std::size_t after = pos + value.size();
-        const bool behind = after < text.size() && part(text[after]) && part(value.back());
+        const bool before =
+            pos > 0 && digit(value.front()) &&
+            (digit(text[pos - 1]) || (text[pos - 1] == '.' && pos > 1 && digit(text[pos - 2])));
+        const bool behind =
+            digit(value.back()) && (digit(at(after)) || (at(after) == '.' && digit(at(after + 1))));
         if (!before && !behind) return true;
     }
     return false;
@@ -123,6 +126,8 @@ TEST(QuotedValue, StandsAsAWholeNumber) {
     EXPECT_FALSE(quotes("bei 197.1 mm", "97.1"));
     EXPECT_FALSE(quotes("bei 97.15 mm", "97.1"));
     EXPECT_TRUE(quotes("Spalten 0.4 bis 0.9 sind", "0.4 bis 0.9"));
+    EXPECT_TRUE(quotes("ca 0.5 bis 1.2. Dort", "0.5 bis 1.2"));
+    EXPECT_FALSE(quotes("ca 1.25 und", "1.2"));
 }
 
 namespace {
