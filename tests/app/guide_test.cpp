@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -132,13 +133,16 @@ TEST(QuotedValue, StandsAsAWholeNumber) {
 
 namespace {
 
-// The walk-through of the guide played on the in-memory form.
+// The walk-through of the guide played on the in-memory form. Whatever does not
+// go as the guide says lands in `problems`.
 class Walkthrough {
   public:
     Walkthrough() : f_(form_, dialogs_, printer_) {
         form_.setChangeSink(&f_);
         f_.FormCreate();
     }
+
+    std::vector<std::string> problems;
 
     void step(const std::string& spec) {
         std::istringstream in(spec);
@@ -148,63 +152,57 @@ class Walkthrough {
         value = trim(value);
         if (verb == "open") {
             dialogs_.answers.push_back(kSource + "/" + arg);
-            run([&] { f_.ffnen1Click(); });
+            run(spec, [&] { f_.ffnen1Click(); });
         } else if (verb == "airfoil") {
             dialogs_.answers.push_back(kSource + "/" + arg);
-            run([&] { f_.Button2MouseDown(); });
+            run(spec, [&] { f_.Button2MouseDown(); });
         } else if (verb == "Rechnen") {
-            run([&] { f_.Button1MouseDown(); });
-        } else if (verb == "type") {
-            const int n = editNumber(arg);
-            if (n == 8)
-                run([&] { f_.Edit8MouseDown(); });
-            else if (n == 9)
-                run([&] { f_.Edit9MouseDown(); });
-            else if (n == 10)
-                run([&] { f_.Edit10MouseDown(); });
-            else
-                ADD_FAILURE() << "step types into " << arg;
-            run([&] { form_.setText(static_cast<EditId>(n), value); });
+            run(spec, [&] { f_.Button1MouseDown(); });
+        } else if (verb == "type" && (arg == "Edit8" || arg == "Edit9" || arg == "Edit10")) {
+            const auto edit = static_cast<EditId>(std::stoi(arg.substr(4)));
+            run(spec, [&] {
+                if (edit == EditId::Edit8) f_.Edit8MouseDown();
+                if (edit == EditId::Edit9) f_.Edit9MouseDown();
+                if (edit == EditId::Edit10) f_.Edit10MouseDown();
+                form_.setText(edit, value);
+            });
         } else if (verb == "pdf") {
             dialogs_.answers.push_back(scratch_.path("modell.pdf"));
-            run([&] { f_.AlsPDF1Click(); });
-            EXPECT_EQ(printer_.pdfPaths.size(), 1u);
+            run(spec, [&] { f_.AlsPDF1Click(); });
+            if (printer_.pdfPaths.empty()) problems.push_back(spec + ": no PDF written");
         } else if (verb == "save") {
             dialogs_.answers.push_back(scratch_.path("modell.dam"));
-            run([&] { f_.Speichernunter1Click(); });
-            EXPECT_FALSE(readFile(scratch_.path("modell.dam")).empty());
+            run(spec, [&] { f_.Speichernunter1Click(); });
+            if (readFile(scratch_.path("modell.dam")).empty())
+                problems.push_back(spec + ": no model file written");
         } else {
-            ADD_FAILURE() << "unknown step: " << spec;
+            problems.push_back("unknown step: " + spec);
         }
     }
 
-    // The text of a control named as in the markup.
-    std::string value(const std::string& name) {
+    // The text of a control named as in the markup, blanks at both ends dropped.
+    std::optional<std::string> value(const std::string& name) {
         std::smatch m;
         if (std::regex_match(name, m, std::regex(R"(Label(\d+))")))
-            return form_.caption(Label(std::stoi(m[1])));
+            return trim(form_.caption(Label(std::stoi(m[1]))));
         if (std::regex_match(name, m, std::regex(R"(Edit(\d+))")))
-            return form_.text(static_cast<EditId>(std::stoi(m[1])));
-        if (std::regex_match(name, m, std::regex(R"(StringGrid(\d)\((\d+),(\d+)\))")))
-            return form_.cell(static_cast<GridId>(std::stoi(m[1])), std::stoi(m[2]),
-                              std::stoi(m[3]));
+            return trim(form_.text(static_cast<EditId>(std::stoi(m[1]))));
+        if (std::regex_match(name, m, std::regex(R"(StringGrid([1-4])\((\d+),(\d+)\))")))
+            return trim(
+                form_.cell(static_cast<GridId>(std::stoi(m[1])), std::stoi(m[2]), std::stoi(m[3])));
         if (name == "highlight") {
             const GridRect r = form_.selection(GridId::StringGrid4);
             if (r == kNoSelection) return "keine";
             return trim(form_.cell(GridId::StringGrid4, r.left, 0)) + " bis " +
                    trim(form_.cell(GridId::StringGrid4, r.right, 0));
         }
-        ADD_FAILURE() << "unknown control in a check: " << name;
-        return {};
+        return std::nullopt;
     }
 
   private:
-    static int editNumber(const std::string& name) {
-        return name.rfind("Edit", 0) == 0 ? std::stoi(name.substr(4)) : 0;
-    }
-    void run(const std::function<void()>& handler) {
+    void run(const std::string& spec, const std::function<void()>& handler) {
         f_.handle(handler);
-        for (const std::string& m : form_.messages) ADD_FAILURE() << "message: " << m;
+        for (const std::string& m : form_.messages) problems.push_back(spec + ": message " + m);
         form_.messages.clear();
     }
 
@@ -223,20 +221,22 @@ std::string blockAfter(const std::string& text, std::size_t from) {
     return std::regex_replace(text.substr(from, end - from), std::regex(R"(<!--[\s\S]*?-->)"), "");
 }
 
-} // namespace
+struct GuideCheck {
+    std::vector<std::string> problems;
+    int steps = 0, checks = 0;
+};
 
-TEST(Guide, WalkthroughGivesTheQuotedFigures) {
-    const std::string text = readFile(kSource + "/LIESMICH.md");
-    ASSERT_FALSE(text.empty());
+// Plays the marked steps of a guide in document order and compares every
+// marked figure with the form and with the text after its mark.
+GuideCheck checkGuide(const std::string& text) {
+    GuideCheck out;
     Walkthrough w;
     const std::regex marker(R"(<!--\s*check(-step)?:\s*([\s\S]*?)\s*-->)");
-    int steps = 0, checks = 0;
     for (std::sregex_iterator it(text.begin(), text.end(), marker), end; it != end; ++it) {
         const std::string body = (*it)[2];
         if ((*it)[1].matched) {
-            SCOPED_TRACE("step " + body);
             w.step(body);
-            ++steps;
+            ++out.steps;
             continue;
         }
         const std::string block =
@@ -244,19 +244,64 @@ TEST(Guide, WalkthroughGivesTheQuotedFigures) {
         std::istringstream items(body);
         std::string item;
         while (std::getline(items, item, ';')) {
+            ++out.checks;
             const auto eq = item.find('=');
-            ASSERT_NE(eq, std::string::npos) << item;
+            if (eq == std::string::npos) {
+                out.problems.push_back("a check without \"=\": " + item);
+                continue;
+            }
             const std::string name = trim(item.substr(0, eq));
             const std::string expected = trim(item.substr(eq + 1));
-            EXPECT_EQ(trim(w.value(name)), expected) << name;
-            EXPECT_TRUE(quotes(block, expected))
-                << "the guide marks " << name << " = " << expected
-                << " but does not quote it in the text after the mark:\n"
-                << block;
-            ++checks;
+            const auto shown = w.value(name);
+            if (!shown)
+                out.problems.push_back("unknown control in a check: " + name);
+            else if (*shown != expected)
+                out.problems.push_back(name + " shows " + *shown + ", the guide says " + expected);
+            if (!quotes(block, expected))
+                out.problems.push_back("the guide marks " + name + " = " + expected +
+                                       " but does not quote it in the text after the mark:\n" +
+                                       block);
         }
     }
+    out.problems.insert(out.problems.begin(), w.problems.begin(), w.problems.end());
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+}
+
+} // namespace
+
+TEST(Guide, WalkthroughGivesTheQuotedFigures) {
+    const std::string text = readFile(kSource + "/LIESMICH.md");
+    ASSERT_FALSE(text.empty());
+    const GuideCheck result = checkGuide(text);
+    EXPECT_TRUE(result.problems.empty()) << joined(result.problems);
     // The markup itself must be found, or the test would pass on nothing.
-    EXPECT_GT(steps, 0);
-    EXPECT_GT(checks, 0);
+    EXPECT_GT(result.steps, 0);
+    EXPECT_GT(result.checks, 0);
+}
+
+// The checker itself: a figure that differs from the program, a figure the text
+// does not quote, an unknown step or control and a failing command are found.
+TEST(Guide, CheckerFindsWhatDrifted) {
+    const std::string steps = "<!-- check-step: open examples/segler.dam -->\n"
+                              "<!-- check-step: airfoil examples/mh32.dat -->\n"
+                              "<!-- check-step: Rechnen -->\n";
+    EXPECT_TRUE(
+        checkGuide(steps + "<!-- check: Label20 = 112.7 -->\nRußow 112.7 mm.\n").problems.empty());
+    const auto wrong = checkGuide(steps + "<!-- check: Label20 = 112.8 -->\nRußow 112.8 mm.\n");
+    ASSERT_EQ(wrong.problems.size(), 1u);
+    EXPECT_NE(wrong.problems[0].find("shows 112.7"), std::string::npos) << wrong.problems[0];
+    EXPECT_EQ(checkGuide(steps + "<!-- check: Label20 = 112.7 -->\nRußow 112.8 mm.\n\n112.7\n")
+                  .problems.size(),
+              1u);
+    EXPECT_EQ(checkGuide(steps + "<!-- check: Label99x = 1 -->\n1\n").problems.size(), 1u);
+    EXPECT_EQ(checkGuide("<!-- check-step: fly -->\n").problems.size(), 1u);
+    const auto missing = checkGuide("<!-- check-step: open examples/fehlt.dam -->\n");
+    ASSERT_EQ(missing.problems.size(), 1u);
+    EXPECT_NE(missing.problems[0].find("message"), std::string::npos) << missing.problems[0];
 }
