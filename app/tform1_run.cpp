@@ -232,8 +232,8 @@ void TForm1::ComputeTrimTable() {
     const double cm0 = ParseDecimal(form_.text(EditId::Edit5));
     const double a0 = ParseDecimal(form_.text(EditId::Edit6));
     const double weight = ParseDecimal(form_.text(EditId::Edit11));
-    const GridId g = GridId::StringGrid4;
-    const auto band = ComputeTrimColumns(model_, cm0, a0, weight, [this, g](const TrimColumn& c) {
+    constexpr GridId g = GridId::StringGrid4;
+    const auto band = ComputeTrimColumns(model_, cm0, a0, weight, [this](const TrimColumn& c) {
         form_.setCell(g, c.column, 0, FormatFixed(c.caHeading, 2, 1));
         form_.setCell(g, c.column, 1, FormatFixed(c.sp, 6, 2));
         form_.setCell(g, c.column, 2, FormatFixed(c.ewd, 6, 2));

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -308,6 +310,41 @@ TEST(ContourTextReader, PiecesOfAnySizeReadAsTheWhole) {
                 if (!reader.feed(std::string_view(text).substr(at, piece))) break;
             expectSameText(reader.finish(), whole, "pieces of " + std::to_string(piece));
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The hand-made conversion against the C library's (the tests run in the "C"
+// locale): random numbers of every length and form, correctly rounded alike.
+TEST(ParseCoordinate, AgreesWithTheLibraryConversion) {
+    std::mt19937_64 random(20261215);
+    const auto digits = [&](int count) {
+        std::string s;
+        for (int i = 0; i < count; ++i) s += static_cast<char>('0' + random() % 10);
+        return s;
+    };
+    for (int n = 0; n < 50000; ++n) {
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const int integerDigits = static_cast<int>(random() % 6);
+        const int fractionDigits = static_cast<int>(random() % 24);
+        text += digits(integerDigits);
+        if (fractionDigits > 0 || integerDigits == 0) {
+            text += '.';
+            text += digits(fractionDigits + (integerDigits == 0));
+        }
+        if (random() % 3 == 0) {
+            text += random() % 2 ? "E" : "e";
+            const int sign = static_cast<int>(random() % 3);
+            if (sign == 1) text += "-";
+            if (sign == 2) text += "+";
+            text += std::to_string(random() % 40);
+        }
+        const auto value = airfoil::TryParseCoordinate(text);
+        ASSERT_TRUE(value) << text;
+        EXPECT_EQ(*value, std::strtold(text.c_str(), nullptr)) << text;
     }
 }
 
