@@ -178,12 +178,12 @@ TEST(ModelFileFaults, TenMegabyteLineIsKeptWhole) {
 TEST(ModelFileFaults, TenThousandLinesGiveTheLastRecord) {
     TempDir dir;
     std::string bytes;
-    for (int i = 1; i <= 10000; ++i) bytes += "z" + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 10000; ++i) bytes.append("z").append(std::to_string(i)).append("\r\n");
     const ModelFileContents read = ReadModelFile(dir.write("viele.dam", bytes));
     ASSERT_TRUE(read.texts);
     ModelTexts expected;
     for (int i = 0; i < 10; ++i)
-        expected[static_cast<std::size_t>(i)] = "z" + std::to_string(9991 + i);
+        expected[static_cast<std::size_t>(i)] = std::string("z").append(std::to_string(9991 + i));
     EXPECT_EQ(*read.texts, expected);
 }
 
