@@ -1,6 +1,6 @@
 #include "app/cli.h"
 
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 
 #include <nlohmann/json.hpp>
@@ -13,17 +13,6 @@ namespace kalmora::cli {
 namespace {
 
 using nlohmann::ordered_json;
-
-struct Session {
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 form1{form, dialogs, printer};
-    Session() {
-        form.setChangeSink(&form1);
-        form1.FormCreate();
-    }
-};
 
 std::string cellKey(int col, int row) {
     return std::to_string(col) + "," + std::to_string(row);
@@ -130,19 +119,19 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
     int status = 0;
     bool first = true;
     for (const std::string& file : options.modelFiles) {
-        Session s;
-        (s.form1.*rangeClick)();
+        HeadlessWindow s;
+        (s.f.*rangeClick)();
         bool ok = true;
-        s.form1.handle([&] { s.form1.openModelFile(file); });
+        s.f.handle([&] { s.f.openModelFile(file); });
         if (!s.form.messages.empty()) ok = false;
         if (ok && !options.airfoil.empty()) {
             s.dialogs.answers.push_back(options.airfoil);
-            s.form1.handle([&] { s.form1.Button2MouseDown(); });
+            s.f.handle([&] { s.f.Button2MouseDown(); });
             if (!s.form.messages.empty()) ok = false;
         }
         const std::size_t before = s.form.messages.size();
         if (ok) {
-            s.form1.handle([&] { s.form1.Button1MouseDown(); });
+            s.f.handle([&] { s.f.Button1MouseDown(); });
             if (s.form.messages.size() > before) ok = false;
         }
         if (!ok) status = 1;

@@ -1,6 +1,6 @@
 // "Modellgeometrie" and "Drucken" of the worked model on the in-memory form, onto
 // the recording canvases: gathering the texts, the layout and the commands.
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 #include "tests/app/model_fixtures.h"
 
@@ -10,14 +10,8 @@ using namespace kalmora;
 
 namespace {
 
-struct Session {
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 f{form, dialogs, printer};
+struct Session : HeadlessWindow {
     Session() {
-        form.setChangeSink(&f);
-        f.FormCreate();
         fixtures::typeWorkedModel(form);
         f.RunCalculation();
     }

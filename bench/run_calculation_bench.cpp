@@ -1,6 +1,6 @@
 // One "Rechnen" of the worked model with tail on the in-memory form: reading the
 // grids, both geometries, the three neutral points, the panel and the trim table.
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 #include "tests/app/model_fixtures.h"
 
@@ -9,12 +9,9 @@
 using namespace kalmora;
 
 static void RunCalculationWorkedModel(benchmark::State& state) {
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 f(form, dialogs, printer);
-    form.setChangeSink(&f);
-    f.FormCreate();
+    HeadlessWindow w;
+    MemoryForm& form = w.form;
+    TForm1& f = w.f;
     fixtures::typeWorkedModel(form);
     for (auto _ : state) {
         f.RunCalculation();

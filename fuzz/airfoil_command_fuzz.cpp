@@ -4,7 +4,7 @@
 // crash, a failed load leaves the three airfoil fields as they were, and no
 // text shows an infinite or undefined number.
 #include "airfoil/t_prof.h"
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 #include "fuzz/scratch_file.h"
 #include "tests/app/model_fixtures.h"
@@ -22,12 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = fuzz::writeScratchFile(
         "profil.dat", std::string_view(reinterpret_cast<const char*>(data), size));
 
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 f(form, dialogs, printer);
-    form.setChangeSink(&f);
-    f.FormCreate();
+    HeadlessWindow w;
+    MemoryForm& form = w.form;
+    ScriptedDialogs& dialogs = w.dialogs;
+    RecordingPrinter& printer = w.printer;
+    TForm1& f = w.f;
     fixtures::typeWorkedModel(form);
     form.setText(EditId::Edit4, "vorher");
 

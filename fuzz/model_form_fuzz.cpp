@@ -3,7 +3,7 @@
 // "Modellgeometrie" and "Drucken". Nothing may crash or show an infinite or
 // undefined number; saving what was opened and opening it again gives the same
 // inputs.
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 #include "fuzz/scratch_file.h"
 #include "tests/app/model_fixtures.h"
@@ -19,15 +19,7 @@ using namespace kalmora;
 
 namespace {
 
-struct Window {
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 f{form, dialogs, printer};
-    Window() {
-        form.setChangeSink(&f);
-        f.FormCreate();
-    }
+struct Window : HeadlessWindow {
     void run(void (TForm1::*handler)()) {
         f.handle([&] { (f.*handler)(); });
     }

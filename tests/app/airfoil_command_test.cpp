@@ -1,7 +1,7 @@
 // "Profildatei": the command on the in-memory form, its success and every way it
 // ends early.
 #include "airfoil/t_prof.h"
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 #include "tests/support/temp_dir.h"
 
@@ -17,16 +17,10 @@ namespace {
 
 const std::string kAirfoils = std::string(KALMORA_TEST_DATA) + "/airfoils/";
 
-struct AirfoilCommand : ::testing::Test {
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 f{form, dialogs, printer};
+struct AirfoilCommand : ::testing::Test, HeadlessWindow {
     TempDir dir;
 
     void SetUp() override {
-        form.setChangeSink(&f);
-        f.FormCreate();
         form.setText(EditId::Edit4, "RG 15");
         form.setText(EditId::Edit5, "-0.0100");
         form.setText(EditId::Edit6, "-1.000");

@@ -1,6 +1,6 @@
 // "Rechnen" on the in-memory form: geometry table, neutral-point panel, trim
 // table with its highlight, and what stays on screen when a run fails.
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 #include "tests/app/model_fixtures.h"
 
@@ -16,16 +16,8 @@ namespace {
 
 constexpr const char* kInputError = "Fehler bei den Eingabewerten!";
 
-struct Run : ::testing::Test {
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 f{form, dialogs, printer};
+struct Run : ::testing::Test, HeadlessWindow {
 
-    void SetUp() override {
-        form.setChangeSink(&f);
-        f.FormCreate();
-    }
     void press() {
         f.handle([this] { f.Button1MouseDown(); });
     }

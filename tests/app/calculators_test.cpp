@@ -1,6 +1,6 @@
 // The three linked fields SP (Edit8), EWD (Edit9) and Stabi (Edit10) after a
 // run of the worked model, typed into as a user would.
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 #include "tests/app/model_fixtures.h"
 
@@ -14,16 +14,8 @@ using namespace kalmora::fixtures;
 
 namespace {
 
-struct Calculators : ::testing::Test {
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 f{form, dialogs, printer};
+struct Calculators : ::testing::Test, HeadlessWindow {
 
-    void SetUp() override {
-        form.setChangeSink(&f);
-        f.FormCreate();
-    }
     void runWorkedModel() {
         typeWorkedModel(form);
         f.handle([this] { f.Button1MouseDown(); });

@@ -2,7 +2,7 @@
 // "Rechnen", "Modellgeometrie", "Drucken" and "Speichern" go through or end with
 // a short message, nothing shows an infinite or undefined number, and the model
 // saved is the model the window shows.
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 #include "modelfile/model_file.h"
 #include "tests/app/model_fixtures.h"
@@ -60,15 +60,7 @@ std::vector<std::string> modelTexts(const FormView& form) {
     return v;
 }
 
-struct Window {
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 f{form, dialogs, printer};
-    Window() {
-        form.setChangeSink(&f);
-        f.FormCreate();
-    }
+struct Window : HeadlessWindow {
     void run(void (TForm1::*handler)()) {
         f.handle([&] { (f.*handler)(); });
     }

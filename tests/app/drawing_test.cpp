@@ -1,6 +1,6 @@
 // The planform picture of "Modellgeometrie", drawn onto the recording canvas of
 // the in-memory form and checked command by command.
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 #include "output/messages.h"
 #include "output/planform_drawing.h"
@@ -54,15 +54,7 @@ struct Rib {
     const char* sweep;
 };
 
-struct Drawing : ::testing::Test {
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 form1{form, dialogs, printer};
-    void SetUp() override {
-        form.setChangeSink(&form1);
-        form1.FormCreate();
-    }
+struct Drawing : ::testing::Test, HeadlessWindow {
 
     // Rows 1 "Wurzel" (span cell left as it is), 2 "Endrippe", 3.. "Knick1"..
     void ribs(GridId g, const std::vector<Rib>& rows) {
@@ -84,7 +76,7 @@ struct Drawing : ::testing::Test {
     }
     void draw() {
         form.canvas.ops.clear();
-        form1.handle([&] { form1.Button3Click(); });
+        f.handle([&] { f.Button3Click(); });
     }
     // The commands after background and axes.
     std::vector<Op> outlines() const {
@@ -140,10 +132,10 @@ TEST_F(Drawing, FlyingWingIsScaledByTheTailRootChordAndDrawsNoTail) {
     draw();
     EXPECT_TRUE(form.messages.empty());
     EXPECT_EQ(outlines(), oneTrapezoid(35, 275, 485, 95, 215));
-    EXPECT_EQ(form1.model().currentSurface, 1);
-    EXPECT_EQ(form1.model().modelData.tailDistance, 0.0f);
-    EXPECT_EQ(form1.model().planform.trapezoidCount, 1);
-    EXPECT_EQ(form1.model().planform.ribSpan[4], 0.0f); // cleared after the wing
+    EXPECT_EQ(f.model().currentSurface, 1);
+    EXPECT_EQ(f.model().modelData.tailDistance, 0.0f);
+    EXPECT_EQ(f.model().planform.trapezoidCount, 1);
+    EXPECT_EQ(f.model().planform.ribSpan[4], 0.0f); // cleared after the wing
 }
 
 // Coordinates are rounded once after scaling, a half to the even neighbour: at
@@ -227,7 +219,7 @@ TEST_F(Drawing, TailWithAKinkAndTheTableLeftWithTheTail) {
               (std::vector<Op>{moveTo(5, 485), lineTo(55, 505), lineTo(155, 525), lineTo(155, 605),
                                lineTo(55, 625), lineTo(5, 635), lineTo(5, 485), moveTo(55, 505),
                                lineTo(55, 625), moveTo(155, 525), lineTo(155, 605)}));
-    const ModelState& m = form1.model();
+    const ModelState& m = f.model();
     EXPECT_EQ(m.currentSurface, 0);
     EXPECT_EQ(m.modelData.tailDistance, 450.0f);
     EXPECT_EQ(m.planform.trapezoidCount, 2);
@@ -251,7 +243,7 @@ TEST_F(Drawing, CountsOutOfRangeDrawNothingForThatSurface) {
     draw();
     EXPECT_TRUE(form.messages.empty());
     EXPECT_TRUE(outlines().empty());
-    EXPECT_EQ(form1.model().planform.trapezoidCount, 3);
+    EXPECT_EQ(f.model().planform.trapezoidCount, 3);
 }
 
 // Right after start-up every table is empty: the scale's divisor is zero, the
@@ -276,7 +268,7 @@ TEST_F(Drawing, CountsThatAreNoIntegersEndTheDrawingWhereTheyAreRead) {
     draw();
     EXPECT_EQ(outlines(), oneTrapezoid(35, 195, 405, 75, 155)); // the wing, complete
     EXPECT_EQ(form.messages, std::vector<std::string>{"'y' ist kein gültiger Integerwert"});
-    EXPECT_EQ(form1.model().modelData.tailDistance, 600.0f);
+    EXPECT_EQ(f.model().modelData.tailDistance, 600.0f);
 }
 
 // A flying wing never reads the tail count.
@@ -297,7 +289,7 @@ TEST_F(Drawing, NegativeTailDistanceDrawsTheWingThenRefusesTheTail) {
     draw();
     EXPECT_EQ(outlines(), oneTrapezoid(35, 315, 705, 105, 245));
     EXPECT_EQ(form.messages, std::vector<std::string>{kNegativeTailDistance});
-    EXPECT_EQ(form1.model().modelData.tailDistance, -600.0f);
+    EXPECT_EQ(f.model().modelData.tailDistance, -600.0f);
 }
 
 // Inputs whose picture leaves the integer range end the drawing with a message

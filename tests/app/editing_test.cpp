@@ -1,7 +1,7 @@
 // Input editing on the in-memory form: the trapezoid counts and the rib rows,
 // the number filter, the root rib's span cell, emptied fields and grids that
 // lose the focus.
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +10,7 @@ using namespace kalmora;
 
 namespace {
 
-struct Editing : ::testing::Test {
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 f{form, dialogs, printer};
-    void SetUp() override {
-        form.setChangeSink(&f);
-        f.FormCreate();
-    }
+struct Editing : ::testing::Test, HeadlessWindow {
     // Types a whole text into a count field, releasing one key per character.
     void typeCount(EditId id, const std::string& text) {
         std::string sofar;

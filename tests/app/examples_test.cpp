@@ -1,6 +1,6 @@
 // The sample models in examples/: each opens without a message, is written as
 // the program writes model files, and "Rechnen" takes it without an error.
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 #include "modelfile/model_file.h"
 
@@ -35,12 +35,9 @@ TEST_P(Examples, OpensAndCalculates) {
     ASSERT_TRUE(contents.texts);
     EXPECT_EQ(FormatModelFile(*contents.texts), bytes);
 
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 f(form, dialogs, printer);
-    form.setChangeSink(&f);
-    f.FormCreate();
+    HeadlessWindow w;
+    MemoryForm& form = w.form;
+    TForm1& f = w.f;
     f.handle([&] { f.openModelFile(path); });
     f.handle([&] { f.Button1MouseDown(); });
     EXPECT_TRUE(form.messages.empty()) << form.messages.front();

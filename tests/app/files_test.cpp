@@ -1,7 +1,7 @@
 // The File commands on the in-memory form: which control each line of a model
 // file belongs to, the rib rows restored from the counts, "Neu", and the
 // dialogs and errors of "Öffnen", "Speichern" and "Speichern unter".
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 #include "modelfile/model_file.h"
 
@@ -26,16 +26,10 @@ void writeBytes(const fs::path& p, const std::string& bytes) {
     out << bytes;
 }
 
-struct Files : ::testing::Test {
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 f{form, dialogs, printer};
+struct Files : ::testing::Test, HeadlessWindow {
     fs::path dir;
 
     void SetUp() override {
-        form.setChangeSink(&f);
-        f.FormCreate();
         std::string t = (fs::temp_directory_path() / "kalmora-files-XXXXXX").string();
         dir = ::mkdtemp(t.data());
     }

@@ -1,5 +1,5 @@
 // The main window's start-up contents and small commands, on the in-memory form.
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +8,7 @@ using namespace kalmora;
 
 namespace {
 
-struct Started : ::testing::Test {
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 form1{form, dialogs, printer};
-    void SetUp() override {
-        form.setChangeSink(&form1);
-        form1.FormCreate();
-    }
-};
+struct Started : ::testing::Test, HeadlessWindow {};
 
 } // namespace
 
@@ -70,7 +61,7 @@ TEST_F(Started, TrimTableHeadingsReadCaThenPointOneToOnePointTwo) {
 
 TEST_F(Started, FirstRangeSelectedAndEditsAsInTheForm) {
     EXPECT_EQ(form.checkedRadio, RadioId::RadioButton1);
-    EXPECT_EQ(form1.model().modelData.liftRange, 0);
+    EXPECT_EQ(f.model().modelData.liftRange, 0);
     for (int e = 1; e <= 11; ++e)
         EXPECT_EQ(form.text(static_cast<EditId>(e)), e == 10 ? " " : "") << "Edit" << e;
     EXPECT_EQ(form.caption(Label(26)), "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)");
@@ -79,37 +70,37 @@ TEST_F(Started, FirstRangeSelectedAndEditsAsInTheForm) {
 }
 
 TEST_F(Started, SmallCommands) {
-    form1.handle([&] { form1.Hilfe1Click(); });
+    f.handle([&] { f.Hilfe1Click(); });
     ASSERT_EQ(form.messages.size(), 1u);
     EXPECT_EQ(form.messages[0], "Hilfe: Siehe ReadMe-Dokument");
 
-    form1.Info1Click();
+    f.Info1Click();
     EXPECT_TRUE(form.aboutVisible);
-    form1.OKButtonClick();
+    f.OKButtonClick();
     EXPECT_FALSE(form.aboutVisible);
 
-    form1.handle([&] { form1.Button3Click(); });
+    f.handle([&] { f.Button3Click(); });
     EXPECT_TRUE(form.geometryVisible);
-    form1.Form3Button1Click();
+    f.Form3Button1Click();
     EXPECT_FALSE(form.geometryVisible);
 
-    form1.N1Click();
+    f.N1Click();
     EXPECT_EQ(dialogs.printerSetups, 1);
 
-    form1.Click3();
-    EXPECT_EQ(form1.model().modelData.liftRange, 11);
-    form1.Click2();
-    EXPECT_EQ(form1.model().modelData.liftRange, 4);
+    f.Click3();
+    EXPECT_EQ(f.model().modelData.liftRange, 11);
+    f.Click2();
+    EXPECT_EQ(f.model().modelData.liftRange, 4);
 
-    form1.Ende2Click();
+    f.Ende2Click();
     EXPECT_TRUE(form.mainClosed);
 }
 
 TEST_F(Started, AnErrorLeavingAHandlerIsShownAndTheProgramGoesOn) {
-    form1.handle([] { throw std::runtime_error("Gleitkommadivision durch Null"); });
+    f.handle([] { throw std::runtime_error("Gleitkommadivision durch Null"); });
     ASSERT_EQ(form.messages.size(), 1u);
     EXPECT_EQ(form.messages[0], "Gleitkommadivision durch Null");
-    form1.handle([&] { form1.Hilfe1Click(); });
+    f.handle([&] { f.Hilfe1Click(); });
     EXPECT_EQ(form.messages.size(), 2u);
 }
 

@@ -1,7 +1,7 @@
 // The results page of "Drucken" and "Als PDF speichern…", recorded on the page
 // canvas of the in-memory printer and checked text by text: position, font form
 // and text.
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 #include "model_fixtures.h"
 #include "output/messages.h"
@@ -39,15 +39,7 @@ PageText L(int line, int x, Form form, std::string text) {
     return t;
 }
 
-struct Printout : ::testing::Test {
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 form1{form, dialogs, printer};
-    void SetUp() override {
-        form.setChangeSink(&form1);
-        form1.FormCreate();
-    }
+struct Printout : ::testing::Test, HeadlessWindow {
 
     // A glider as the screen shows it after "Rechnen"; the hidden kink rows still
     // hold texts of an earlier model.
@@ -79,7 +71,7 @@ struct Printout : ::testing::Test {
             for (int r = 1; r <= 3; ++r)
                 form.setCell(GridId::StringGrid4, c, r,
                              std::string(1, "SEK"[r - 1]) + std::to_string(c));
-        ModelState& m = form1.model();
+        ModelState& m = f.model();
         m.modelData.tailDistance = 700;
         m.wingGeometry.neutralPoint = 48.27f;
         m.wingGeometry.meanChord = 200;
@@ -89,7 +81,7 @@ struct Printout : ::testing::Test {
     }
 
     void print() {
-        form1.handle([&] { form1.ErgebnisDrucken1Click(); });
+        f.handle([&] { f.ErgebnisDrucken1Click(); });
     }
     const std::vector<PageText>& page() const { return printer.canvas.texts; }
 };
@@ -253,7 +245,7 @@ TEST_F(Printout, ModelWithTailPrintsEveryLine) {
 // is the current text of Edit3, even when it changed since.
 TEST_F(Printout, FlyingWingPrintsEveryLine) {
     glider();
-    ModelState& m = form1.model();
+    ModelState& m = f.model();
     m.modelData.tailDistance = 0;
     m.wingGeometry.neutralPoint = 60;
     m.wingGeometry.meanChord = 250;
@@ -312,7 +304,7 @@ class PrintoutRange : public Printout, public ::testing::WithParamInterface<Rang
 
 TEST_P(PrintoutRange, NamesTheCoefficientsOfTheTable) {
     glider();
-    form1.model().modelData.liftRange = GetParam().range;
+    f.model().modelData.liftRange = GetParam().range;
     print();
     const auto& t = page();
     const auto find = [&](int line, int x) -> std::string {
@@ -346,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
 // no page; the printer is not touched.
 TEST_F(Printout, NegativeTailDistanceIsRefused) {
     glider();
-    form1.model().modelData.tailDistance = -700;
+    f.model().modelData.tailDistance = -700;
     print();
     EXPECT_EQ(form.messages, std::vector<std::string>{kNegativeTailDistance});
     EXPECT_EQ(printer.canvas.jobsBegun, 0);
@@ -367,7 +359,7 @@ TEST_F(Printout, NoPrinterShowsThePrintersMessageAndPrintsNothing) {
 TEST_F(Printout, SavesTheSamePageAsPdf) {
     glider();
     dialogs.answers.push_back(std::string("/tmp/segler.pdf"));
-    form1.handle([&] { form1.AlsPDF1Click(); });
+    f.handle([&] { f.AlsPDF1Click(); });
     EXPECT_TRUE(form.messages.empty());
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].first, DialogId::SaveDialog2);
@@ -380,7 +372,7 @@ TEST_F(Printout, SavesTheSamePageAsPdf) {
     EXPECT_EQ(printer.pdfCanvas.texts, page());
 
     // Cancelled: nothing written.
-    form1.handle([&] { form1.AlsPDF1Click(); });
+    f.handle([&] { f.AlsPDF1Click(); });
     EXPECT_EQ(printer.pdfPaths.size(), 1u);
     EXPECT_EQ(printer.pdfCanvas.jobsBegun, 1);
 }
@@ -389,8 +381,8 @@ TEST_F(Printout, SavesTheSamePageAsPdf) {
 // panel's positions after Rußow, and the "ca" lines the trim table's headings.
 TEST_F(Printout, PrintsWhatTheCalculationLeftOnTheScreen) {
     fixtures::typeWorkedModel(form);
-    form1.handle([&] { form1.Click2(); });
-    form1.handle([&] { form1.Button1MouseDown(); });
+    f.handle([&] { f.Click2(); });
+    f.handle([&] { f.Button1MouseDown(); });
     ASSERT_TRUE(form.messages.empty());
     print();
     ASSERT_TRUE(form.messages.empty());
@@ -422,9 +414,9 @@ TEST_F(Printout, PrintsWhatTheCalculationLeftOnTheScreen) {
 // tail, the page is the flying wing's.
 TEST_F(Printout, DrawingDecidesTheVariantAfterTheRun) {
     fixtures::typeWorkedModel(form);
-    form1.handle([&] { form1.Button1MouseDown(); });
+    f.handle([&] { f.Button1MouseDown(); });
     form.setText(EditId::Edit3, "0");
-    form1.handle([&] { form1.Button3Click(); });
+    f.handle([&] { f.Button3Click(); });
     ASSERT_TRUE(form.messages.empty());
     print();
     ASSERT_FALSE(page().empty());

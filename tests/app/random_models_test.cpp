@@ -4,7 +4,7 @@
 // no handler may crash, and no text on screen or on the page may show an
 // infinite or undefined number. The cases are drawn from a fixed seed, so a
 // failure names a case that can be replayed.
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/tform1.h"
 #include "tests/app/model_fixtures.h"
 
@@ -111,14 +111,8 @@ bool showsNonFinite(const std::string& text) {
     return false;
 }
 
-struct Window {
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 f{form, dialogs, printer};
+struct Window : HeadlessWindow {
     Window() {
-        form.setChangeSink(&f);
-        f.FormCreate();
         // No handler may let anything but the program's own errors out.
         f.errorDisplay = [this](const std::string& text) {
             EXPECT_FALSE(text.empty());
