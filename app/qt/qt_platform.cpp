@@ -34,12 +34,14 @@ QString selectedEntry(const std::string& filter, int index) {
 
 } // namespace
 
-std::optional<std::string> QtDialogs::openFile(DialogId id, const FileDialogRequest& req) {
+std::optional<std::string> QtDialogs::run(DialogId id, const FileDialogRequest& req, bool save) {
     QFileDialog dlg(parent_);
-    dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlg.setNameFilter(toQtFilter(req.filter));
-    QString& last = lastFilter_[static_cast<int>(id)];
+    if (!req.defaultExt.empty()) dlg.setDefaultSuffix(QString::fromStdString(req.defaultExt));
+    // Filter index 0 keeps the entry this dialog had the last time.
+    QString& last = lastFilter_[id];
     const QString chosen = req.filterIndex > 0 ? selectedEntry(req.filter, req.filterIndex) : last;
     if (!chosen.isEmpty()) dlg.selectNameFilter(chosen);
     if (!req.fileName.empty()) dlg.selectFile(QString::fromStdString(req.fileName));
@@ -48,19 +50,12 @@ std::optional<std::string> QtDialogs::openFile(DialogId id, const FileDialogRequ
     return dlg.selectedFiles().first().toStdString();
 }
 
+std::optional<std::string> QtDialogs::openFile(DialogId id, const FileDialogRequest& req) {
+    return run(id, req, false);
+}
+
 std::optional<std::string> QtDialogs::saveFile(DialogId id, const FileDialogRequest& req) {
-    QFileDialog dlg(parent_);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setNameFilter(toQtFilter(req.filter));
-    if (!req.defaultExt.empty()) dlg.setDefaultSuffix(QString::fromStdString(req.defaultExt));
-    QString& last = lastFilter_[static_cast<int>(id)];
-    const QString chosen = req.filterIndex > 0 ? selectedEntry(req.filter, req.filterIndex) : last;
-    if (!chosen.isEmpty()) dlg.selectNameFilter(chosen);
-    if (!req.fileName.empty()) dlg.selectFile(QString::fromStdString(req.fileName));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    last = dlg.selectedNameFilter();
-    return dlg.selectedFiles().first().toStdString();
+    return run(id, req, true);
 }
 
 void QtDialogs::printerSetup() {

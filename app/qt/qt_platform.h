@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QString>
 
+#include <map>
 #include <memory>
 
 class QWidget;
@@ -23,9 +24,10 @@ class QtDialogs : public Dialogs {
     QPrinter& printer() { return printer_; }
 
   private:
+    std::optional<std::string> run(DialogId id, const FileDialogRequest& req, bool save);
     QWidget* parent_;
     QPrinter printer_{QPrinter::HighResolution};
-    QString lastFilter_[4];
+    std::map<DialogId, QString> lastFilter_;
 };
 
 // A page canvas painting onto a QPrinter (a real printer or a PDF file).
