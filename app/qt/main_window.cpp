@@ -9,8 +9,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
-#include <QIcon>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -235,9 +235,9 @@ void GeometryWindow::savePictureAs() {
 MainWindow::MainWindow(Dialogs& dialogs, Printer& printer) {
     // The form's font is laid out for a narrow sans serif; where it is missing, a
     // metric-compatible one keeps the captions clear of their neighbours.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                QStringLiteral("Helvetica")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
     const WindowDesc& w = findWindow(WindowId::Form1);
     setObjectName(qs(w.name));
     setWindowTitle(qs(w.caption));

@@ -144,23 +144,23 @@ class Walkthrough {
 
     std::vector<std::string> problems;
 
-    void step(const std::string& spec) {
-        std::istringstream in(spec);
+    void step(const std::string& stepText) {
+        std::istringstream in(stepText);
         std::string verb, arg, value;
         in >> verb >> arg;
         std::getline(in, value);
         value = trim(value);
         if (verb == "open") {
             dialogs_.answers.push_back(kSource + "/" + arg);
-            run(spec, [&] { f_.ffnen1Click(); });
+            run(stepText, [&] { f_.ffnen1Click(); });
         } else if (verb == "airfoil") {
             dialogs_.answers.push_back(kSource + "/" + arg);
-            run(spec, [&] { f_.Button2MouseDown(); });
+            run(stepText, [&] { f_.Button2MouseDown(); });
         } else if (verb == "Rechnen") {
-            run(spec, [&] { f_.Button1MouseDown(); });
+            run(stepText, [&] { f_.Button1MouseDown(); });
         } else if (verb == "type" && (arg == "Edit8" || arg == "Edit9" || arg == "Edit10")) {
             const auto edit = static_cast<EditId>(std::stoi(arg.substr(4)));
-            run(spec, [&] {
+            run(stepText, [&] {
                 if (edit == EditId::Edit8) f_.Edit8MouseDown();
                 if (edit == EditId::Edit9) f_.Edit9MouseDown();
                 if (edit == EditId::Edit10) f_.Edit10MouseDown();
@@ -168,15 +168,15 @@ class Walkthrough {
             });
         } else if (verb == "pdf") {
             dialogs_.answers.push_back(scratch_.path("modell.pdf"));
-            run(spec, [&] { f_.AlsPDF1Click(); });
-            if (printer_.pdfPaths.empty()) problems.push_back(spec + ": no PDF written");
+            run(stepText, [&] { f_.AlsPDF1Click(); });
+            if (printer_.pdfPaths.empty()) problems.push_back(stepText + ": no PDF written");
         } else if (verb == "save") {
             dialogs_.answers.push_back(scratch_.path("modell.dam"));
-            run(spec, [&] { f_.Speichernunter1Click(); });
+            run(stepText, [&] { f_.Speichernunter1Click(); });
             if (readFile(scratch_.path("modell.dam")).empty())
-                problems.push_back(spec + ": no model file written");
+                problems.push_back(stepText + ": no model file written");
         } else {
-            problems.push_back("unknown step: " + spec);
+            problems.push_back("unknown step: " + stepText);
         }
     }
 
@@ -200,9 +200,9 @@ class Walkthrough {
     }
 
   private:
-    void run(const std::string& spec, const std::function<void()>& handler) {
+    void run(const std::string& stepText, const std::function<void()>& handler) {
         f_.handle(handler);
-        for (const std::string& m : form_.messages) problems.push_back(spec + ": message " + m);
+        for (const std::string& m : form_.messages) problems.push_back(stepText + ": message " + m);
         form_.messages.clear();
     }
 
