@@ -9,6 +9,7 @@
 // handler in the message box and lets the program go on. The one model state
 // and the one airfoil object live here; nothing is computed in the front ends.
 #include "calc/model_state.h"
+#include "modelfile/model_file.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/form_view.h"
@@ -21,6 +22,9 @@
 namespace kalmora {
 
 class TProfil2;
+
+// The thirty texts of the controls that a model file holds, in the file's order.
+ModelTexts CollectModelTexts(const FormView& form);
 
 enum class CalculatorField { None, Sp, Ewd, Stabi };
 

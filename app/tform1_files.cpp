@@ -46,7 +46,9 @@ const Slot kLines[kModelFileLines] = {
     E(EditId::Edit11),                                     // 30 model weight
 };
 
-ModelTexts collectTexts(const FormView& form) {
+} // namespace
+
+ModelTexts CollectModelTexts(const FormView& form) {
     ModelTexts texts;
     for (int i = 0; i < kModelFileLines; ++i) {
         const Slot& s = kLines[i];
@@ -55,6 +57,8 @@ ModelTexts collectTexts(const FormView& form) {
     }
     return texts;
 }
+
+namespace {
 
 void applyTexts(FormView& form, const ModelTexts& texts) {
     for (int i = 0; i < kModelFileLines; ++i) {
@@ -150,7 +154,7 @@ void TForm1::Speichernunter1Click() {
 }
 
 void TForm1::writeModelFile(const std::string& path) {
-    WriteModelFile(path, collectTexts(form_));
+    WriteModelFile(path, CollectModelTexts(form_));
 }
 
 } // namespace kalmora

@@ -25,19 +25,6 @@ struct Window : HeadlessWindow {
     }
 };
 
-// The thirty texts a model file holds, read from the controls.
-std::vector<std::string> inputs(const FormView& form) {
-    std::vector<std::string> v;
-    for (EditId e : {EditId::Edit1, EditId::Edit2, EditId::Edit3, EditId::Edit4, EditId::Edit5,
-                     EditId::Edit6, EditId::Edit7, EditId::Edit11})
-        v.push_back(form.text(e));
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 3; ++c) v.push_back(form.cell(GridId::StringGrid1, c, r));
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 3; ++c) v.push_back(form.cell(GridId::StringGrid2, c, r));
-    return v;
-}
-
 bool showsNonFinite(std::string_view text) {
     for (const char* word : {"inf", "nan", "INF", "NAN", "Inf", "NaN"})
         if (text.find(word) != std::string_view::npos) return true;
@@ -46,7 +33,7 @@ bool showsNonFinite(std::string_view text) {
 
 // The page repeats the typed texts (the model name cut to its first characters);
 // any other text on it is made by the program and must be a plain number or caption.
-bool echoesAnInput(const std::string& printed, const std::vector<std::string>& typed) {
+bool echoesAnInput(const std::string& printed, const ModelTexts& typed) {
     for (const std::string& t : typed)
         if (!t.empty() && (printed.find(t) != std::string::npos || t.rfind(printed, 0) == 0))
             return true;
@@ -62,14 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Window w;
     w.f.handle([&] { w.f.openModelFile(path); });
-    const std::vector<std::string> typed = inputs(w.form);
+    const ModelTexts typed = CollectModelTexts(w.form);
 
     // Saved and opened again, the model has the same inputs.
     w.dialogs.answers.push_back(saved);
     w.run(&TForm1::Speichernunter1Click);
     Window again;
     again.f.handle([&] { again.f.openModelFile(saved); });
-    if (inputs(again.form) != typed) std::abort();
+    if (CollectModelTexts(again.form) != typed) std::abort();
 
     switch (size % 3) {
     case 1:

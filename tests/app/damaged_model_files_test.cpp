@@ -48,18 +48,6 @@ std::string workedModelWithLine(std::size_t line, const std::string& text) {
     return bytes;
 }
 
-std::vector<std::string> modelTexts(const FormView& form) {
-    std::vector<std::string> v;
-    for (EditId e : {EditId::Edit1, EditId::Edit2, EditId::Edit3, EditId::Edit4, EditId::Edit5,
-                     EditId::Edit6, EditId::Edit7, EditId::Edit11})
-        v.push_back(form.text(e));
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 3; ++c) v.push_back(form.cell(GridId::StringGrid1, c, r));
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 3; ++c) v.push_back(form.cell(GridId::StringGrid2, c, r));
-    return v;
-}
-
 struct Window : HeadlessWindow {
     void run(void (TForm1::*handler)()) {
         f.handle([&] { (f.*handler)(); });
@@ -76,7 +64,7 @@ TEST_P(DamagedModelFile, OpensCalculatesDrawsPrintsAndSavesSafely) {
     kalmora::testing::TempDir dir;
     Window w;
     w.open(dir.write("kaputt.dam", GetParam().bytes()));
-    const std::vector<std::string> opened = modelTexts(w.form);
+    const ModelTexts opened = CollectModelTexts(w.form);
     w.run(&TForm1::Button1MouseDown);
     EXPECT_TRUE(nonFiniteTexts(screenOf(w.form)).empty());
     w.run(&TForm1::Button3Click);
@@ -90,7 +78,7 @@ TEST_P(DamagedModelFile, OpensCalculatesDrawsPrintsAndSavesSafely) {
     w.run(&TForm1::Speichern1Click);
     Window again;
     again.open(dir.path("kaputt.dam"));
-    EXPECT_EQ(modelTexts(again.form), opened);
+    EXPECT_EQ(CollectModelTexts(again.form), opened);
 }
 
 INSTANTIATE_TEST_SUITE_P(
