@@ -4,6 +4,7 @@
 #include "app/memory_form.h"
 #include "app/qt/main_window.h"
 #include "app/qt/widgets.h"
+#include "shown_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,13 +23,8 @@
 using namespace kalmora;
 using namespace kalmora::qt;
 
-class EditingTest : public QObject {
+class EditingTest : public QObject, ShownWindow {
     Q_OBJECT
-
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    std::unique_ptr<MainWindow> window;
-    QStringList messages;
 
     // Types into whatever has the keyboard focus, as the user does.
     void type(const QString& text) {
@@ -61,10 +57,7 @@ class EditingTest : public QObject {
 
   private slots:
     void init() {
-        window = std::make_unique<MainWindow>(dialogs, printer);
-        messages.clear();
-        window->messageSink = [this](const QString& m) { messages << m; };
-        window->show();
+        QVERIFY(openWindow());
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }

@@ -4,6 +4,7 @@
 #include "app/memory_form.h"
 #include "app/qt/main_window.h"
 #include "app/qt/widgets.h"
+#include "shown_window.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,26 +16,15 @@
 using namespace kalmora;
 using namespace kalmora::qt;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, ShownWindow {
     Q_OBJECT
-
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    std::unique_ptr<MainWindow> window;
-    QStringList messages;
 
     QString qs(std::string_view s) {
         return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
     }
 
   private slots:
-    void init() {
-        window = std::make_unique<MainWindow>(dialogs, printer);
-        messages.clear();
-        window->messageSink = [this](const QString& m) { messages << m; };
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { QVERIFY(openWindow()); }
     void cleanup() { window.reset(); }
 
     void windowFrame() {

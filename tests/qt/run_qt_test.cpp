@@ -2,6 +2,7 @@
 #include "app/memory_form.h"
 #include "app/qt/main_window.h"
 #include "app/qt/widgets.h"
+#include "shown_window.h"
 #include "tests/app/model_fixtures.h"
 
 #include <QLabel>
@@ -13,13 +14,8 @@
 using namespace kalmora;
 using namespace kalmora::qt;
 
-class RunTest : public QObject {
+class RunTest : public QObject, ShownWindow {
     Q_OBJECT
-
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    std::unique_ptr<MainWindow> window;
-    QStringList messages;
 
     template <class W> W* child(const char* name) {
         W* w = window->findChild<W*>(QString::fromLatin1(name));
@@ -34,13 +30,7 @@ class RunTest : public QObject {
     void pressRechnen() { QTest::mousePress(child<QPushButton>("Button1"), Qt::LeftButton); }
 
   private slots:
-    void init() {
-        window = std::make_unique<MainWindow>(dialogs, printer);
-        messages.clear();
-        window->messageSink = [this](const QString& m) { messages << m; };
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { QVERIFY(openWindow()); }
     void cleanup() { window.reset(); }
 
     void workedModelFillsGeometryPanelAndTable() {
