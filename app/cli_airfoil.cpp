@@ -1,5 +1,6 @@
 #include "airfoil/t_prof.h"
 #include "app/cli.h"
+#include "app/i18n.h"
 #include "calc/number_text.h"
 
 #include <exception>
@@ -18,7 +19,8 @@ int runAirfoil(const std::vector<std::string>& files, std::ostream& out, std::os
         try {
             TProfil2 airfoil;
             if (airfoil.LoadCoordinates(file) == LoadOutcome::TooManyNumbers)
-                err << file << ": Warnung: Zeile mit mehr als zwei Zahlen, das Lesen endet dort\n";
+                err << file << ": "
+                    << tr("Warnung: Zeile mit mehr als zwei Zahlen, das Lesen endet dort") << "\n";
             airfoil.Evaluate();
             const long double rest[] = {airfoil.maxThickness, airfoil.maxThicknessPosition,
                                         airfoil.maxCamber,    airfoil.maxCamberPosition,
@@ -30,10 +32,10 @@ int runAirfoil(const std::vector<std::string>& files, std::ostream& out, std::os
             for (const long double v : rest) line += '\t' + FormatFixed(v, 0, 4);
             out << line << '\n';
         } catch (const std::bad_alloc&) {
-            err << file << ": Zu wenig Arbeitsspeicher\n";
+            err << file << ": " << tr("Zu wenig Arbeitsspeicher") << "\n";
             status = 1;
         } catch (const std::exception& e) {
-            err << file << ": " << e.what() << '\n';
+            err << file << ": " << tr(e.what()) << '\n';
             status = 1;
         }
     }

@@ -1,6 +1,7 @@
 #include "app/cli.h"
 
 #include "app/headless_window.h"
+#include "app/i18n.h"
 #include "app/tform1.h"
 
 #include <nlohmann/json.hpp>
@@ -45,8 +46,9 @@ ordered_json results(const MemoryForm& form) {
         for (int c = 1; c <= 12; ++c) g4[cellKey(c, r)] = form.cell(GridId::StringGrid4, c, r);
     j["StringGrid4"] = g4;
     for (int l = 18; l <= 36; ++l)
-        if (l < 24 || l > 29 || l == 26) j["Label" + std::to_string(l)] = form.caption(Label(l));
-    j["Label46"] = form.caption(Label(46));
+        if (l < 24 || l > 29 || l == 26)
+            j["Label" + std::to_string(l)] = tr(form.caption(Label(l)));
+    j["Label46"] = tr(form.caption(Label(46)));
     return j;
 }
 
@@ -67,27 +69,31 @@ std::string pad(const std::string& s, std::size_t width) {
 
 void printText(const std::string& file, const MemoryForm& form,
                const std::vector<std::string>& messages, std::ostream& out) {
-    out << "Modell: " << form.text(EditId::Edit7) << "  (" << file << ")\n\n";
-    out << pad("Geometrische Werte", 26) << pad("Flügel", 12) << "Höhenleitwerk\n";
+    // The name is the user's, the rest is translated.
+    out << tr("Modell:") << " " << form.text(EditId::Edit7) << "  (" << file << ")\n\n";
+    out << pad(tr("Geometrische Werte"), 26) << pad(tr("Flügel"), 12) << tr("Höhenleitwerk")
+        << "\n";
     const char* rows[] = {"Fläche [dm²]", "Mittl. Flächentiefe [mm]", "Streckung",
                           "Neutralpunkt [mm]"};
     for (int r = 1; r <= 4; ++r)
-        out << pad(rows[r - 1], 26) << pad(form.cell(GridId::StringGrid3, 2, r), 12)
+        out << pad(tr(rows[r - 1]), 26) << pad(form.cell(GridId::StringGrid3, 2, r), 12)
             << form.cell(GridId::StringGrid3, 3, r) << "\n";
-    if (!form.caption(Label(35)).empty()) out << form.caption(Label(35)) << "\n";
-    out << "\nNeutralpunkt und Schwerpunkt des Modells " << form.caption(Label(36)) << "\n";
-    out << pad("", 18) << pad("Neutralpkt.", 14) << pad(form.caption(Label(30)), 20)
-        << form.caption(Label(31)) << "\n";
+    if (!form.caption(Label(35)).empty()) out << tr(form.caption(Label(35))) << "\n";
+    out << "\n"
+        << tr("Neutralpunkt und Schwerpunkt des Modells") << " " << tr(form.caption(Label(36)))
+        << "\n";
+    out << pad("", 18) << pad(tr("Neutralpkt."), 14) << pad(tr(form.caption(Label(30))), 20)
+        << tr(form.caption(Label(31))) << "\n";
     const char* methods[] = {"nach Schenk", "nach Altenkirch", "nach Russow"};
     for (int i = 0; i < 3; ++i)
-        out << pad(methods[i], 18) << pad(form.caption(Label(18 + i)), 14)
+        out << pad(tr(methods[i]), 18) << pad(form.caption(Label(18 + i)), 14)
             << pad(form.caption(Label(21 + i)), 20) << form.caption(Label(32 + i)) << "\n";
 
-    out << "\n" << form.caption(Label(26)) << "\n";
+    out << "\n" << tr(form.caption(Label(26))) << "\n";
     const ordered_json h = highlight(form);
     const char* titles[] = {"ca", "SP", "EWD", "Stabi", "Vx", "ReZahl"};
     for (int r = 0; r <= 5; ++r) {
-        out << pad(titles[r], 7);
+        out << pad(tr(titles[r]), 7);
         for (int c = 1; c <= 12; ++c) out << pad(form.cell(GridId::StringGrid4, c, r), 8);
         out << "\n";
     }
@@ -97,11 +103,13 @@ void printText(const std::string& file, const MemoryForm& form,
             out << (c >= h["left"].get<int>() && c <= h["right"].get<int>() ? "^^^^^^  "
                                                                             : "        ");
         out << "\n";
-        out << "Unterlegt (bevorzugter Einsatzbereich): Spalten " << h["left"].get<int>() << " bis "
-            << h["right"].get<int>() << "\n";
+        out << tr("Unterlegt (bevorzugter Einsatzbereich): Spalten " +
+                  std::to_string(h["left"].get<int>()) + " bis " +
+                  std::to_string(h["right"].get<int>()))
+            << "\n";
     }
-    out << "Rezahl [x 1000] bei Tiefe " << form.caption(Label(46)) << "\n";
-    for (const auto& m : messages) out << "Meldung: " << m << "\n";
+    out << tr("Rezahl [x 1000] bei Tiefe " + form.caption(Label(46))) << "\n";
+    for (const auto& m : messages) out << tr("Meldung: " + m) << "\n";
 }
 
 } // namespace
@@ -113,7 +121,7 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
     else if (options.range == "1.2")
         rangeClick = &TForm1::Click3;
     else if (!options.range.empty() && options.range != "0.1") {
-        err << "kalmora: --range erwartet 0.1, 0.5 oder 1.2\n";
+        err << tr("kalmora: --range erwartet 0.1, 0.5 oder 1.2") << "\n";
         return 2;
     }
     int status = 0;
@@ -139,7 +147,9 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
             ordered_json j;
             j["file"] = file;
             j["ok"] = ok;
-            j["messages"] = s.form.messages;
+            std::vector<std::string> shown;
+            for (const auto& m : s.form.messages) shown.push_back(tr(m));
+            j["messages"] = shown;
             j["inputs"] = inputs(s.form);
             j["results"] = results(s.form);
             j["highlight"] = highlight(s.form);
@@ -150,7 +160,8 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
         }
         first = false;
         if (!ok)
-            for (const auto& m : s.form.messages) err << "kalmora: " << file << ": " << m << "\n";
+            for (const auto& m : s.form.messages)
+                err << "kalmora: " << file << ": " << tr(m) << "\n";
     }
     return status;
 }

@@ -117,6 +117,9 @@ constexpr std::array kMenu{
     MenuDesc{"N1", "Drucker einstellen", "Datei1"},
     MenuDesc{"N2", "", "Datei1"},
     MenuDesc{"Ende2", "Ende", "Datei1"},
+    MenuDesc{"Sprache1", "Sprache", ""},
+    MenuDesc{"Deutsch1", "Deutsch", "Sprache1"},
+    MenuDesc{"English1", "English", "Sprache1"},
     MenuDesc{"Info1", "Info", ""},
     MenuDesc{"Hilfe1", "Hilfe", ""},
 };

@@ -1,9 +1,11 @@
 #include "app/tform1.h"
 
+#include "app/i18n.h"
 #include "output/planform_drawing.h"
 #include "output/results_printout.h"
 #include "platform/canvas.h"
 
+#include <set>
 namespace kalmora {
 
 namespace {
@@ -14,6 +16,39 @@ void readGrid(const FormView& form, GridId id,
     for (std::size_t r = 0; r < Rows; ++r)
         for (std::size_t c = 0; c < Cols; ++c)
             out[r][c] = form.cell(id, static_cast<int>(c), static_cast<int>(r));
+}
+
+// The page's texts are written in German and printed in the chosen language;
+// what the user typed (names, numbers) is printed as it is.
+class TranslatedPage : public PageCanvas {
+  public:
+    TranslatedPage(PageCanvas& page, std::set<std::string> verbatim)
+        : page_(page), verbatim_(std::move(verbatim)) {}
+    void setPortrait() override { page_.setPortrait(); }
+    void beginJob() override { page_.beginJob(); }
+    void endJob() override { page_.endJob(); }
+    void setFontName(std::string_view name) override { page_.setFontName(name); }
+    void setFontHeight(int height) override { page_.setFontHeight(height); }
+    void setFontStyle(FontStyle style) override { page_.setFontStyle(style); }
+    void setTextBackground(Rgb c) override { page_.setTextBackground(c); }
+    void textOut(int x, int y, std::string_view text) override {
+        if (verbatim_.count(std::string(text)))
+            page_.textOut(x, y, text);
+        else
+            page_.textOut(x, y, tr(text));
+    }
+
+  private:
+    PageCanvas& page_;
+    std::set<std::string> verbatim_;
+};
+
+template <std::size_t Rows, std::size_t Cols>
+void addCells(std::set<std::string>& out,
+              const std::array<std::array<std::string, Cols>, Rows>& cells) {
+    // Row 0 and column 0 hold the headings, not inputs.
+    for (std::size_t r = 1; r < Rows; ++r)
+        for (std::size_t c = 1; c < Cols; ++c) out.insert(cells[r][c]);
 }
 
 } // namespace
@@ -48,7 +83,12 @@ void TForm1::printResults(PageCanvas& page) {
     in.altenkirch = model_.neutralPoints.altenkirch;
     in.russow = model_.neutralPoints.russow;
     in.liftRange = model_.modelData.liftRange;
-    PrintResultsPage(in, page);
+    std::set<std::string> typed{Utf8Prefix(in.modelName, 68), in.airfoilName, in.cm0, in.a0,
+                                in.tailDistanceText};
+    addCells(typed, in.wingCells);
+    addCells(typed, in.tailCells);
+    TranslatedPage translated(page, std::move(typed));
+    PrintResultsPage(in, translated);
 }
 
 void TForm1::ErgebnisDrucken1Click() {

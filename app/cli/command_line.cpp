@@ -1,5 +1,8 @@
 #include "app/cli/command_line.h"
 
+#include "app/i18n.h"
+
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -12,6 +15,31 @@ bool hasArg(int argc, char** argv, std::initializer_list<const char*> names) {
                 std::strncmp(argv[i], (std::string(n) + "=").c_str(), std::strlen(n) + 1) == 0)
                 return true;
     return false;
+}
+
+std::optional<std::string> argValue(int argc, char** argv, const char* name) {
+    const std::string prefix = std::string(name) + "=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], name) == 0) return i + 1 < argc ? argv[i + 1] : std::string();
+        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0)
+            return std::string(argv[i] + prefix.size());
+    }
+    return std::nullopt;
+}
+
+bool applyLanguageOption(int argc, char** argv) {
+    const auto lang = argValue(argc, argv, "--lang");
+    if (!lang) {
+        setLanguage(systemLanguage());
+        return true;
+    }
+    const auto language = parseLanguage(*lang);
+    if (!language) {
+        std::fprintf(stderr, "kalmora: --lang erwartet de oder en / --lang expects de or en\n");
+        return false;
+    }
+    setLanguage(*language);
+    return true;
 }
 
 void describe(QCommandLineParser& parser) {
@@ -53,6 +81,10 @@ void describe(QCommandLineParser& parser) {
                       QStringLiteral("DATEI")});
     parser.addOption({QStringLiteral("pdf"), QStringLiteral("Schreibt die Ergebnisseite als PDF."),
                       QStringLiteral("AUSGABE")});
+    parser.addOption({QStringLiteral("lang"),
+                      QStringLiteral("Sprache der Texte: de (Deutsch) oder en (English); "
+                                     "ohne die Angabe die des Systems."),
+                      QStringLiteral("de|en")});
     parser.addPositionalArgument(QStringLiteral("dateien"),
                                  QStringLiteral("Modell- oder Profildateien."),
                                  QStringLiteral("[DATEI...]"));

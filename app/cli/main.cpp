@@ -4,6 +4,7 @@
 // `kalmora-gui` executable installed beside it.
 #include "app/cli.h"
 #include "app/cli/command_line.h"
+#include "app/i18n.h"
 #include "kalmora_version.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,7 @@ int runGui(char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!kalmora::cmdline::applyLanguageOption(argc, argv)) return 2;
     const bool helpOrVersion =
         hasArg(argc, argv, {"--help", "-h", "--help-all", "--version", "-v"});
     if (!helpOrVersion && !hasArg(argc, argv, {"--report", "--airfoil"})) return runGui(argv);
@@ -73,8 +75,8 @@ int main(int argc, char** argv) {
         QStringList args;
         for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
         if (!parser.parse(args)) {
-            std::fprintf(stderr, "kalmora: %s (siehe kalmora --help)\n",
-                         qPrintable(parser.errorText()));
+            std::fprintf(stderr, "kalmora: %s %s\n", qPrintable(parser.errorText()),
+                         kalmora::tr("(siehe kalmora --help)").c_str());
             return 2;
         }
     }
@@ -86,9 +88,10 @@ int main(int argc, char** argv) {
         options.airfoil = parser.value(QStringLiteral("airfoil")).toStdString();
         options.json = parser.isSet(QStringLiteral("json"));
         if (options.modelFiles.empty()) {
-            std::fprintf(
-                stderr,
-                "kalmora: --report braucht mindestens eine Modelldatei (siehe kalmora --help)\n");
+            std::fprintf(stderr, "%s\n",
+                         kalmora::tr("kalmora: --report braucht mindestens eine Modelldatei "
+                                     "(siehe kalmora --help)")
+                             .c_str());
             return 2;
         }
         return kalmora::cli::runReport(options, std::cout, std::cerr);

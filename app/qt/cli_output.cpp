@@ -1,6 +1,7 @@
 #include "app/qt/cli_output.h"
 
 #include "app/form_table.h"
+#include "app/i18n.h"
 #include "app/qt/painter_canvas.h"
 
 #include <QFileInfo>
@@ -15,7 +16,7 @@ namespace {
 // Shows what the handlers left in the message box, on stderr; true if there was
 // anything.
 bool reportMessages(MemoryForm& form) {
-    for (const std::string& m : form.messages) std::fprintf(stderr, "kalmora: %s\n", m.c_str());
+    for (const std::string& m : form.messages) std::fprintf(stderr, "kalmora: %s\n", tr(m).c_str());
     const bool any = !form.messages.empty();
     form.messages.clear();
     return any;
@@ -47,8 +48,10 @@ OutputSession::OutputSession() {
 int writeDrawing(OutputSession& s, const QString& output) {
     const QString suffix = QFileInfo(output).suffix().toLower();
     if (suffix != QStringLiteral("png") && suffix != QStringLiteral("svg")) {
-        std::fprintf(stderr, "kalmora: die Ausgabedatei muss auf .png oder .svg enden (siehe "
-                             "kalmora --help)\n");
+        std::fprintf(stderr, "%s\n",
+                     tr("kalmora: die Ausgabedatei muss auf .png oder .svg enden (siehe "
+                        "kalmora --help)")
+                         .c_str());
         return 2;
     }
     s.form.canvas.ops.clear();
@@ -60,8 +63,9 @@ int writeDrawing(OutputSession& s, const QString& output) {
                         ? saveDrawingSvg(s.form.canvas.ops, background, output)
                         : renderDrawing(s.form.canvas.ops, background).save(output, "PNG");
     if (!ok) {
-        std::fprintf(stderr, "kalmora: Die Datei %s konnte nicht geschrieben werden.\n",
-                     qPrintable(output));
+        std::fprintf(
+            stderr, "kalmora: %s\n",
+            tr("Die Datei " + output.toStdString() + " konnte nicht geschrieben werden.").c_str());
         return 1;
     }
     return 0;

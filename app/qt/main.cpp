@@ -3,6 +3,7 @@
 // (--drawing, --pdf). Started by `kalmora`, which runs the other modes itself.
 #include "app/cli/command_line.h"
 #include "app/qt/cli_output.h"
+#include "app/qt/language.h"
 #include "app/qt/main_window.h"
 #include "app/qt/qt_platform.h"
 #include "kalmora_version.h"
@@ -34,7 +35,8 @@ bool haveDisplay() {
 }
 
 int usage(const char* text) {
-    std::fprintf(stderr, "kalmora: %s (siehe kalmora --help)\n", text);
+    std::fprintf(stderr, "kalmora: %s %s\n", kalmora::tr(text).c_str(),
+                 kalmora::tr("(siehe kalmora --help)").c_str());
     return 2;
 }
 
@@ -61,12 +63,14 @@ int runRendering(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!kalmora::cmdline::applyLanguageOption(argc, argv)) return 2;
     if (hasArg(argc, argv, {"--drawing", "--pdf"})) return runRendering(argc, argv);
 
     if (!haveDisplay()) {
-        std::fprintf(stderr,
-                     "kalmora: keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt), "
-                     "das Programmfenster kann nicht geöffnet werden.\n");
+        std::fprintf(stderr, "%s\n",
+                     kalmora::tr("kalmora: keine grafische Anzeige gefunden (DISPLAY ist nicht "
+                                 "gesetzt), das Programmfenster kann nicht geöffnet werden.")
+                         .c_str());
         return 2;
     }
     QApplication app(argc, argv);
@@ -78,10 +82,18 @@ int main(int argc, char** argv) {
     parser.process(app);
     if (parser.positionalArguments().size() > 1) return usage("höchstens eine Modelldatei");
 
+    // The window's language: --lang, else what "Sprache" chose last, else the system's.
+    const auto lang = kalmora::cmdline::argValue(argc, argv, "--lang");
+    const kalmora::Language language =
+        kalmora::qt::windowLanguage(lang ? kalmora::parseLanguage(*lang) : std::nullopt);
+    kalmora::setLanguage(language);
+    kalmora::qt::installQtTranslations(language);
+
     kalmora::qt::QtDialogs dialogs;
     kalmora::qt::QtPrinter printer(dialogs.printer());
     kalmora::qt::MainWindow window(dialogs, printer);
     dialogs.setParent(&window);
+    window.languageChosen = [](kalmora::Language l) { kalmora::qt::rememberLanguage(l); };
     window.showMaximized();
     if (!parser.positionalArguments().isEmpty()) {
         // A model given on the command line opens as "Öffnen" would open it.

@@ -1,9 +1,11 @@
 #include "app/qt/main_window.h"
 
 #include "app/form_table.h"
+#include "app/qt/language.h"
 #include "app/qt/painter_canvas.h"
 #include "app/qt/widgets.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -25,6 +27,38 @@ namespace {
 QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
+// Texts shown in the window are kept in German beside the widget (the property
+// or item role below) and shown translated, so a change of language can show
+// them anew and the handlers read back what they wrote.
+const char* const kSourceProperty = "kalmoraSource";
+constexpr int kSourceRole = Qt::UserRole + 1;
+constexpr int kShownRole = Qt::UserRole + 2; // the translation shown for it
+
+void setSourceText(QWidget* w, std::string_view german) {
+    w->setProperty(kSourceProperty, qs(german));
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(trq(german));
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(trq(german));
+}
+
+// Shows the German texts of a window's labels and buttons in the current language.
+void retranslateWidgets(WindowId window, const QMap<QString, QWidget*>& widgets) {
+    for (QWidget* w : widgets) {
+        const QVariant source = w->property(kSourceProperty);
+        if (!source.isValid()) continue;
+        setSourceText(w, source.toString().toStdString());
+        const ControlDesc* c = nullptr;
+        for (const ControlDesc& d : controlTable())
+            if (d.window == window && qs(d.name) == w->objectName()) c = &d;
+        if (c && (c->width == 0 || c->height == 0)) {
+            const int width = w->width();
+            w->adjustSize();
+            if (c->width > 0) w->resize(width, w->height());
+        }
+    }
+}
+
 QColor qc(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
@@ -48,7 +82,7 @@ void buildWindow(WindowId id, QWidget* parent, QMap<QString, QWidget*>& out) {
         switch (c.kind) {
         case ControlKind::Label:
         case ControlKind::StaticText: {
-            auto* l = new QLabel(qs(c.caption), host);
+            auto* l = new QLabel(host);
             if (c.color) {
                 QPalette p = l->palette();
                 p.setColor(QPalette::WindowText, qc(*c.color));
@@ -84,10 +118,10 @@ void buildWindow(WindowId id, QWidget* parent, QMap<QString, QWidget*>& out) {
             break;
         }
         case ControlKind::Button:
-            widget = new KButton(qs(c.caption), host);
+            widget = new KButton(QString(), host);
             break;
         case ControlKind::RadioButton:
-            widget = new QRadioButton(qs(c.caption), host);
+            widget = new QRadioButton(host);
             break;
         case ControlKind::Shape: {
             auto* f = new QFrame(host);
@@ -117,6 +151,9 @@ void buildWindow(WindowId id, QWidget* parent, QMap<QString, QWidget*>& out) {
         }
         }
         widget->setObjectName(qs(c.name));
+        if (c.kind == ControlKind::Label || c.kind == ControlKind::StaticText ||
+            c.kind == ControlKind::Button || c.kind == ControlKind::RadioButton)
+            setSourceText(widget, c.caption);
         widget->setFont(fontFor(w, c));
         if (c.width > 0 && c.height > 0) {
             widget->setGeometry(c.x, c.y, c.width, c.height);
@@ -180,11 +217,10 @@ void ImageCanvas::lineTo(int x, int y) {
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     const WindowDesc& w = findWindow(WindowId::AboutBox1);
     setObjectName(qs(w.name));
-    setWindowTitle(qs(w.caption));
     setFixedSize(w.width, w.height);
     setModal(false);
-    QMap<QString, QWidget*> widgets;
     buildWindow(WindowId::AboutBox1, this, widgets);
+    retranslate();
     okButton = qobject_cast<QPushButton*>(widgets.value(QStringLiteral("OKButton")));
     okButton->setDefault(true);
     okButton->setAutoDefault(true);
@@ -193,11 +229,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 GeometryWindow::GeometryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     const WindowDesc& w = findWindow(WindowId::Form3);
     setObjectName(qs(w.name));
-    setWindowTitle(qs(w.caption));
     resize(w.width, w.height);
     move(71, 62);
-    QMap<QString, QWidget*> widgets;
     buildWindow(WindowId::Form3, this, widgets);
+    retranslate();
     paintBox = static_cast<PaintBox*>(widgets.value(QStringLiteral("PaintBox1")));
     closeButton = qobject_cast<QPushButton*>(widgets.value(QStringLiteral("Button1")));
     saveButton = qobject_cast<QPushButton*>(widgets.value(QStringLiteral("Button2")));
@@ -207,6 +242,16 @@ GeometryWindow::GeometryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 GeometryWindow::~GeometryWindow() = default;
 
+void AboutBox::retranslate() {
+    setWindowTitle(trq(findWindow(WindowId::AboutBox1).caption));
+    retranslateWidgets(WindowId::AboutBox1, widgets);
+}
+
+void GeometryWindow::retranslate() {
+    setWindowTitle(trq(findWindow(WindowId::Form3).caption));
+    retranslateWidgets(WindowId::Form3, widgets);
+}
+
 bool GeometryWindow::savePicture(const QString& path) const {
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         return saveDrawingSvg(canvas_->picture(), paintBox->palette().color(QPalette::Window),
@@ -215,18 +260,18 @@ bool GeometryWindow::savePicture(const QString& path) const {
 }
 
 void GeometryWindow::savePictureAs() {
-    const QString png = QStringLiteral("PNG-Bild (*.png)");
-    const QString svg = QStringLiteral("SVG-Grafik (*.svg)");
+    const QString png = trq("PNG-Bild (*.png)");
+    const QString svg = trq("SVG-Grafik (*.svg)");
     QString filter = png;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"), QString(),
+    QString path = QFileDialog::getSaveFileName(this, trq("Bild speichern"), QString(),
                                                 png + QStringLiteral(";;") + svg, &filter);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty())
         path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (!savePicture(path)) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalmora"),
-                        QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
-                            .arg(QDir::toNativeSeparators(path)),
+                        trq("Die Datei " + QDir::toNativeSeparators(path).toStdString() +
+                            " konnte nicht geschrieben werden."),
                         QMessageBox::Ok, this);
         box.exec();
     }
@@ -240,7 +285,7 @@ MainWindow::MainWindow(Dialogs& dialogs, Printer& printer) {
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
     const WindowDesc& w = findWindow(WindowId::Form1);
     setObjectName(qs(w.name));
-    setWindowTitle(qs(w.caption));
+    setWindowTitle(trq(w.caption));
     setWindowIcon(QIcon(QStringLiteral(":/kalmora.svg")));
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(windowIcon());
     resize(w.width, w.height);
@@ -298,22 +343,70 @@ void MainWindow::buildMenu() {
                 std::any_of(menuTable().begin(), menuTable().end(),
                             [&](const MenuDesc& x) { return x.parent == m.name; });
             if (hasChildren) {
-                QMenu* menu = menuBar()->addMenu(qs(m.caption));
+                QMenu* menu = menuBar()->addMenu(trq(m.caption));
                 menu->setObjectName(name);
                 menus.insert(name, menu);
                 actions_.insert(name, menu->menuAction());
             } else {
-                QAction* a = menuBar()->addAction(qs(m.caption));
+                QAction* a = menuBar()->addAction(trq(m.caption));
                 a->setObjectName(name);
                 actions_.insert(name, a);
             }
         } else {
             QMenu* menu = menus.value(qs(m.parent));
-            QAction* a = m.caption.empty() ? menu->addSeparator() : menu->addAction(qs(m.caption));
+            QAction* a = m.caption.empty() ? menu->addSeparator() : menu->addAction(trq(m.caption));
             a->setObjectName(name);
             actions_.insert(name, a);
         }
     }
+    // The language menu shows which language is on.
+    auto* languages = new QActionGroup(this);
+    for (const char* name : {"Deutsch1", "English1"}) {
+        QAction* a = actions_.value(QString::fromLatin1(name));
+        if (!a) continue;
+        a->setCheckable(true);
+        languages->addAction(a);
+    }
+    checkLanguageAction();
+}
+
+void MainWindow::checkLanguageAction() {
+    const bool english = currentLanguage() == Language::English;
+    if (QAction* a = actions_.value(QStringLiteral("Deutsch1"))) a->setChecked(!english);
+    if (QAction* a = actions_.value(QStringLiteral("English1"))) a->setChecked(english);
+}
+
+void MainWindow::switchLanguage(Language language) {
+    kalmora::setLanguage(language);
+    installQtTranslations(language);
+    retranslate();
+    if (languageChosen) languageChosen(language);
+}
+
+void MainWindow::retranslate() {
+    setWindowTitle(trq(findWindow(WindowId::Form1).caption));
+    for (const MenuDesc& m : menuTable())
+        if (QAction* a = actions_.value(qs(m.name)); a && !m.caption.empty())
+            a->setText(trq(m.caption));
+    checkLanguageAction();
+    retranslateWidgets(WindowId::Form1, widgets_);
+    for (GridId id :
+         {GridId::StringGrid1, GridId::StringGrid2, GridId::StringGrid3, GridId::StringGrid4}) {
+        KGrid* g = grid(id);
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c) {
+                QTableWidgetItem* it = g->item(r, c);
+                const QVariant source = it->data(kSourceRole);
+                // A cell the user typed into since keeps what was typed.
+                if (source.isValid() && it->text() == it->data(kShownRole).toString()) {
+                    const QString shown = trq(source.toString().toStdString());
+                    it->setData(kShownRole, shown);
+                    it->setText(shown);
+                }
+            }
+    }
+    about_->retranslate();
+    geometry_->retranslate();
 }
 
 void MainWindow::bindEvents() {
@@ -332,6 +425,10 @@ void MainWindow::bindEvents() {
     on(QStringLiteral("Ende2"), &TForm1::Ende2Click);
     on(QStringLiteral("Info1"), &TForm1::Info1Click);
     on(QStringLiteral("Hilfe1"), &TForm1::Hilfe1Click);
+    connect(actions_.value(QStringLiteral("Deutsch1")), &QAction::triggered, this,
+            [this] { switchLanguage(Language::German); });
+    connect(actions_.value(QStringLiteral("English1")), &QAction::triggered, this,
+            [this] { switchLanguage(Language::English); });
 
     const auto call = [this](void (TForm1::*handler)()) {
         return [this, handler] { dispatch([this, handler] { (form1_.get()->*handler)(); }); };
@@ -410,25 +507,34 @@ void MainWindow::setText(EditId id, std::string_view text) {
 }
 
 std::string MainWindow::caption(LabelId id) const {
-    return label(id)->text().toStdString();
+    return label(id)->property(kSourceProperty).toString().toStdString();
 }
 
 void MainWindow::setCaption(LabelId id, std::string_view text) {
     QLabel* l = label(id);
-    l->setText(qs(text));
+    setSourceText(l, text);
     l->adjustSize();
 }
 
 std::string MainWindow::cell(GridId id, int col, int row) const {
     KGrid* g = grid(id);
     if (col < 0 || row < 0 || col >= g->columnCount() || row >= g->rowCount()) return {};
-    return g->item(row, col)->text().toStdString();
+    QTableWidgetItem* it = g->item(row, col);
+    const QVariant source = it->data(kSourceRole);
+    // What the handlers wrote reads back in German; what the user typed as typed.
+    if (source.isValid() && it->text() == it->data(kShownRole).toString())
+        return source.toString().toStdString();
+    return it->text().toStdString();
 }
 
 void MainWindow::setCell(GridId id, int col, int row, std::string_view text) {
     KGrid* g = grid(id);
     if (col < 0 || row < 0 || col >= g->columnCount() || row >= g->rowCount()) return;
-    g->item(row, col)->setText(qs(text));
+    QTableWidgetItem* it = g->item(row, col);
+    const QString shown = trq(text);
+    it->setData(kSourceRole, qs(text));
+    it->setData(kShownRole, shown);
+    it->setText(shown);
 }
 
 void MainWindow::setColumnWidth(GridId id, int col, int width) {
@@ -520,11 +626,10 @@ void MainWindow::closeMainWindow() {
 
 void MainWindow::showMessage(std::string_view text) {
     if (messageSink) {
-        messageSink(qs(text));
+        messageSink(trq(text));
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalmora"), qs(text), QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::NoIcon, trq("Kalmora"), trq(text), QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -2,6 +2,7 @@
 // The Qt main window: builds its widgets from the form table, implements the
 // window operations the handlers use, and forwards every widget event to the
 // matching TForm1 handler through one dispatcher.
+#include "app/i18n.h"
 #include "app/tform1.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -53,6 +54,9 @@ class AboutBox : public QDialog {
   public:
     explicit AboutBox(QWidget* parent);
     QPushButton* okButton = nullptr;
+    // Shows the window's texts in the current language.
+    void retranslate();
+    QMap<QString, QWidget*> widgets;
 };
 
 class GeometryWindow : public QWidget {
@@ -69,6 +73,8 @@ class GeometryWindow : public QWidget {
     bool savePicture(const QString& path) const;
     // "Bild speichern…": asks for the file, then saves.
     void savePictureAs();
+    void retranslate();
+    QMap<QString, QWidget*> widgets;
 
   private:
     std::unique_ptr<ImageCanvas> canvas_;
@@ -90,6 +96,11 @@ class MainWindow : public QMainWindow, public FormView {
     AboutBox* aboutBox() { return about_; }
     GeometryWindow* geometryWindow() { return geometry_; }
     QAction* menuAction(const QString& name) const { return actions_.value(name); }
+
+    // "Sprache": shows every text of the three windows in the language, also
+    // what the handlers have written, and tells languageChosen (which remembers it).
+    void switchLanguage(Language language);
+    std::function<void(Language)> languageChosen;
 
     // FormView
     std::string text(EditId id) const override;
@@ -126,6 +137,8 @@ class MainWindow : public QMainWindow, public FormView {
     void buildControls();
     void buildMenu();
     void bindEvents();
+    void retranslate();
+    void checkLanguageAction();
 
     QWidget* central_ = nullptr;
     QMap<QString, QWidget*> widgets_;

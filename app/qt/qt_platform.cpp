@@ -1,5 +1,6 @@
 #include "app/qt/qt_platform.h"
 
+#include "app/qt/language.h"
 #include "calc/errors.h"
 
 #include <QFileDialog>
@@ -15,7 +16,7 @@ QString toQtFilter(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString title = parts[i];
+        QString title = trq(parts[i].toStdString());
         // Qt reads the patterns from the parentheses of the title.
         if (!title.contains(QLatin1Char('(')))
             title += QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
@@ -60,7 +61,7 @@ std::optional<std::string> QtDialogs::saveFile(DialogId id, const FileDialogRequ
 
 void QtDialogs::printerSetup() {
     QPrintDialog dlg(&printer_, parent_);
-    dlg.setWindowTitle(QStringLiteral("Drucker einstellen"));
+    dlg.setWindowTitle(trq("Drucker einstellen"));
     dlg.exec();
 }
 

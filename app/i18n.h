@@ -1,0 +1,85 @@
+#pragma once
+// The program's two languages. German is the source language: every text in the
+// code is German, and it is translated only where it reaches the user (the
+// window's controls, message boxes, dialogs, the printed page, the command
+// line's output). The English texts come from translations/kalmora_en.ts, the
+// file Qt Linguist edits; it is compiled into the program, so the Qt-free
+// `kalmora` speaks the same English as the window.
+//
+// A text made of fixed words and variable parts is looked up by its pattern:
+// an entry "'%s' ist kein gültiger Integerwert" translates every text of that
+// form, and "%s" in the English text takes the parts in order ("%1", "%2" name
+// them by position where English needs another order).
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalmora {
+
+enum class Language { German, English };
+
+// "de" or "en" (as given to --lang); nothing for anything else.
+std::optional<Language> parseLanguage(std::string_view code);
+std::string_view languageCode(Language language);
+
+// The language the environment asks for, read as gettext reads it: the locale
+// of messages is the first one set of LC_ALL, LC_MESSAGES and LANG; the C and
+// POSIX locales (and none at all) mean German whatever LANGUAGE says; otherwise
+// the first entry of LANGUAGE that names German or English decides, and then
+// the locale itself. English when that names English, German otherwise.
+using GetEnv = std::function<const char*(const char*)>;
+Language systemLanguage(const GetEnv& getEnv);
+Language systemLanguage();
+
+// The language of the texts shown; German until set. The command line and the
+// window set it once at start; the window's "Sprache" menu changes it.
+Language currentLanguage();
+void setLanguage(Language language);
+
+// The text in the current language (or in the given one). A German text without
+// an English entry stays German.
+std::string tr(std::string_view german);
+std::string translate(std::string_view german, Language language);
+
+// Whether the text needs no entry or has one: texts without letters (numbers,
+// units such as "%") pass unchanged.
+bool hasTranslation(std::string_view german);
+
+// Every entry of the catalogue, German and English, in the file's order.
+struct CatalogueEntry {
+    std::string german;
+    std::string english;
+};
+const std::vector<CatalogueEntry>& catalogue();
+
+// Collects, while it lives, the texts that were to be shown in English but have
+// no entry (tests use it to find untranslated texts).
+class MissingTranslations {
+  public:
+    MissingTranslations();
+    ~MissingTranslations();
+    MissingTranslations(const MissingTranslations&) = delete;
+    MissingTranslations& operator=(const MissingTranslations&) = delete;
+    std::vector<std::string> texts;
+};
+
+// Sets the current language for as long as it lives.
+class LanguageScope {
+  public:
+    explicit LanguageScope(Language language) : saved_(currentLanguage()) { setLanguage(language); }
+    ~LanguageScope() { setLanguage(saved_); }
+    LanguageScope(const LanguageScope&) = delete;
+    LanguageScope& operator=(const LanguageScope&) = delete;
+
+  private:
+    Language saved_;
+};
+
+namespace i18n_detail {
+// Reads the entries of a Qt Linguist .ts file (exposed for its tests).
+std::vector<CatalogueEntry> parseTs(std::string_view ts);
+} // namespace i18n_detail
+
+} // namespace kalmora

@@ -1,0 +1,703 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+<context>
+    <name>Kalmora</name>
+    <message>
+        <source>Kalmora</source>
+        <translation>Kalmora</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Modellgeometrie</source>
+        <translation>Model geometry</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Drucker einstellen</source>
+        <translation>Printer setup</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Modellname:</source>
+        <translation>Model name:</translation>
+    </message>
+    <message>
+        <source>Eingaben</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>( Alle Massangaben bitte in Millimeter )</source>
+        <translation>( All dimensions in millimetres, please )</translation>
+    </message>
+    <message>
+        <source>Flügel</source>
+        <translation>Wing</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze :</source>
+        <translation>Trapezoids :</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk</source>
+        <translation>Horizontal tail</translation>
+    </message>
+    <message>
+        <source>Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk</source>
+        <translation>Distance from wing leading edge to tail leading edge</translation>
+    </message>
+    <message>
+        <source>Flügelprofil</source>
+        <translation>Wing airfoil</translation>
+    </message>
+    <message>
+        <source>Profildatei</source>
+        <translation>Airfoil file</translation>
+    </message>
+    <message>
+        <source>Profilname</source>
+        <translation>Airfoil name</translation>
+    </message>
+    <message>
+        <source>Momentenbeiwert (cm0)</source>
+        <translation>Moment coeff. (cm0)</translation>
+    </message>
+    <message>
+        <source>Nullauftriebswinkel (a0)</source>
+        <translation>Zero-lift angle (a0)</translation>
+    </message>
+    <message>
+        <source>ca-Bereich  0,1 bis 1,2</source>
+        <translation>CL range  0.1 to 1.2</translation>
+    </message>
+    <message>
+        <source>ca-Bereich  0,5 bis 1,6</source>
+        <translation>CL range  0.5 to 1.6</translation>
+    </message>
+    <message>
+        <source>ca-Bereich  1,2 bis 2,3</source>
+        <translation>CL range  1.2 to 2.3</translation>
+    </message>
+    <message>
+        <source>Modellgewicht</source>
+        <translation>Model weight</translation>
+    </message>
+    <message>
+        <source>Modellgewicht in kg</source>
+        <translation>Model weight in kg</translation>
+    </message>
+    <message>
+        <source>Rechnen</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Geometrische Werte</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt und Schwerpunkt des Modells</source>
+        <translation>Neutral point and centre of gravity of the model</translation>
+    </message>
+    <message>
+        <source>Lage an der Wurzelrippe ab Nase gemessen in Millimeter</source>
+        <translation>Position at the root rib, measured from the leading edge in millimetres</translation>
+    </message>
+    <message>
+        <source>Neutralpkt.</source>
+        <translation>Neutral pt.</translation>
+    </message>
+    <message>
+        <source>nach Schenk</source>
+        <translation>after Schenk</translation>
+    </message>
+    <message>
+        <source>nach Altenkirch</source>
+        <translation>after Altenkirch</translation>
+    </message>
+    <message>
+        <source>nach Russow</source>
+        <translation>after Russow</translation>
+    </message>
+    <message>
+        <source>nach Rußow</source>
+        <translation>after Russow</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass</source>
+        <translation>Centre of gravity (centre of pressure), decalage, static margin</translation>
+    </message>
+    <message>
+        <source>(gerechnet für Auftriebsbeiwerte von %s bis %s)</source>
+        <translation>(computed for lift coefficients from %s to %s)</translation>
+    </message>
+    <message>
+        <source>Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%], Geschwindigkeit Vx in [m/sec], Rezahl [x 1000] bei Tiefe </source>
+        <translation>Units: CG in [mm], Dec in [degrees], SM in [%], speed Vx in [m/s], Re [x 1000] at chord </translation>
+    </message>
+    <message>
+        <source>Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen</source>
+        <translation>The model&apos;s preferred operating range should lie within the shaded columns</translation>
+    </message>
+    <message>
+        <source>Einzelwerte rechnen</source>
+        <translation>Single values</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt</source>
+        <translation>CG position</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Einstellwinkeldifferenz</source>
+        <translation>Decalage</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmass</source>
+        <translation>Static margin</translation>
+    </message>
+    <message>
+        <source>Version %s</source>
+        <translation>Version %s</translation>
+    </message>
+    <message>
+        <source>Die Kalmora-Entwickler, Modellbau-Werkstatt</source>
+        <translation>The Kalmora developers, Modellbau-Werkstatt</translation>
+    </message>
+    <message>
+        <source>Das Programm darf frei kopiert und weitergegeben werden. Anregungen und Kommentare bitte an kalmora@example.org</source>
+        <translation>The program may be freely copied and passed on. Please send suggestions and comments to kalmora@example.org</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Bild speichern…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG graphic (*.svg)</translation>
+    </message>
+    <message>
+        <source>Spannweite</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <source>Profiltiefe</source>
+        <translation>Chord</translation>
+    </message>
+    <message>
+        <source>Pfeilung</source>
+        <translation>Sweep</translation>
+    </message>
+    <message>
+        <source>Wurzel</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>Endrippe</source>
+        <translation>Tip rib</translation>
+    </message>
+    <message>
+        <source>Knick1</source>
+        <translation>Kink1</translation>
+    </message>
+    <message>
+        <source>Knick2</source>
+        <translation>Kink2</translation>
+    </message>
+    <message>
+        <source>Knick3</source>
+        <translation>Kink3</translation>
+    </message>
+    <message>
+        <source>Fläche</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Mittl. Flächentiefe</source>
+        <translation>Mean chord</translation>
+    </message>
+    <message>
+        <source>Streckung</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt</source>
+        <translation>Neutral point</translation>
+    </message>
+    <message>
+        <source>dm²</source>
+        <translation>dm²</translation>
+    </message>
+    <message>
+        <source>ca</source>
+        <translation>CL</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>CG</translation>
+    </message>
+    <message>
+        <source>EWD</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Stabi</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>Vx</source>
+        <translation>Vx</translation>
+    </message>
+    <message>
+        <source>ReZahl</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>Relative Fläche HLW = %s%</source>
+        <translation>Relative tail area = %s%</translation>
+    </message>
+    <message>
+        <source>Schwerpkt bei 4%</source>
+        <translation>CG at 4%</translation>
+    </message>
+    <message>
+        <source>Schwerpkt bei 8%</source>
+        <translation>CG at 8%</translation>
+    </message>
+    <message>
+        <source>Schwerpkt bei 16%</source>
+        <translation>CG at 16%</translation>
+    </message>
+    <message>
+        <source>( Nurflügel )</source>
+        <translation>( flying wing )</translation>
+    </message>
+    <message>
+        <source>Hilfe: Siehe ReadMe-Dokument</source>
+        <translation>Help: see the user guide (USERGUIDE.md)</translation>
+    </message>
+    <message>
+        <source>Zum Ändern mit Mouse anklicken</source>
+        <translation>Click with the mouse to change</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze max. 4</source>
+        <translation>Number of trapezoids max. 4</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze max. 2</source>
+        <translation>Number of trapezoids max. 2</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze min. 1</source>
+        <translation>Number of trapezoids min. 1</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze außerhalb 1 bis 4</source>
+        <translation>Number of trapezoids outside 1 to 4</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze außerhalb 1 bis 2</source>
+        <translation>Number of trapezoids outside 1 to 2</translation>
+    </message>
+    <message>
+        <source>Fehler bei den Eingabewerten!</source>
+        <translation>Error in the input values!</translation>
+    </message>
+    <message>
+        <source>Der Abstand Flügel–Höhenleitwerk darf nicht negativ sein.</source>
+        <translation>The wing–tail distance must not be negative.</translation>
+    </message>
+    <message>
+        <source>Spannweite 0 bei einer Rippe</source>
+        <translation>Span 0 at a rib</translation>
+    </message>
+    <message>
+        <source>Die Eingabewerte sind zu groß für die Zeichnung.</source>
+        <translation>The input values are too large for the drawing.</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%s&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; ist kein gültiger Gleitkommawert</source>
+        <translation>&apos;%s&apos; is not a valid floating-point value</translation>
+    </message>
+    <message>
+        <source>Gleitkommadivision durch Null</source>
+        <translation>Floating-point division by zero</translation>
+    </message>
+    <message>
+        <source>Ungültige Gleitkommaoperation</source>
+        <translation>Invalid floating-point operation</translation>
+    </message>
+    <message>
+        <source>Gleitkommaüberlauf</source>
+        <translation>Floating-point overflow</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Out of memory</translation>
+    </message>
+    <message>
+        <source>Die Profildatei ist zu groß für eine Koordinatendatei.</source>
+        <translation>The airfoil file is too large for a coordinate file.</translation>
+    </message>
+    <message>
+        <source>Die Profildatei enthält keine Koordinaten.</source>
+        <translation>The airfoil file contains no coordinates.</translation>
+    </message>
+    <message>
+        <source>Die Profildatei enthält mehr als 65535 Koordinatenpunkte.</source>
+        <translation>The airfoil file contains more than 65535 coordinate points.</translation>
+    </message>
+    <message>
+        <source>Die Profilkontur hat weniger als zwei Punkte.</source>
+        <translation>The airfoil contour has fewer than two points.</translation>
+    </message>
+    <message>
+        <source>Die Profilkontur hat keine Nase: die x-Werte fallen bis zum letzten Punkt.</source>
+        <translation>The airfoil contour has no leading edge: the x values fall up to the last point.</translation>
+    </message>
+    <message>
+        <source>Die Oberseite der Profilkontur reicht nicht bis an die Profilnase.</source>
+        <translation>The upper surface of the airfoil contour does not reach the leading edge.</translation>
+    </message>
+    <message>
+        <source>Die Unterseite der Profilkontur reicht nicht bis an die Profilnase.</source>
+        <translation>The lower surface of the airfoil contour does not reach the leading edge.</translation>
+    </message>
+    <message>
+        <source>Die Profildatei kann nicht gelesen werden.</source>
+        <translation>The airfoil file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>Warnung: Zeile mit mehr als zwei Zahlen, das Lesen endet dort</source>
+        <translation>Warning: a line with more than two numbers, reading stops there</translation>
+    </message>
+    <message>
+        <source>Pfad nicht gefunden</source>
+        <translation>Path not found</translation>
+    </message>
+    <message>
+        <source>Datenträger voll</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>Datenträger ist schreibgeschützt</source>
+        <translation>Disk is write-protected</translation>
+    </message>
+    <message>
+        <source>Der Name bezeichnet ein Verzeichnis</source>
+        <translation>The name denotes a folder</translation>
+    </message>
+    <message>
+        <source>Der Name bezeichnet keine gewöhnliche Datei</source>
+        <translation>The name does not denote a regular file</translation>
+    </message>
+    <message>
+        <source>Dateiname zu lang</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Zu viele geöffnete Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler %s</source>
+        <translation>Input/output error %s</translation>
+    </message>
+    <message>
+        <source>Die Modelldatei &quot;%s&quot; kann nicht gelesen werden: %s</source>
+        <translation>The model file &quot;%s&quot; cannot be read: %s</translation>
+    </message>
+    <message>
+        <source>Die Modelldatei &quot;%s&quot; kann nicht gespeichert werden: %s</source>
+        <translation>The model file &quot;%s&quot; cannot be saved: %s</translation>
+    </message>
+    <message>
+        <source>Modelldatei(*.dam)</source>
+        <translation>Model file(*.dam)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien(*.*)</source>
+        <translation>All files(*.*)</translation>
+    </message>
+    <message>
+        <source>Profildatei(*.dat)</source>
+        <translation>Airfoil file(*.dat)</translation>
+    </message>
+    <message>
+        <source>Profildatei(*.koo)</source>
+        <translation>Airfoil file(*.koo)</translation>
+    </message>
+    <message>
+        <source>Profildatei(*.pro)</source>
+        <translation>Airfoil file(*.pro)</translation>
+    </message>
+    <message>
+        <source>PDF-Datei(*.pdf)</source>
+        <translation>PDF file(*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kein Drucker verfügbar</source>
+        <translation>No printer available</translation>
+    </message>
+    <message>
+        <source>Kein Drucker verfügbar. Bitte einen Drucker einrichten oder &quot;Als PDF speichern…&quot; verwenden.</source>
+        <translation>No printer available. Please set up a printer or use &quot;Save as PDF…&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei %s konnte nicht geschrieben werden.</source>
+        <translation>The file %s could not be written.</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag konnte nicht gestartet werden.</source>
+        <translation>The print job could not be started.</translation>
+    </message>
+    <message>
+        <source>Spannweite </source>
+        <translation>Span </translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze: %s</source>
+        <translation>Number of trapezoids: %s</translation>
+    </message>
+    <message>
+        <source>Fläche [dm²]</source>
+        <translation>Area [dm²]</translation>
+    </message>
+    <message>
+        <source>Mittl. Flächentiefe [mm]</source>
+        <translation>Mean chord [mm]</translation>
+    </message>
+    <message>
+        <source>Streckung []</source>
+        <translation>Aspect ratio []</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt [mm]</source>
+        <translation>Neutral point [mm]</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Airfoil</translation>
+    </message>
+    <message>
+        <source>Momentenbeiwert</source>
+        <translation>Moment coefficient</translation>
+    </message>
+    <message>
+        <source>Nullauftriebswinkel</source>
+        <translation>Zero-lift angle</translation>
+    </message>
+    <message>
+        <source>Hebelarm F--&gt;HLW</source>
+        <translation>Tail arm W--&gt;T</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt des Modells</source>
+        <translation>Model neutral point</translation>
+    </message>
+    <message>
+        <source>Vordere und hintere Schwerpunktlage</source>
+        <translation>Forward and rear CG position</translation>
+    </message>
+    <message>
+        <source>(Lage an der Wurzelrippe ab Nase gemessen)</source>
+        <translation>(position at the root rib from the leading edge)</translation>
+    </message>
+    <message>
+        <source>Normalmodell</source>
+        <translation>With tail</translation>
+    </message>
+    <message>
+        <source>Nurflügel</source>
+        <translation>Flying wing</translation>
+    </message>
+    <message>
+        <source>SP(4%)</source>
+        <translation>CG(4%)</translation>
+    </message>
+    <message>
+        <source>SP(8%)</source>
+        <translation>CG(8%)</translation>
+    </message>
+    <message>
+        <source>SP(16%)</source>
+        <translation>CG(16%)</translation>
+    </message>
+    <message>
+        <source>ca            %s</source>
+        <translation>CL            %s</translation>
+    </message>
+    <message>
+        <source>SP [mm]</source>
+        <translation>CG [mm]</translation>
+    </message>
+    <message>
+        <source>EWD [°]</source>
+        <translation>Dec [°]</translation>
+    </message>
+    <message>
+        <source>Stabi [%]</source>
+        <translation>SM [%]</translation>
+    </message>
+    <message>
+        <source>Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt</source>
+        <translation>Set the model to a CG and the decalage that goes with it, so</translation>
+    </message>
+    <message>
+        <source>werden, so dass das Stabilitätsmass zwischen 8% (Hangflug) und</source>
+        <translation>that the static margin lies between 8% (slope soaring) and</translation>
+    </message>
+    <message>
+        <source>16% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.</source>
+        <translation>16% (thermal soaring)! Fine-tune by test flights.</translation>
+    </message>
+    <message>
+        <source>Das Modell sollte auf einen Schwerpunkt eingestellt werden,</source>
+        <translation>Set the model to a centre of gravity</translation>
+    </message>
+    <message>
+        <source>so dass das Stabilitätsmass zwischen 4% (Hangflug) und</source>
+        <translation>so that the static margin lies between 4% (slope soaring) and</translation>
+    </message>
+    <message>
+        <source>8% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.</source>
+        <translation>8% (thermal soaring)! Fine-tune by test flights.</translation>
+    </message>
+    <message>
+        <source>Modell:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Unterlegt (bevorzugter Einsatzbereich): Spalten %s bis %s</source>
+        <translation>Shaded (preferred operating range): columns %s to %s</translation>
+    </message>
+    <message>
+        <source>Rezahl [x 1000] bei Tiefe %s</source>
+        <translation>Re [x 1000] at chord %s</translation>
+    </message>
+    <message>
+        <source>Meldung: %s</source>
+        <translation>Message: %s</translation>
+    </message>
+    <message>
+        <source>kalmora: --range erwartet 0.1, 0.5 oder 1.2</source>
+        <translation>kalmora: --range expects 0.1, 0.5 or 1.2</translation>
+    </message>
+    <message>
+        <source>(siehe kalmora --help)</source>
+        <translation>(see kalmora --help)</translation>
+    </message>
+    <message>
+        <source>--drawing braucht -o BILD.png|BILD.svg</source>
+        <translation>--drawing needs -o PICTURE.png|PICTURE.svg</translation>
+    </message>
+    <message>
+        <source>--pdf braucht genau eine Modelldatei</source>
+        <translation>--pdf needs exactly one model file</translation>
+    </message>
+    <message>
+        <source>höchstens eine Modelldatei</source>
+        <translation>at most one model file</translation>
+    </message>
+    <message>
+        <source>kalmora: --report braucht mindestens eine Modelldatei (siehe kalmora --help)</source>
+        <translation>kalmora: --report needs at least one model file (see kalmora --help)</translation>
+    </message>
+    <message>
+        <source>kalmora: keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt), das Programmfenster kann nicht geöffnet werden.</source>
+        <translation>kalmora: no graphical display found (DISPLAY is not set), the program window cannot be opened.</translation>
+    </message>
+    <message>
+        <source>kalmora: die Ausgabedatei muss auf .png oder .svg enden (siehe kalmora --help)</source>
+        <translation>kalmora: the output file must end in .png or .svg (see kalmora --help)</translation>
+    </message>
+</context>
+</TS>
