@@ -14,6 +14,7 @@
 // A check compares the control's text (blanks at both ends dropped) with the
 // value, and the value must also stand in the guide's text right after the
 // comment (up to the next blank line), so prose and program cannot part.
+#include "app/i18n.h"
 #include "app/memory_form.h"
 #include "app/tform1.h"
 #include "tests/support/temp_dir.h"
@@ -109,7 +110,8 @@ TEST_P(LinkedFiles, Exist) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, LinkedFiles, ::testing::Values("LIESMICH.md", "README.md"),
+INSTANTIATE_TEST_SUITE_P(Documents, LinkedFiles,
+                         ::testing::Values("LIESMICH.md", "USERGUIDE.md", "README.md"),
                          [](const auto& info) {
                              std::string n = info.param;
                              return n.substr(0, n.find('.'));
@@ -137,7 +139,8 @@ namespace {
 // go as the guide says lands in `problems`.
 class Walkthrough {
   public:
-    Walkthrough() : f_(form_, dialogs_, printer_) {
+    explicit Walkthrough(Language language = Language::German)
+        : language_(language), f_(form_, dialogs_, printer_) {
         form_.setChangeSink(&f_);
         f_.FormCreate();
     }
@@ -180,8 +183,16 @@ class Walkthrough {
         }
     }
 
-    // The text of a control named as in the markup, blanks at both ends dropped.
+    // The text of a control named as in the markup, as the window shows it in the
+    // guide's language, blanks at both ends dropped.
     std::optional<std::string> value(const std::string& name) {
+        auto v = shownValue(name);
+        if (v) v = translate(*v, language_);
+        return v;
+    }
+
+  private:
+    std::optional<std::string> shownValue(const std::string& name) {
         std::smatch m;
         if (std::regex_match(name, m, std::regex(R"(Label(\d+))")))
             return trim(form_.caption(Label(std::stoi(m[1]))));
@@ -192,20 +203,21 @@ class Walkthrough {
                 form_.cell(static_cast<GridId>(std::stoi(m[1])), std::stoi(m[2]), std::stoi(m[3])));
         if (name == "highlight") {
             const GridRect r = form_.selection(GridId::StringGrid4);
-            if (r == kNoSelection) return "keine";
-            return trim(form_.cell(GridId::StringGrid4, r.left, 0)) + " bis " +
+            const bool english = language_ == Language::English;
+            if (r == kNoSelection) return english ? "none" : "keine";
+            return trim(form_.cell(GridId::StringGrid4, r.left, 0)) + (english ? " to " : " bis ") +
                    trim(form_.cell(GridId::StringGrid4, r.right, 0));
         }
         return std::nullopt;
     }
 
-  private:
     void run(const std::string& stepText, const std::function<void()>& handler) {
         f_.handle(handler);
         for (const std::string& m : form_.messages) problems.push_back(stepText + ": message " + m);
         form_.messages.clear();
     }
 
+    Language language_;
     MemoryForm form_;
     ScriptedDialogs dialogs_;
     RecordingPrinter printer_;
@@ -228,9 +240,9 @@ struct GuideCheck {
 
 // Plays the marked steps of a guide in document order and compares every
 // marked figure with the form and with the text after its mark.
-GuideCheck checkGuide(const std::string& text) {
+GuideCheck checkGuide(const std::string& text, Language language = Language::German) {
     GuideCheck out;
-    Walkthrough w;
+    Walkthrough w(language);
     const std::regex marker(R"(<!--\s*check(-step)?:\s*([\s\S]*?)\s*-->)");
     for (std::sregex_iterator it(text.begin(), text.end(), marker), end; it != end; ++it) {
         const std::string body = (*it)[2];
@@ -275,19 +287,56 @@ std::string joined(const std::vector<std::string>& lines) {
 
 } // namespace
 
-TEST(Guide, WalkthroughGivesTheQuotedFigures) {
-    const std::string text = readFile(kSource + "/LIESMICH.md");
+struct GuideFile {
+    const char* file;
+    Language language;
+};
+
+class Guide : public ::testing::TestWithParam<GuideFile> {};
+
+TEST_P(Guide, WalkthroughGivesTheQuotedFigures) {
+    const std::string text = readFile(kSource + "/" + GetParam().file);
     ASSERT_FALSE(text.empty());
-    const GuideCheck result = checkGuide(text);
+    const GuideCheck result = checkGuide(text, GetParam().language);
     EXPECT_TRUE(result.problems.empty()) << joined(result.problems);
     // The markup itself must be found, or the test would pass on nothing.
     EXPECT_GT(result.steps, 0);
     EXPECT_GT(result.checks, 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, Guide,
+                         ::testing::Values(GuideFile{"LIESMICH.md", Language::German},
+                                           GuideFile{"USERGUIDE.md", Language::English}),
+                         [](const auto& info) {
+                             return std::string(languageCode(info.param.language));
+                         });
+
+// Both guides walk the same way: the same steps, the same controls checked in the
+// same order.
+TEST(Guides, WalkTheSameWay) {
+    const auto markup = [](const std::string& text) {
+        std::vector<std::string> out;
+        const std::regex marker(R"(<!--\s*check(-step)?:\s*([\s\S]*?)\s*-->)");
+        for (std::sregex_iterator it(text.begin(), text.end(), marker), end; it != end; ++it) {
+            if ((*it)[1].matched) {
+                out.push_back("step " + (*it)[2].str());
+                continue;
+            }
+            std::istringstream items((*it)[2].str());
+            std::string item;
+            while (std::getline(items, item, ';'))
+                out.push_back(trim(item.substr(0, item.find('='))));
+        }
+        return out;
+    };
+    const auto german = markup(readFile(kSource + "/LIESMICH.md"));
+    EXPECT_FALSE(german.empty());
+    EXPECT_EQ(markup(readFile(kSource + "/USERGUIDE.md")), german);
+}
+
 // The checker itself: a figure that differs from the program, a figure the text
 // does not quote, an unknown step or control and a failing command are found.
-TEST(Guide, CheckerFindsWhatDrifted) {
+TEST(GuideChecker, FindsWhatDrifted) {
     const std::string steps = "<!-- check-step: open examples/segler.dam -->\n"
                               "<!-- check-step: airfoil examples/mh32.dat -->\n"
                               "<!-- check-step: Rechnen -->\n";

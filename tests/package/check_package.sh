@@ -14,15 +14,17 @@ dpkg-deb -x "$deb" "$root"
 
 for f in usr/bin/kalmora usr/lib/kalmora/kalmora-gui usr/share/applications/kalmora.desktop \
          usr/share/icons/hicolor/scalable/apps/kalmora.svg usr/share/mime/packages/kalmora.xml \
-         usr/share/man/man1/kalmora.1; do
+         usr/share/man/man1/kalmora.1 usr/share/kalmora/translations/kalmora_en.qm; do
   [[ -e "$root/$f" ]] || { echo "missing in package: $f"; exit 1; }
 done
 ls "$root"/usr/share/doc/kalmora/examples/*.dam >/dev/null 2>&1 || { echo "no example models"; exit 1; }
 # The user guide, and every picture and file it links to beside it.
 doc="$root/usr/share/doc/kalmora"
-[[ -f "$doc/LIESMICH.md" ]] || { echo "missing in package: LIESMICH.md"; exit 1; }
-for target in $(grep -o '](\([^)#[:space:]]*\))' "$doc/LIESMICH.md" | sed 's/^](\(.*\))$/\1/' | grep -v '://'); do
-  [[ -e "$doc/$target" ]] || { echo "LIESMICH.md links to $target, missing in package"; exit 1; }
+for guide in LIESMICH.md USERGUIDE.md; do
+  [[ -f "$doc/$guide" ]] || { echo "missing in package: $guide"; exit 1; }
+  for target in $(grep -o '](\([^)#[:space:]]*\))' "$doc/$guide" | sed 's/^](\(.*\))$/\1/' | grep -v '://'); do
+    [[ -e "$doc/$target" ]] || { echo "$guide links to $target, missing in package"; exit 1; }
+  done
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -1,0 +1,427 @@
+// English beside German: the catalogue read from translations/kalmora_en.ts, the
+// choice of language from the environment, and — the net for texts added later —
+// every German text the program can show, found by running it in English with a
+// recorder of texts that have no English entry.
+#include "app/cli.h"
+#include "app/form_table.h"
+#include "app/headless_window.h"
+#include "app/i18n.h"
+#include "calc/errors.h"
+#include "output/messages.h"
+#include "tests/app/model_fixtures.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+using namespace kalmora;
+using kalmora::testing::TempDir;
+
+namespace {
+
+const std::string kExamples = std::string(KALMORA_SOURCE_DIR) + "/examples/";
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::set<std::string> unique(texts.begin(), texts.end());
+    std::string out;
+    for (const auto& t : unique) out += "\n  \"" + t + "\"";
+    return out;
+}
+
+} // namespace
+
+// ---- the catalogue
+
+TEST(TsReader, ReadsFinishedEntriesWithTheirEntities) {
+    const auto entries = i18n_detail::parseTs(R"(<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="en_GB"><context><name>Kalmora</name>
+<message><location filename="x.cpp" line="3"/>
+    <source>&apos;%s&apos; ist &lt;kein&gt; &quot;Wert&quot; &amp; &#x2013;</source>
+    <translation>&apos;%s&apos; is &lt;no&gt; &quot;value&quot; &amp; &#8211;</translation>
+</message>
+<message><source>Offen</source><translation type="unfinished"></translation></message>
+<message><source>Alt</source><translation type="vanished">Old</translation></message>
+<message><source>Leer</source><translation></translation></message>
+</context></TS>)");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].german, "'%s' ist <kein> \"Wert\" & \u2013");
+    EXPECT_EQ(entries[0].english, "'%s' is <no> \"value\" & \u2013");
+}
+
+struct TranslationCase {
+    const char* name;
+    const char* german;
+    const char* english;
+};
+
+class Translates : public ::testing::TestWithParam<TranslationCase> {};
+
+TEST_P(Translates, IntoEnglishAndLeavesGermanAlone) {
+    EXPECT_EQ(translate(GetParam().german, Language::English), GetParam().english);
+    EXPECT_EQ(translate(GetParam().german, Language::German), GetParam().german);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, Translates,
+    ::testing::Values(
+        TranslationCase{"Caption", "Höhenleitwerk", "Horizontal tail"},
+        TranslationCase{"TrailingBlankKept", "Spannweite ", "Span "},
+        TranslationCase{"PatternWithTheTypedText", "'1,5x' ist kein gültiger Gleitkommawert",
+                        "'1,5x' is not a valid floating-point value"},
+        TranslationCase{"EmptyPart", "'' ist kein gültiger Integerwert",
+                        "'' is not a valid integer value"},
+        TranslationCase{"NumbersGetTheirDecimalPoint",
+                        "(gerechnet für Auftriebsbeiwerte von 0,5 bis 1,6)",
+                        "(computed for lift coefficients from 0.5 to 1.6)"},
+        TranslationCase{"ResultWithNumber", "Relative Fläche HLW =   21.9%",
+                        "Relative tail area =   21.9%"},
+        TranslationCase{"CauseInsideAFileMessage",
+                        "Die Modelldatei \"/tmp/a,1.dam\" kann nicht gelesen werden: Zugriff "
+                        "verweigert",
+                        "The model file \"/tmp/a,1.dam\" cannot be read: Access denied"},
+        TranslationCase{"NumberAlone", "  112.70", "  112.70"},
+        TranslationCase{"UnitWithoutLetters", "°", "°"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Catalogue, HasNoEmptyOrDuplicateEntry) {
+    std::set<std::string> seen;
+    for (const auto& e : catalogue()) {
+        EXPECT_FALSE(e.english.empty()) << e.german;
+        EXPECT_TRUE(seen.insert(e.german).second) << "twice: " << e.german;
+    }
+    EXPECT_GT(catalogue().size(), 100u);
+}
+
+TEST(Catalogue, EnglishTextsHaveNoDecimalCommaNorGermanLetters) {
+    for (const auto& e : catalogue()) {
+        for (const char* umlaut : {"ä", "ö", "ü", "Ä", "Ö", "Ü", "ß"})
+            EXPECT_EQ(e.english.find(umlaut), std::string::npos) << e.english;
+        for (std::size_t i = 1; i + 1 < e.english.size(); ++i)
+            EXPECT_FALSE(e.english[i] == ',' && isdigit(e.english[i - 1]) &&
+                         isdigit(e.english[i + 1]))
+                << e.english;
+        // Every variable part of the German text has its place in the English one.
+        const auto holes = [](const std::string& s) {
+            std::size_t n = 0;
+            for (std::size_t p = s.find("%s"); p != std::string::npos; p = s.find("%s", p + 2)) ++n;
+            return n;
+        };
+        EXPECT_EQ(holes(e.german), holes(e.english)) << e.german;
+    }
+}
+
+// ---- the choice of language
+
+struct EnvCase {
+    const char* name;
+    std::map<std::string, std::string> env;
+    Language expected;
+};
+
+class SystemLanguage : public ::testing::TestWithParam<EnvCase> {};
+
+TEST_P(SystemLanguage, FollowsTheMessagesLocale) {
+    const auto& env = GetParam().env;
+    const Language got = systemLanguage([&](const char* name) -> const char* {
+        const auto it = env.find(name);
+        return it == env.end() ? nullptr : it->second.c_str();
+    });
+    EXPECT_EQ(got, GetParam().expected);
+}
+
+using E = std::map<std::string, std::string>;
+INSTANTIATE_TEST_SUITE_P(
+    Environment, SystemLanguage,
+    ::testing::Values(
+        EnvCase{"Nothing", E{}, Language::German},
+        EnvCase{"CLocale", E{{"LC_ALL", "C"}}, Language::German},
+        EnvCase{"CLocaleIgnoresLanguageList", E{{"LC_ALL", "C"}, {"LANGUAGE", "en"}},
+                Language::German},
+        EnvCase{"CUtf8", E{{"LANG", "C.UTF-8"}}, Language::German},
+        EnvCase{"Posix", E{{"LANG", "POSIX"}}, Language::German},
+        EnvCase{"EnglishLang", E{{"LANG", "en_US.UTF-8"}}, Language::English},
+        EnvCase{"GermanLang", E{{"LANG", "de_DE.UTF-8"}}, Language::German},
+        EnvCase{"OtherLanguageIsGerman", E{{"LANG", "fr_FR.UTF-8"}}, Language::German},
+        EnvCase{"LcAllBeforeLang", E{{"LC_ALL", "de_AT"}, {"LANG", "en_GB"}}, Language::German},
+        EnvCase{"LcMessagesBeforeLang", E{{"LC_MESSAGES", "en_GB"}, {"LANG", "de_DE"}},
+                Language::English},
+        EnvCase{"LanguageListFirst", E{{"LANGUAGE", "en:de"}, {"LANG", "de_DE.UTF-8"}},
+                Language::English},
+        EnvCase{"LanguageListSkipsOthers", E{{"LANGUAGE", "fr:de:en"}, {"LANG", "en_US"}},
+                Language::German},
+        EnvCase{"LanguageListWithoutOurs", E{{"LANGUAGE", "fr"}, {"LANG", "en_US"}},
+                Language::English}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LanguageOption, KnowsExactlyTwoCodes) {
+    EXPECT_EQ(parseLanguage("de"), Language::German);
+    EXPECT_EQ(parseLanguage("en"), Language::English);
+    EXPECT_EQ(parseLanguage("EN"), std::nullopt);
+    EXPECT_EQ(parseLanguage(""), std::nullopt);
+    EXPECT_EQ(parseLanguage("english"), std::nullopt);
+}
+
+// ---- every German text has its English one
+
+TEST(EnglishEverywhere, FormAndMenuTablesAndFixedMessages) {
+    std::vector<std::string> missing;
+    const auto check = [&](std::string_view text) {
+        if (!hasTranslation(text)) missing.emplace_back(text);
+    };
+    for (const auto& w : windowTable()) check(w.caption);
+    for (const auto& c : controlTable())
+        if (c.kind != ControlKind::Edit) check(c.caption);
+    for (const auto& m : menuTable()) check(m.caption);
+    for (const char* m : {kDivisionByZero, kInvalidOperation, kOverflow, kFileNotFound,
+                          kNegativeTailDistance, kDrawingTooLarge})
+        check(m);
+    EXPECT_TRUE(missing.empty()) << "no English text for:" << joined(missing);
+}
+
+namespace {
+
+// Everything the in-memory window would show, translated (as the Qt window does).
+void showAll(const MemoryForm& form) {
+    for (int l = 1; l <= kLabelCount; ++l) (void)tr(form.caption(Label(l)));
+    for (GridId g :
+         {GridId::StringGrid1, GridId::StringGrid2, GridId::StringGrid3, GridId::StringGrid4})
+        for (int r = 0; r < form.rowCount(g); ++r)
+            for (int c = 0; c < form.columnCount(g); ++c) (void)tr(form.cell(g, c, r));
+    for (const auto& m : form.messages) (void)tr(m);
+}
+
+void showDialogs(const ScriptedDialogs& dialogs) {
+    for (const auto& [id, req] : dialogs.requests) {
+        std::istringstream parts(req.filter);
+        std::string part;
+        for (int i = 0; std::getline(parts, part, '|'); ++i)
+            if (i % 2 == 0) (void)tr(part);
+    }
+}
+
+// One scenario of the window: what the user does, from a started window.
+struct Scenario {
+    const char* name;
+    void (*run)(HeadlessWindow& w, const std::string& dir);
+};
+
+void openExample(HeadlessWindow& w, const char* file) {
+    w.f.handle([&] { w.f.openModelFile(kExamples + file); });
+}
+void press(HeadlessWindow& w, void (TForm1::*handler)()) {
+    w.f.handle([&] { (w.f.*handler)(); });
+}
+
+const Scenario kScenarios[] = {
+    {"Start", [](HeadlessWindow& w, const std::string&) { press(w, &TForm1::Hilfe1Click); }},
+    {"RunWithoutInput",
+     [](HeadlessWindow& w, const std::string&) { press(w, &TForm1::Button1MouseDown); }},
+    {"GliderEveryRangePrinted",
+     [](HeadlessWindow& w, const std::string& dir) {
+         openExample(w, "segler.dam");
+         w.dialogs.answers.push_back(kExamples + "mh32.dat");
+         press(w, &TForm1::Button2MouseDown);
+         for (auto click : {&TForm1::Click2, &TForm1::Click3, &TForm1::Click1}) {
+             press(w, click);
+             press(w, &TForm1::Button1MouseDown);
+         }
+         press(w, &TForm1::ErgebnisDrucken1Click);
+         w.dialogs.answers.push_back(dir + "/seite.pdf");
+         press(w, &TForm1::AlsPDF1Click);
+         w.dialogs.answers.push_back(dir + "/kopie.dam");
+         press(w, &TForm1::Speichernunter1Click);
+         w.dialogs.answers.push_back(std::nullopt);
+         press(w, &TForm1::ffnen1Click);
+         press(w, &TForm1::Button3Click);
+     }},
+    {"FlyingWingPrinted",
+     [](HeadlessWindow& w, const std::string&) {
+         openExample(w, "nurfluegel.dam");
+         press(w, &TForm1::Button1MouseDown);
+         press(w, &TForm1::ErgebnisDrucken1Click);
+     }},
+    {"FourTrapezoids",
+     [](HeadlessWindow& w, const std::string&) {
+         openExample(w, "vierfach.dam");
+         press(w, &TForm1::Button1MouseDown);
+     }},
+    {"CountsRefused",
+     [](HeadlessWindow& w, const std::string&) {
+         w.form.setText(EditId::Edit1, "7");
+         press(w, &TForm1::Edit1KeyUp);
+         w.form.setText(EditId::Edit2, "3");
+         press(w, &TForm1::Edit2KeyUp);
+         w.form.setText(EditId::Edit1, "0");
+         press(w, &TForm1::Edit1KeyUp);
+         press(w, &TForm1::Edit1MouseDown);
+         press(w, &TForm1::Button1MouseDown);
+     }},
+    {"BadNumbers",
+     [](HeadlessWindow& w, const std::string&) {
+         w.form.setText(EditId::Edit1, "x");
+         press(w, &TForm1::Edit1KeyUp);
+         w.form.setText(EditId::Edit8, "1,5,");
+         press(w, &TForm1::Button3Click);
+         w.form.setText(EditId::Edit3, "-5");
+         press(w, &TForm1::ErgebnisDrucken1Click);
+     }},
+    {"FileFaults",
+     [](HeadlessWindow& w, const std::string& dir) {
+         w.f.handle([&] { w.f.openModelFile(dir + "/fehlt.dam"); });
+         w.f.handle([&] { w.f.openModelFile(dir); });
+         w.dialogs.answers.push_back(dir + "/fehlt/x.dam");
+         press(w, &TForm1::Speichernunter1Click);
+         for (const char* content :
+              {"", "x y z\n1 2 3\n", "Kopf\n1 0\n", "Kopf\n1 0\n0 0\n1 1\n"}) {
+             std::ofstream(dir + "/p.dat", std::ios::binary) << content;
+             w.dialogs.answers.push_back(dir + "/p.dat");
+             press(w, &TForm1::Button2MouseDown);
+         }
+         w.dialogs.answers.push_back(dir + "/fehlt.dat");
+         press(w, &TForm1::Button2MouseDown);
+     }},
+};
+
+class EnglishScenario : public ::testing::TestWithParam<Scenario> {};
+
+} // namespace
+
+TEST_P(EnglishScenario, ShowsOnlyTextsWithAnEnglishEntry) {
+    TempDir dir;
+    LanguageScope english(Language::English);
+    MissingTranslations missing;
+    HeadlessWindow w;
+    GetParam().run(w, dir.path("."));
+    showAll(w.form);
+    showDialogs(w.dialogs);
+    EXPECT_TRUE(missing.texts.empty()) << "no English text for:" << joined(missing.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, EnglishScenario, ::testing::ValuesIn(kScenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EnglishEverywhere, CommandLineReportsAndAirfoilLists) {
+    TempDir dir;
+    const std::string broken = dir.write("kaputt.dam", "Modell\r\nabc\r\n");
+    const std::string empty = dir.write("leer.dat", "Kopf\n");
+    LanguageScope english(Language::English);
+    MissingTranslations missing;
+    for (bool json : {false, true}) {
+        cli::ReportOptions o;
+        o.modelFiles = {kExamples + "segler.dam", kExamples + "nurfluegel.dam", broken,
+                        dir.path("fehlt.dam")};
+        o.airfoil = kExamples + "mh32.dat";
+        o.json = json;
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::runReport(o, out, err), 1);
+        o.range = "2.0";
+        EXPECT_EQ(cli::runReport(o, out, err), 2);
+    }
+    std::ostringstream out, err;
+    cli::runAirfoil({kExamples + "mh32.dat", empty, dir.path("fehlt.dat")}, out, err);
+    EXPECT_TRUE(missing.texts.empty()) << "no English text for:" << joined(missing.texts);
+}
+
+// ---- what stays the same in both languages
+
+TEST(BothLanguages, ReportKeysAndNumbersAreTheSame) {
+    cli::ReportOptions o;
+    o.modelFiles = {kExamples + "segler.dam"};
+    o.json = true;
+    std::ostringstream de, en, err;
+    cli::runReport(o, de, err);
+    {
+        LanguageScope english(Language::English);
+        cli::runReport(o, en, err);
+    }
+    // Only the texts differ: the keys, the inputs and every number are the same.
+    const auto numbers = [](const std::string& s) {
+        std::vector<std::string> out;
+        const std::regex number(R"(-?[0-9]+\.[0-9]+)");
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), number);
+             it != std::sregex_iterator(); ++it)
+            out.push_back(it->str());
+        return out;
+    };
+    EXPECT_NE(de.str(), en.str());
+    EXPECT_GT(numbers(de.str()).size(), 80u);
+    EXPECT_EQ(numbers(de.str()), numbers(en.str()));
+    EXPECT_NE(en.str().find("\"Label30\":\"CG at 8%\""), std::string::npos) << en.str();
+    EXPECT_NE(en.str().find("\"inputs\":{\"Edit7\":"), std::string::npos);
+    const auto keyCount = [](const std::string& s) {
+        std::size_t n = 0;
+        for (std::size_t p = s.find("\":"); p != std::string::npos; p = s.find("\":", p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(keyCount(de.str()), keyCount(en.str()));
+}
+
+TEST(BothLanguages, ModelFileIsTheSame) {
+    TempDir dir;
+    std::string saved[2];
+    for (Language l : {Language::German, Language::English}) {
+        LanguageScope scope(l);
+        HeadlessWindow w;
+        w.f.handle([&] { w.f.openModelFile(kExamples + "segler.dam"); });
+        const auto path = dir.path(std::string(languageCode(l)) + ".dam");
+        w.dialogs.answers.push_back(path);
+        w.f.handle([&] { w.f.Speichernunter1Click(); });
+        std::ifstream in(path, std::ios::binary);
+        saved[l == Language::English] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_FALSE(saved[0].empty());
+    EXPECT_EQ(saved[0], saved[1]);
+}
+
+// ---- the printed page in English
+
+namespace {
+
+// The texts of one printed page as they stand on it.
+struct PlacedText {
+    int x, y, height;
+    std::string text;
+};
+
+std::vector<PlacedText> printedPage(const char* model, Language language) {
+    LanguageScope scope(language);
+    HeadlessWindow w;
+    w.f.handle([&] { w.f.openModelFile(kExamples + model); });
+    w.f.handle([&] { w.f.Button1MouseDown(); });
+    w.f.handle([&] { w.f.ErgebnisDrucken1Click(); });
+    std::vector<PlacedText> out;
+    for (const auto& t : w.printer.canvas.texts) out.push_back({t.x, t.y, t.fontHeight, t.text});
+    return out;
+}
+
+std::size_t chars(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+} // namespace
+
+// The page is set in a fixed-pitch font at fixed places: an English text must end
+// before the next text of its line begins, as the German one does.
+TEST(EnglishPage, EveryTextEndsBeforeItsNeighbourBegins) {
+    for (const char* model : {"segler.dam", "nurfluegel.dam"}) {
+        const auto page = printedPage(model, Language::English);
+        ASSERT_GT(page.size(), 30u) << model;
+        for (const auto& a : page) {
+            // Advance of the fixed-pitch font: 0.6 of the em, which is 8/9 of the cell.
+            const double end = a.x + chars(a.text) * a.height * 8.0 / 9.0 * 0.6;
+            for (const auto& b : page)
+                if (b.y == a.y && b.x > a.x)
+                    EXPECT_LE(end, b.x)
+                        << model << ": \"" << a.text << "\" runs into \"" << b.text << "\"";
+            EXPECT_LE(end, 2000) << model << ": \"" << a.text << "\" leaves the page";
+        }
+    }
+}
