@@ -516,10 +516,22 @@ void MainWindow::setCaption(LabelId id, std::string_view text) {
     l->adjustSize();
 }
 
+namespace {
+
+int checkedRow(const KGrid* g, int row) {
+    if (row < 0 || row >= g->rowCount()) throw GridIndexError();
+    return row;
+}
+int checkedColumn(const KGrid* g, int col) {
+    if (col < 0 || col >= g->columnCount()) throw GridIndexError();
+    return col;
+}
+
+} // namespace
+
 std::string MainWindow::cell(GridId id, int col, int row) const {
     KGrid* g = grid(id);
-    if (col < 0 || row < 0 || col >= g->columnCount() || row >= g->rowCount()) return {};
-    QTableWidgetItem* it = g->item(row, col);
+    QTableWidgetItem* it = g->item(checkedRow(g, row), checkedColumn(g, col));
     const QVariant source = it->data(kSourceRole);
     // What the handlers wrote reads back in German; what the user typed as typed.
     if (source.isValid() && it->text() == it->data(kShownRole).toString())
@@ -529,8 +541,7 @@ std::string MainWindow::cell(GridId id, int col, int row) const {
 
 void MainWindow::setCell(GridId id, int col, int row, std::string_view text) {
     KGrid* g = grid(id);
-    if (col < 0 || row < 0 || col >= g->columnCount() || row >= g->rowCount()) return;
-    QTableWidgetItem* it = g->item(row, col);
+    QTableWidgetItem* it = g->item(checkedRow(g, row), checkedColumn(g, col));
     const QString shown = trq(text);
     it->setData(kSourceRole, qs(text));
     it->setData(kShownRole, shown);
@@ -538,11 +549,13 @@ void MainWindow::setCell(GridId id, int col, int row, std::string_view text) {
 }
 
 void MainWindow::setColumnWidth(GridId id, int col, int width) {
-    grid(id)->setColumnWidth(col, width);
+    KGrid* g = grid(id);
+    g->setColumnWidth(checkedColumn(g, col), width);
 }
 
 void MainWindow::setRowHeight(GridId id, int row, int height) {
     KGrid* g = grid(id);
+    checkedRow(g, row);
     if (height < 0) {
         g->setRowHidden(row, true);
     } else {
@@ -553,6 +566,7 @@ void MainWindow::setRowHeight(GridId id, int row, int height) {
 
 int MainWindow::rowHeight(GridId id, int row) const {
     KGrid* g = grid(id);
+    checkedRow(g, row);
     return g->isRowHidden(row) ? -1 : g->rowHeight(row);
 }
 
