@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Neutralpunkt und Schwerpunkt des Modells</source>
-        <translation>Neutral point and centre of gravity of the model</translation>
+        <translation>Neutral point and CG of the model</translation>
     </message>
     <message>
         <source>Lage an der Wurzelrippe ab Nase gemessen in Millimeter</source>
@@ -698,6 +698,94 @@
     <message>
         <source>kalmora: die Ausgabedatei muss auf .png oder .svg enden (siehe kalmora --help)</source>
         <translation>kalmora: the output file must end in .png or .svg (see kalmora --help)</translation>
+    </message>
+    <message>
+        <source>Kalmora: Flügel- und Leitwerksgeometrie, Neutralpunkt, Schwerpunkt und EWD für Modellflugzeuge.
+
+Betriebsarten:
+  kalmora [MODELL.dam]                          Programmfenster, optional mit Modell
+  kalmora --report MODELL.dam... [--range R] [--airfoil PROFIL.dat] [--json]
+                                                Ergebnisse von &quot;Rechnen&quot; ohne Fenster
+  kalmora --airfoil PROFIL.dat...               cm0 und a0 aus Profildateien
+  kalmora --drawing MODELL.dam -o BILD.png|BILD.svg
+                                                Grundriss als Bild
+  kalmora --pdf AUSGABE.pdf MODELL.dam          Ergebnisseite als PDF
+
+Rückgabewerte: 0 Erfolg, 1 eine Datei oder eine Rechnung ist fehlgeschlagen,
+2 falscher Aufruf oder keine Anzeige für das Programmfenster.</source>
+        <translation>Kalmora: wing and tail geometry, neutral point, centre of gravity and decalage of model aircraft.
+
+Modes:
+  kalmora [MODEL.dam]                           the program window, optionally with a model
+  kalmora --report MODEL.dam... [--range R] [--airfoil AIRFOIL.dat] [--json]
+                                                results of &quot;Calculate&quot; without a window
+  kalmora --airfoil AIRFOIL.dat...              cm0 and a0 of airfoil files
+  kalmora --drawing MODEL.dam -o PICTURE.png|PICTURE.svg
+                                                the planform as a picture
+  kalmora --pdf OUTPUT.pdf MODEL.dam            the results page as PDF
+
+Exit status: 0 success, 1 a file or a calculation failed,
+2 wrong usage or no display for the program window.</translation>
+    </message>
+    <message>
+        <source>Rechnet die Modelle ohne Fenster und gibt die Ergebnisse aus.</source>
+        <translation>Calculates the models without a window and prints the results.</translation>
+    </message>
+    <message>
+        <source>Mit --report: ein JSON-Objekt je Modell und Zeile.</source>
+        <translation>With --report: one JSON object per model and line.</translation>
+    </message>
+    <message>
+        <source>Mit --report: ca-Bereich ab 0.1, 0.5 oder 1.2 (Vorgabe 0.1).</source>
+        <translation>With --report: CL range from 0.1, 0.5 or 1.2 (default 0.1).</translation>
+    </message>
+    <message>
+        <source>Allein: wertet Profildateien aus. Mit --report: Profildatei laden wie &quot;Profildatei&quot;.</source>
+        <translation>Alone: evaluates airfoil files. With --report: loads the airfoil file as &quot;Airfoil file&quot; does.</translation>
+    </message>
+    <message>
+        <source>PROFIL</source>
+        <translation>AIRFOIL</translation>
+    </message>
+    <message>
+        <source>Zeichnet den Grundriss des Modells.</source>
+        <translation>Draws the planform of the model.</translation>
+    </message>
+    <message>
+        <source>MODELL</source>
+        <translation>MODEL</translation>
+    </message>
+    <message>
+        <source>Mit --drawing: Ausgabedatei (.png oder .svg).</source>
+        <translation>With --drawing: output file (.png or .svg).</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Schreibt die Ergebnisseite als PDF.</source>
+        <translation>Writes the results page as PDF.</translation>
+    </message>
+    <message>
+        <source>AUSGABE</source>
+        <translation>OUTPUT</translation>
+    </message>
+    <message>
+        <source>Sprache der Texte: de (Deutsch) oder en (English); ohne die Angabe die des Systems.</source>
+        <translation>Language of the texts: de (Deutsch) or en (English); without it the system&apos;s.</translation>
+    </message>
+    <message>
+        <source>dateien</source>
+        <translation>files</translation>
+    </message>
+    <message>
+        <source>Modell- oder Profildateien.</source>
+        <translation>Model or airfoil files.</translation>
+    </message>
+    <message>
+        <source>[DATEI...]</source>
+        <translation>[FILE...]</translation>
     </message>
 </context>
 </TS>

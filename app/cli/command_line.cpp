@@ -42,8 +42,17 @@ bool applyLanguageOption(int argc, char** argv) {
     return true;
 }
 
+namespace {
+
+// A text of the help in the language of the texts.
+QString t(const char* german) {
+    return QString::fromStdString(tr(german));
+}
+
+} // namespace
+
 void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(t(
         "Kalmora: Flügel- und Leitwerksgeometrie, Neutralpunkt, Schwerpunkt und EWD für "
         "Modellflugzeuge.\n"
         "\n"
@@ -60,34 +69,29 @@ void describe(QCommandLineParser& parser) {
         "2 falscher Aufruf oder keine Anzeige für das Programmfenster."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({QStringLiteral("report"),
+                      t("Rechnet die Modelle ohne Fenster und gibt die Ergebnisse aus.")});
     parser.addOption(
-        {QStringLiteral("report"),
-         QStringLiteral("Rechnet die Modelle ohne Fenster und gibt die Ergebnisse aus.")});
-    parser.addOption({QStringLiteral("json"),
-                      QStringLiteral("Mit --report: ein JSON-Objekt je Modell und Zeile.")});
-    parser.addOption(
-        {QStringLiteral("range"),
-         QStringLiteral("Mit --report: ca-Bereich ab 0.1, 0.5 oder 1.2 (Vorgabe 0.1)."),
-         QStringLiteral("R")});
+        {QStringLiteral("json"), t("Mit --report: ein JSON-Objekt je Modell und Zeile.")});
+    parser.addOption({QStringLiteral("range"),
+                      t("Mit --report: ca-Bereich ab 0.1, 0.5 oder 1.2 (Vorgabe 0.1)."),
+                      QStringLiteral("R")});
     parser.addOption({QStringLiteral("airfoil"),
-                      QStringLiteral("Allein: wertet Profildateien aus. Mit --report: Profildatei "
-                                     "laden wie \"Profildatei\"."),
-                      QStringLiteral("PROFIL")});
-    parser.addOption({QStringLiteral("drawing"),
-                      QStringLiteral("Zeichnet den Grundriss des Modells."),
-                      QStringLiteral("MODELL")});
+                      t("Allein: wertet Profildateien aus. Mit --report: Profildatei "
+                        "laden wie \"Profildatei\"."),
+                      t("PROFIL")});
+    parser.addOption(
+        {QStringLiteral("drawing"), t("Zeichnet den Grundriss des Modells."), t("MODELL")});
     parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                      QStringLiteral("Mit --drawing: Ausgabedatei (.png oder .svg)."),
-                      QStringLiteral("DATEI")});
-    parser.addOption({QStringLiteral("pdf"), QStringLiteral("Schreibt die Ergebnisseite als PDF."),
-                      QStringLiteral("AUSGABE")});
+                      t("Mit --drawing: Ausgabedatei (.png oder .svg)."),
+                      t("DATEI")});
+    parser.addOption(
+        {QStringLiteral("pdf"), t("Schreibt die Ergebnisseite als PDF."), t("AUSGABE")});
     parser.addOption({QStringLiteral("lang"),
-                      QStringLiteral("Sprache der Texte: de (Deutsch) oder en (English); "
-                                     "ohne die Angabe die des Systems."),
+                      t("Sprache der Texte: de (Deutsch) oder en (English); "
+                        "ohne die Angabe die des Systems."),
                       QStringLiteral("de|en")});
-    parser.addPositionalArgument(QStringLiteral("dateien"),
-                                 QStringLiteral("Modell- oder Profildateien."),
-                                 QStringLiteral("[DATEI...]"));
+    parser.addPositionalArgument(t("dateien"), t("Modell- oder Profildateien."), t("[DATEI...]"));
 }
 
 } // namespace kalmora::cmdline

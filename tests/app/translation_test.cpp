@@ -88,6 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{"UnitWithoutLetters", "°", "°"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Catalogue, RecordsATextWithoutEntryAndKeepsIt) {
+    MissingTranslations missing;
+    EXPECT_EQ(translate("Ein neuer Text", Language::English), "Ein neuer Text");
+    EXPECT_EQ(translate("Ein anderer Text", Language::German), "Ein anderer Text");
+    EXPECT_EQ(translate("  12.5 ", Language::English), "  12.5 ");
+    EXPECT_EQ(missing.texts, std::vector<std::string>{"Ein neuer Text"});
+}
+
 TEST(Catalogue, HasNoEmptyOrDuplicateEntry) {
     std::set<std::string> seen;
     for (const auto& e : catalogue()) {
@@ -177,9 +185,13 @@ TEST(EnglishEverywhere, FormAndMenuTablesAndFixedMessages) {
     for (const auto& c : controlTable())
         if (c.kind != ControlKind::Edit) check(c.caption);
     for (const auto& m : menuTable()) check(m.caption);
-    for (const char* m : {kDivisionByZero, kInvalidOperation, kOverflow, kFileNotFound,
-                          kNegativeTailDistance, kDrawingTooLarge})
+    for (const char* m :
+         {kDivisionByZero, kInvalidOperation, kOverflow, kFileNotFound, kInputError,
+          kTooFewTrapezoids, kTooManyWingTrapezoids, kTooManyTailTrapezoids, kClickToChange,
+          kNegativeTailDistance, kDrawingTooLarge, kOutOfMemory, kHelpText})
         check(m);
+    for (const char* m : kRibRowNames) check(m);
+    for (const char* m : kTrimRowNames) check(m);
     EXPECT_TRUE(missing.empty()) << "no English text for:" << joined(missing);
 }
 
@@ -342,10 +354,11 @@ TEST(BothLanguages, ReportKeysAndNumbersAreTheSame) {
     // Only the texts differ: the keys, the inputs and every number are the same.
     const auto numbers = [](const std::string& s) {
         std::vector<std::string> out;
-        const std::regex number(R"(-?[0-9]+\.[0-9]+)");
+        // A caption's "0,1" is the number the English one writes "0.1".
+        const std::regex number(R"(-?[0-9]+[.,][0-9]+)");
         for (auto it = std::sregex_iterator(s.begin(), s.end(), number);
              it != std::sregex_iterator(); ++it)
-            out.push_back(it->str());
+            out.push_back(std::regex_replace(it->str(), std::regex(","), "."));
         return out;
     };
     EXPECT_NE(de.str(), en.str());
@@ -417,10 +430,11 @@ TEST(EnglishPage, EveryTextEndsBeforeItsNeighbourBegins) {
         for (const auto& a : page) {
             // Advance of the fixed-pitch font: 0.6 of the em, which is 8/9 of the cell.
             const double end = a.x + chars(a.text) * a.height * 8.0 / 9.0 * 0.6;
-            for (const auto& b : page)
-                if (b.y == a.y && b.x > a.x)
-                    EXPECT_LE(end, b.x)
-                        << model << ": \"" << a.text << "\" runs into \"" << b.text << "\"";
+            for (const auto& b : page) {
+                if (b.y != a.y || b.x <= a.x) continue;
+                EXPECT_LE(end, b.x)
+                    << model << ": \"" << a.text << "\" runs into \"" << b.text << "\"";
+            }
             EXPECT_LE(end, 2000) << model << ": \"" << a.text << "\" leaves the page";
         }
     }
