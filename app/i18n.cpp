@@ -133,6 +133,15 @@ const Catalogue& theCatalogue() {
             }
             out.patterns.push_back(std::move(p));
         }
+        // The pattern with the most fixed text wins: "Profiltiefe Wurzel %s, Endrippe %s"
+        // before "Profiltiefe %s".
+        const auto fixed = [](const Pattern& p) {
+            std::size_t n = 0;
+            for (const auto& piece : p.pieces) n += piece.size();
+            return n;
+        };
+        std::stable_sort(out.patterns.begin(), out.patterns.end(),
+                         [&](const Pattern& a, const Pattern& b) { return fixed(a) > fixed(b); });
         return out;
     }();
     return c;

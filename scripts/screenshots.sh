@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes the pictures of the user guide (docs/liesmich/) anew from the real window,
-# under a virtual X server: the walk-through of LIESMICH.md with the example
+# Makes the pictures of the user guides (docs/liesmich/, docs/userguide/) anew from the real window,
+# under a virtual X server: the walk-through of LIESMICH.md and USERGUIDE.md with the example
 # model examples/segler.dam and the airfoil file examples/mh32.dat.
 # Needs xvfb-run (Debian package xvfb) and fonts-liberation.
 set -euo pipefail
@@ -9,9 +9,13 @@ build=${KALMORA_BUILD_DIR:-$root/build}
 command -v xvfb-run >/dev/null || { echo "screenshots.sh: xvfb-run fehlt (apt-get install xvfb)" >&2; exit 2; }
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target kalmora_screenshots -j"$(nproc)"
-out="$root/docs/liesmich"
-mkdir -p "$out"
-# The same model, airfoil and centre of gravity as the walk-through in LIESMICH.md.
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$build/tools/kalmora_screenshots" "$root/examples/segler.dam" "$root/examples/mh32.dat" 90 "$out"
-ls -l "$out"
+# The same model, airfoil and centre of gravity as the walk-through of the guides:
+# the German window for LIESMICH.md, the English one for USERGUIDE.md.
+for pair in liesmich:de userguide:en; do
+  out="$root/docs/${pair%%:*}"
+  mkdir -p "$out"
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$build/tools/kalmora_screenshots" "$root/examples/segler.dam" "$root/examples/mh32.dat" 90 \
+    "$out" "${pair##*:}"
+  ls -l "$out"
+done

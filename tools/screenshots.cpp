@@ -6,7 +6,9 @@
 // drawing with the inputs written next to the ribs they belong to.
 //
 // Usage: kalmora_screenshots MODEL.dam AIRFOIL.dat SP OUTDIR
+#include "app/i18n.h"
 #include "app/memory_form.h"
+#include "app/qt/language.h"
 #include "app/qt/main_window.h"
 #include "app/qt/painter_canvas.h"
 #include "output/planform_drawing.h"
@@ -28,6 +30,11 @@
 using namespace kalmora;
 
 namespace {
+
+// A text of the pictures in the language of the window.
+QString T(const QString& german) {
+    return qt::trq(german.toStdString());
+}
 
 QString outDir;
 bool failed = false;
@@ -114,7 +121,7 @@ bool writeHalfWing(qt::MainWindow& window, const QString& path) {
     svg.setSize(QSize(width, height));
     svg.setViewBox(QRect(0, 0, width, height));
     svg.setResolution(96);
-    svg.setTitle(QStringLiteral("Halbflügel und Höhenleitwerk mit den Eingaben"));
+    svg.setTitle(T(QStringLiteral("Halbflügel und Höhenleitwerk mit den Eingaben")));
     QPainter p;
     if (!p.begin(&svg)) return false;
     p.fillRect(QRect(0, 0, width, height), Qt::white);
@@ -165,22 +172,23 @@ bool writeHalfWing(qt::MainWindow& window, const QString& path) {
     for (const Entry& e : wing) {
         arrowLine({X(5), Y(dimY)}, {X(e.rib.x), Y(dimY)});
         p.drawLine(QPointF(X(e.rib.x), Y(dimY - 4)), QPointF(X(e.rib.x), Y(e.rib.le)));
-        p.drawText(QPointF(X(12), Y(dimY - 4)),
-                   QStringLiteral("Spannweite %1 = %2 mm, im Bild die Hälfte").arg(e.name, e.span));
+        p.drawText(
+            QPointF(X(12), Y(dimY - 4)),
+            T(QStringLiteral("Spannweite %1 = %2 mm, im Bild die Hälfte").arg(e.name, e.span)));
         dimY += 22;
     }
     p.drawText(QPointF(X(kDrawingWidth - 330), Y(-6)),
-               QStringLiteral("Vorderkante der Wurzelrippe: von hier zählt die Pfeilung"));
+               T(QStringLiteral("Vorderkante der Wurzelrippe: von hier zählt die Pfeilung")));
     for (const Entry& e : wing) {
         if (e.rib.le - 35 > 12) arrowLine({X(e.rib.x - 8), Y(35)}, {X(e.rib.x - 8), Y(e.rib.le)});
         p.drawText(QPointF(X(e.rib.x + 6), Y(e.rib.le + 14)),
-                   QStringLiteral("%1: Pfeilung %2").arg(e.name, e.sweep));
+                   T(QStringLiteral("%1: Pfeilung %2").arg(e.name, e.sweep)));
         p.drawText(QPointF(X(e.rib.x + 6), Y((e.rib.le + e.rib.te) / 2 + 10)),
-                   QStringLiteral("Profiltiefe %1").arg(e.chord));
+                   T(QStringLiteral("Profiltiefe %1").arg(e.chord)));
     }
     const Rib& root = lines.roots[0];
     p.drawText(QPointF(X(12), Y((root.le + root.te) / 2 - 4)),
-               QStringLiteral("Wurzel: Profiltiefe %1").arg(cell(GridId::StringGrid1, 2, 1)));
+               T(QStringLiteral("Wurzel: Profiltiefe %1").arg(cell(GridId::StringGrid1, 2, 1))));
 
     // The tail and its distance.
     const Rib& tailRoot = lines.roots[1];
@@ -189,16 +197,18 @@ bool writeHalfWing(qt::MainWindow& window, const QString& path) {
     p.save();
     p.translate(X(-24), Y((root.le + tailRoot.le) / 2));
     p.rotate(-90);
-    const QString distance = QStringLiteral("Abstand Vorderkante zu Vorderkante %1 mm")
-                                 .arg(QString::fromStdString(window.text(EditId::Edit3)).trimmed());
+    const QString distance =
+        T(QStringLiteral("Abstand Vorderkante zu Vorderkante %1 mm")
+              .arg(QString::fromStdString(window.text(EditId::Edit3)).trimmed()));
     p.drawText(QPointF(-p.fontMetrics().horizontalAdvance(distance) / 2.0, 0), distance);
     p.restore();
     const Rib& tailTip = lines.ribs.back();
-    p.drawText(QPointF(X(tailTip.x + 8), Y(tailTip.le + 14)),
-               QStringLiteral("Höhenleitwerk: Spannweite %1").arg(cell(GridId::StringGrid2, 1, 2)));
+    p.drawText(
+        QPointF(X(tailTip.x + 8), Y(tailTip.le + 14)),
+        T(QStringLiteral("Höhenleitwerk: Spannweite %1").arg(cell(GridId::StringGrid2, 1, 2))));
     p.drawText(QPointF(X(tailTip.x + 8), Y(tailTip.le + 30)),
-               QStringLiteral("Profiltiefe Wurzel %1, Endrippe %2")
-                   .arg(cell(GridId::StringGrid2, 2, 1), cell(GridId::StringGrid2, 2, 2)));
+               T(QStringLiteral("Profiltiefe Wurzel %1, Endrippe %2")
+                     .arg(cell(GridId::StringGrid2, 2, 1), cell(GridId::StringGrid2, 2, 2))));
     return p.end();
 }
 
@@ -206,10 +216,13 @@ bool writeHalfWing(qt::MainWindow& window, const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: kalmora_screenshots MODEL.dam AIRFOIL.dat SP OUTDIR\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr,
+                     "usage: kalmora_screenshots MODEL.dam AIRFOIL.dat SP OUTDIR [de|en]\n");
         return 2;
     }
+    // The pictures of the English guide show the English window.
+    if (argc == 6 && parseLanguage(argv[5])) setLanguage(*parseLanguage(argv[5]));
     outDir = QString::fromLocal8Bit(argv[4]);
     QDir().mkpath(outDir);
     ScriptedDialogs dialogs;

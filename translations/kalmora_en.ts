@@ -787,5 +787,41 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <source>[DATEI...]</source>
         <translation>[FILE...]</translation>
     </message>
+    <message>
+        <source>Halbflügel und Höhenleitwerk mit den Eingaben</source>
+        <translation>Half wing and horizontal tail with the inputs</translation>
+    </message>
+    <message>
+        <source>Spannweite %s = %s mm, im Bild die Hälfte</source>
+        <translation>Span %s = %s mm, half of it in the picture</translation>
+    </message>
+    <message>
+        <source>Vorderkante der Wurzelrippe: von hier zählt die Pfeilung</source>
+        <translation>Leading edge of the root rib: the sweep counts from here</translation>
+    </message>
+    <message>
+        <source>%s: Pfeilung %s</source>
+        <translation>%s: sweep %s</translation>
+    </message>
+    <message>
+        <source>Profiltiefe %s</source>
+        <translation>Chord %s</translation>
+    </message>
+    <message>
+        <source>Wurzel: Profiltiefe %s</source>
+        <translation>Root: chord %s</translation>
+    </message>
+    <message>
+        <source>Abstand Vorderkante zu Vorderkante %s mm</source>
+        <translation>Distance leading edge to leading edge %s mm</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk: Spannweite %s</source>
+        <translation>Horizontal tail: span %s</translation>
+    </message>
+    <message>
+        <source>Profiltiefe Wurzel %s, Endrippe %s</source>
+        <translation>Chord root %s, tip rib %s</translation>
+    </message>
 </context>
 </TS>
