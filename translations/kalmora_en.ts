@@ -823,5 +823,269 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <source>Profiltiefe Wurzel %s, Endrippe %s</source>
         <translation>Chord root %s, tip rib %s</translation>
     </message>
+    <message>
+        <source>Speicherplatz-Kontingent überschritten</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Zu viele Ebenen symbolischer Verknüpfungen (Schleife)</source>
+        <translation>Too many levels of symbolic links (loop)</translation>
+    </message>
+    <message>
+        <source>Datei zu groß</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Nicht genügend Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Die Datei ist bereits vorhanden</source>
+        <translation>The file already exists</translation>
+    </message>
+    <message>
+        <source>Die Datei wird gerade benutzt</source>
+        <translation>The file is in use</translation>
+    </message>
+    <message>
+        <source>Die Datei ist gesperrt</source>
+        <translation>The file is locked</translation>
+    </message>
+    <message>
+        <source>Die Datei liegt auf einem anderen Datenträger</source>
+        <translation>The file is on another disk</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist auf diesem Datenträger nicht zulässig</source>
+        <translation>The file name is not allowed on this disk</translation>
+    </message>
+    <message>
+        <source>Zu viele Verknüpfungen</source>
+        <translation>Too many links</translation>
+    </message>
+    <message>
+        <source>Vom Dateisystem nicht unterstützt</source>
+        <translation>Not supported by the file system</translation>
+    </message>
+    <message>
+        <source>Die Datei auf dem Netzlaufwerk ist nicht mehr gültig</source>
+        <translation>The file on the network drive is no longer valid</translation>
+    </message>
+    <message>
+        <source>Das Netzlaufwerk antwortet nicht</source>
+        <translation>The network drive does not answer</translation>
+    </message>
+    <message>
+        <source>Unterbrochen</source>
+        <translation>Interrupted</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht geöffnet</source>
+        <translation>The file is not open</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler (Systemfehler %s)</source>
+        <translation>Input/output error (system error %s)</translation>
+    </message>
+    <message>
+        <source>Die Profildatei kann nicht gelesen werden: %s</source>
+        <translation>The airfoil file cannot be read: %s</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; wird nicht geöffnet: Mit mehr als 1 MiB ist sie keine Modelldatei.</source>
+        <translation>The file &quot;%s&quot; is not opened: with more than 1 MiB it is no model file.</translation>
+    </message>
+    <message>
+        <source>Die Modelldatei &quot;%s&quot; kann nicht gespeichert werden: Mit mehr als 1 MiB wäre sie keine Modelldatei.</source>
+        <translation>The model file &quot;%s&quot; cannot be saved: with more than 1 MiB it would be no model file.</translation>
+    </message>
+    <message>
+        <source>nach Wirbelgitter</source>
+        <translation>vortex lattice</translation>
+    </message>
+    <message>
+        <source>Wirbelgitter nicht möglich: %s</source>
+        <translation>Vortex lattice not possible: %s</translation>
+    </message>
+    <message>
+        <source>Streuung der vier Neutralpunkte: %s % der mittleren Flügeltiefe</source>
+        <translation>Spread of the four neutral points: %s % of the mean chord</translation>
+    </message>
+    <message>
+        <source>Unterschied der beiden Neutralpunkte: %s % der mittleren Flügeltiefe</source>
+        <translation>Difference of the two neutral points: %s % of the mean chord</translation>
+    </message>
+    <message>
+        <source>Flügel oder Leitwerk ohne Fläche (Tiefe 0)</source>
+        <translation>Wing or tail without area (chord 0)</translation>
+    </message>
+    <message>
+        <source>Trapez ohne Spannweite (Rippen nicht nach außen geordnet)</source>
+        <translation>Trapezoid without span (ribs not ordered outwards)</translation>
+    </message>
+    <message>
+        <source>negative Profiltiefe</source>
+        <translation>negative chord</translation>
+    </message>
+    <message>
+        <source>Flügel und Höhenleitwerk überdecken sich im Grundriss</source>
+        <translation>Wing and horizontal tail overlap in the planform</translation>
+    </message>
+    <message>
+        <source>Gleichungssystem nicht lösbar</source>
+        <translation>System of equations not solvable</translation>
+    </message>
+    <message>
+        <source>Schnellverfahren (11 Stellen)</source>
+        <translation>Quick method (11 stations)</translation>
+    </message>
+    <message>
+        <source>Profiltheorie (exakt)</source>
+        <translation>Airfoil theory (exact)</translation>
+    </message>
+    <message>
+        <source>Exakte Werte übernehmen</source>
+        <translation>Use the exact values</translation>
+    </message>
+    <message>
+        <source>Profil – %s</source>
+        <translation>Airfoil – %s</translation>
+    </message>
+    <message>
+        <source>Die exakten Werte lassen sich nicht berechnen: %s</source>
+        <translation>The exact values cannot be computed: %s</translation>
+    </message>
+    <message>
+        <source>Noch keine Profildatei geladen: erst „Profildatei“ wählen.</source>
+        <translation>No airfoil file loaded yet: choose „Airfoil file“ first.</translation>
+    </message>
+    <message>
+        <source>Das Schnellverfahren weicht bei diesem Profil um %s° (a0) bzw. %s (cm0) von der Profiltheorie ab. Besser die exakten Werte verwenden: „Exakte Werte übernehmen“.</source>
+        <translation>For this airfoil the quick method differs from airfoil theory by %s° (a0) and %s (cm0). Better use the exact values: „Use the exact values“.</translation>
+    </message>
+    <message>
+        <source>Die exakten Werte stehen jetzt in „Momentenbeiwert (cm0)“ und „Nullauftriebswinkel (a0)“.</source>
+        <translation>The exact values are now in „Moment coeff. (cm0)“ and „Zero-lift angle (a0)“.</translation>
+    </message>
+    <message>
+        <source>mehr als zwei Zahlen in der Zeile, davor weniger als zwei Koordinatenpunkte.</source>
+        <translation>more than two numbers in the line, fewer than two coordinate points before it.</translation>
+    </message>
+    <message>
+        <source>Zeile %s („%s“): %s</source>
+        <translation>Line %s („%s“): %s</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis wurde in die Datei %s gedruckt.</source>
+        <translation>The result was printed into the file %s.</translation>
+    </message>
+    <message>
+        <source>PNG-Bild(*.png)</source>
+        <translation>PNG picture(*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik(*.svg)</source>
+        <translation>SVG graphic(*.svg)</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Die Änderungen an „%s“ sind nicht gespeichert. Jetzt speichern?</source>
+        <translation>The changes to „%s“ are not saved. Save now?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>%s – %s</source>
+        <translation>%s – %s</translation>
+    </message>
+    <message>
+        <source>Bauplan drucken…</source>
+        <translation>Print building plan…</translation>
+    </message>
+    <message>
+        <source>Bauplan als PDF speichern…</source>
+        <translation>Save building plan as PDF…</translation>
+    </message>
+    <message>
+        <source>Bauplan exportieren…</source>
+        <translation>Export building plan…</translation>
+    </message>
+    <message>
+        <source>Die DXF-Zeichnung kann nicht erstellt werden (kein Platz für eine temporäre Datei).</source>
+        <translation>The DXF drawing cannot be made (no room for a temporary file).</translation>
+    </message>
+    <message>
+        <source>Die DXF-Zeichnung kann nicht erstellt werden.</source>
+        <translation>The DXF drawing cannot be made.</translation>
+    </message>
+    <message>
+        <source>Die DXF-Zeichnung kann nicht erstellt werden (temporärer Ordner voll?).</source>
+        <translation>The DXF drawing cannot be made (temporary folder full?).</translation>
+    </message>
+    <message>
+        <source>Kein Drucker verfügbar. Bitte einen Drucker einrichten oder &quot;Bauplan als PDF speichern…&quot; verwenden.</source>
+        <translation>No printer available. Please set up a printer or use &quot;Save building plan as PDF…&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; kann nicht geschrieben werden.</source>
+        <translation>The file &quot;%s&quot; cannot be written.</translation>
+    </message>
+    <message>
+        <source>Papierformat der Blätter:</source>
+        <translation>Paper size of the sheets:</translation>
+    </message>
+    <message>
+        <source>DXF-Zeichnung(*.dxf)</source>
+        <translation>DXF drawing(*.dxf)</translation>
+    </message>
+    <message>
+        <source>Der Bauplan wird als SVG (.svg) oder DXF (.dxf) gespeichert; bitte einen Dateinamen mit einer dieser Endungen wählen.</source>
+        <translation>The building plan is saved as SVG (.svg) or DXF (.dxf); please choose a file name with one of these extensions.</translation>
+    </message>
+    <message>
+        <source>Der Bauplan wäre größer als 100 m. Bitte die Eingabewerte prüfen.</source>
+        <translation>The building plan would be larger than 100 m. Please check the input values.</translation>
+    </message>
+    <message>
+        <source>Der Bauplan wäre leer: Spannweite und Profiltiefen des Flügels fehlen.</source>
+        <translation>The building plan would be empty: the wing&apos;s span and chords are missing.</translation>
+    </message>
+    <message>
+        <source>Für den Bauplan muss der Flügel 1 bis 4 Trapeze haben.</source>
+        <translation>For the building plan the wing must have 1 to 4 trapezoids.</translation>
+    </message>
+    <message>
+        <source>Kein Drucker verfügbar.</source>
+        <translation>No printer available.</translation>
+    </message>
+    <message>
+        <source>100 mm (Prüfmaß)</source>
+        <translation>100 mm (check length)</translation>
+    </message>
+    <message>
+        <source>(ohne Namen)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Bauplan %s</source>
+        <translation>Building plan %s</translation>
+    </message>
+    <message>
+        <source>Neutralpunkte und Schwerpunkt ab Nasenleiste der Wurzelrippe</source>
+        <translation>Neutral points and CG from the leading edge of the root rib</translation>
+    </message>
 </context>
 </TS>
