@@ -1008,10 +1008,6 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>Yes</translation>
     </message>
     <message>
-        <source>%s – %s</source>
-        <translation>%s – %s</translation>
-    </message>
-    <message>
         <source>Bauplan drucken…</source>
         <translation>Print building plan…</translation>
     </message>
