@@ -101,6 +101,12 @@ TEST(Catalogue, HasNoEmptyOrDuplicateEntry) {
     for (const auto& e : catalogue()) {
         EXPECT_FALSE(e.english.empty()) << e.german;
         EXPECT_TRUE(seen.insert(e.german).second) << "twice: " << e.german;
+        // A pattern needs words of its own, or it would take any text for translated.
+        std::string fixed = e.german;
+        for (auto p = fixed.find("%s"); p != std::string::npos; p = fixed.find("%s"))
+            fixed.erase(p, 2);
+        EXPECT_TRUE(std::any_of(fixed.begin(), fixed.end(), [](char c) { return isalpha(c); }))
+            << e.german;
     }
     EXPECT_GT(catalogue().size(), 100u);
 }
