@@ -2,7 +2,10 @@
 
 #include "app/form_table.h"
 #include "app/qt/painter_canvas.h"
+#include "app/qt/safe_file.h"
+#include "calc/visible_text.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -15,7 +18,8 @@ namespace {
 // Shows what the handlers left in the message box, on stderr; true if there was
 // anything.
 bool reportMessages(MemoryForm& form) {
-    for (const std::string& m : form.messages) std::fprintf(stderr, "kalmora: %s\n", m.c_str());
+    for (const std::string& m : form.messages)
+        std::fprintf(stderr, "kalmora: %s\n", visibleText(m).c_str());
     const bool any = !form.messages.empty();
     form.messages.clear();
     return any;
@@ -23,9 +27,9 @@ bool reportMessages(MemoryForm& form) {
 
 // Loads a model file into the form as "Öffnen" does, once TForm1 can read model
 // files.
-template <typename Form1> bool openModel(Form1& form1, MemoryForm& form, const QString& path) {
+template <typename Form1> bool openModel(Form1& form1, MemoryForm& form, const std::string& path) {
     if constexpr (requires { form1.openModelFile(std::string()); }) {
-        form1.handle([&] { form1.openModelFile(path.toStdString()); });
+        form1.handle([&] { form1.openModelFile(path); });
         return !reportMessages(form);
     } else {
         (void)form1;
@@ -58,35 +62,49 @@ int writeDrawing(OutputSession& s, const QString& output) {
     const QColor background(bg.r, bg.g, bg.b);
     const bool ok = suffix == QStringLiteral("svg")
                         ? saveDrawingSvg(s.form.canvas.ops, background, output)
-                        : renderDrawing(s.form.canvas.ops, background).save(output, "PNG");
+                        : saveDrawingPng(renderDrawing(s.form.canvas.ops, background), output);
     if (!ok) {
-        std::fprintf(stderr, "kalmora: Die Datei %s konnte nicht geschrieben werden.\n",
-                     qPrintable(output));
+        std::fprintf(stderr, "kalmora: %s\n", notWrittenMessage(output).c_str());
         return 1;
     }
     return 0;
 }
 
-int writeResultsPdf(OutputSession& s, const QString& output) {
+namespace {
+
+// "Rechnen", then "Als PDF speichern…" with the name queued in the dialogs.
+int writeResultsPdfAs(OutputSession& s) {
     s.form1.handle([&] { s.form1.Button1MouseDown(); });
     if (reportMessages(s.form)) return 1;
-    // The page goes out as "Als PDF speichern…" would write it.
-    s.dialogs.answers.push_back(output.toStdString());
     s.form1.handle([&] { s.form1.AlsPDF1Click(); });
     if (reportMessages(s.form)) return 1;
     return 0;
 }
 
-int runDrawing(const QString& modelFile, const QString& output) {
-    OutputSession s;
-    if (!openModel(s.form1, s.form, modelFile)) return 1;
-    return writeDrawing(s, output);
+} // namespace
+
+int writeResultsPdf(OutputSession& s, const QString& output) {
+    s.dialogs.answers.push_back(QFile::encodeName(output).toStdString());
+    return writeResultsPdfAs(s);
 }
 
-int runPdf(const QString& output, const QString& modelFile) {
+int runDrawing(const std::string& modelFile, const std::string& output) {
     OutputSession s;
     if (!openModel(s.form1, s.form, modelFile)) return 1;
-    return writeResultsPdf(s, output);
+    const QString name = fileNameFromBytes(output);
+    if (name.isEmpty()) {
+        std::fprintf(stderr, "kalmora: %s\n", notWrittenMessage(output).c_str());
+        return 1;
+    }
+    return writeDrawing(s, name);
+}
+
+int runPdf(const std::string& output, const std::string& modelFile) {
+    OutputSession s;
+    if (!openModel(s.form1, s.form, modelFile)) return 1;
+    // The page goes out as "Als PDF speichern…" would write it.
+    s.dialogs.answers.push_back(output);
+    return writeResultsPdfAs(s);
 }
 
 } // namespace kalmora::qt

@@ -2,6 +2,7 @@
 
 #include "app/form_table.h"
 #include "app/qt/painter_canvas.h"
+#include "app/qt/safe_file.h"
 #include "app/qt/widgets.h"
 
 #include <QApplication>
@@ -211,7 +212,7 @@ bool GeometryWindow::savePicture(const QString& path) const {
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         return saveDrawingSvg(canvas_->picture(), paintBox->palette().color(QPalette::Window),
                               path);
-    return paintBox->image().save(path, "PNG");
+    return saveDrawingPng(paintBox->image(), path);
 }
 
 void GeometryWindow::savePictureAs() {
@@ -225,9 +226,7 @@ void GeometryWindow::savePictureAs() {
         path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (!savePicture(path)) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalmora"),
-                        QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
-                            .arg(QDir::toNativeSeparators(path)),
-                        QMessageBox::Ok, this);
+                        QString::fromStdString(notWrittenMessage(path)), QMessageBox::Ok, this);
         box.exec();
     }
 }

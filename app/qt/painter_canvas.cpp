@@ -1,8 +1,9 @@
 #include "app/qt/painter_canvas.h"
 
+#include "app/qt/safe_file.h"
 #include "output/planform_drawing.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -80,13 +81,11 @@ QImage renderDrawing(const std::vector<CanvasOp>& ops, QColor background) {
 }
 
 bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const QString& path) {
-    // QSvgGenerator reports no write errors, so the file is checked first.
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    }
+    // Drawn in memory first: QSvgGenerator reports no write errors of its own.
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&content);
     svg.setSize(QSize(kDrawingWidth, kDrawingHeight));
     svg.setViewBox(QRect(0, 0, kDrawingWidth, kDrawingHeight));
     svg.setResolution(96); // screen pixels
@@ -97,7 +96,15 @@ bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const Q
     p.fillRect(QRect(0, 0, kDrawingWidth, kDrawingHeight), background);
     PainterCanvas canvas(p, 0.5);
     replay(ops, canvas);
-    return p.end();
+    if (!p.end()) return false;
+    return writeWholeFile(path, content.data());
+}
+
+bool saveDrawingPng(const QImage& image, const QString& path) {
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    if (!image.save(&content, "PNG")) return false;
+    return writeWholeFile(path, content.data());
 }
 
 } // namespace kalmora::qt

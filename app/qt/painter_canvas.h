@@ -41,7 +41,10 @@ void replay(const std::vector<CanvasOp>& ops, Canvas& canvas);
 // The drawing area (735 x 689) filled with the window's background colour and
 // the commands drawn over it.
 QImage renderDrawing(const std::vector<CanvasOp>& ops, QColor background);
-// The same picture as an SVG file; false when the file cannot be written.
+// The same picture as an SVG file; false when the file cannot be written (the
+// old file is then left as it was).
 bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const QString& path);
+// A picture as a PNG file, written the same safe way.
+bool saveDrawingPng(const QImage& image, const QString& path);
 
 } // namespace kalmora::qt

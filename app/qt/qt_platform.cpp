@@ -1,10 +1,13 @@
 #include "app/qt/qt_platform.h"
 
+#include "app/qt/safe_file.h"
 #include "calc/errors.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStringList>
@@ -79,12 +82,23 @@ void QPainterPageCanvas::beginJob() {
             throw KalmoraError("Kein Drucker verfügbar. Bitte einen Drucker einrichten oder "
                                "\"Als PDF speichern…\" verwenden.");
     }
+    QPaintDevice* device = &printer_;
+    if (target_ == Target::PdfFile) {
+        // The page is made in memory and written as a whole at the end, so a
+        // failed write can be told and never leaves a broken file behind.
+        pdfContent_ = std::make_unique<QBuffer>();
+        pdfContent_->open(QIODevice::WriteOnly);
+        pdfWriter_ = std::make_unique<QPdfWriter>(pdfContent_.get());
+        pdfWriter_->setPageLayout(printer_.pageLayout());
+        pdfWriter_->setResolution(printer_.resolution());
+        pdfWriter_->setCreator(printer_.creator());
+        device = pdfWriter_.get();
+    }
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&printer_)) {
+    if (!painter_->begin(device)) {
         painter_.reset();
         if (target_ == Target::PdfFile)
-            throw FileError("Die Datei " + printer_.outputFileName().toStdString() +
-                            " konnte nicht geschrieben werden.");
+            throw FileError(notWrittenMessage(printer_.outputFileName()));
         throw KalmoraError("Der Druckauftrag konnte nicht gestartet werden.");
     }
     // Page units of 0.1 mm, y downwards, origin at the printable area's top left.
@@ -94,9 +108,21 @@ void QPainterPageCanvas::beginJob() {
     applyFont();
 }
 
+QPainterPageCanvas::QPainterPageCanvas(QPrinter& printer, Target target)
+    : printer_(printer), target_(target) {}
+
+QPainterPageCanvas::~QPainterPageCanvas() = default;
+
 void QPainterPageCanvas::endJob() {
-    if (painter_) painter_->end();
+    const bool painted = painter_ && painter_->end();
     painter_.reset();
+    if (target_ != Target::PdfFile) return;
+    pdfWriter_.reset();
+    const QByteArray content = pdfContent_ ? pdfContent_->data() : QByteArray();
+    pdfContent_.reset();
+    const QString name = fileNameFromBytes(pdfPath_);
+    if (!painted || name.isEmpty() || !writeWholeFile(name, content))
+        throw FileError(notWrittenMessage(pdfPath_));
 }
 
 void QPainterPageCanvas::setFontName(std::string_view name) {
@@ -119,7 +145,8 @@ void QPainterPageCanvas::setTextBackground(Rgb c) {
 PageCanvas& QtPrinter::pdfPage(const std::string& path) {
     pdfPrinter_.setOutputFormat(QPrinter::PdfFormat);
     pdfPrinter_.setPageSize(QPageSize(QPageSize::A4));
-    pdfPrinter_.setOutputFileName(QString::fromStdString(path));
+    pdfPrinter_.setOutputFileName(fileNameFromBytes(path));
+    pdfCanvas_.setPdfFile(path);
     pdfPrinter_.setCreator(QStringLiteral("Kalmora"));
     return pdfCanvas_;
 }

@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 
+class QBuffer;
+class QPdfWriter;
 class QWidget;
 
 namespace kalmora::qt {
@@ -30,12 +32,15 @@ class QtDialogs : public Dialogs {
     std::map<DialogId, QString> lastFilter_;
 };
 
-// A page canvas painting onto a QPrinter (a real printer or a PDF file).
+// A page canvas painting onto a QPrinter, or, for a PDF file, onto a PDF page in
+// memory laid out as that QPrinter is; the file is written when the job ends.
 class QPainterPageCanvas : public PageCanvas {
   public:
     enum class Target { Printer, PdfFile };
-    explicit QPainterPageCanvas(QPrinter& printer, Target target = Target::Printer)
-        : printer_(printer), target_(target) {}
+    explicit QPainterPageCanvas(QPrinter& printer, Target target = Target::Printer);
+    ~QPainterPageCanvas() override;
+    // The PDF file's name as the core gives it (its bytes).
+    void setPdfFile(const std::string& path) { pdfPath_ = path; }
     void setPortrait() override;
     void beginJob() override;
     void endJob() override;
@@ -49,6 +54,9 @@ class QPainterPageCanvas : public PageCanvas {
     void applyFont();
     QPrinter& printer_;
     Target target_;
+    std::unique_ptr<QBuffer> pdfContent_;
+    std::unique_ptr<QPdfWriter> pdfWriter_;
+    std::string pdfPath_;
     std::unique_ptr<QPainter> painter_;
     QString fontName_ = QStringLiteral("Courier New");
     int fontHeight_ = 40;

@@ -1,0 +1,76 @@
+// Starts a program and measures, from outside, the time from exec to the first
+// top-level window being mapped on the X server, and the program's resident
+// memory at that moment. Prints "<milliseconds> <kB>" and ends the program.
+//   kalmora_startup_probe PROGRAM [ARGS...]        (DISPLAY must be set)
+#include <xcb/xcb.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+long residentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM [ARGS...]\n", argv[0]);
+        return 2;
+    }
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x)) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(x);
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execv(argv[1], argv + 1);
+        _exit(127);
+    }
+    int status = 1;
+    pollfd p{xcb_get_file_descriptor(x), POLLIN, 0};
+    for (;;) {
+        xcb_generic_event_t* e = xcb_poll_for_event(x);
+        if (!e) {
+            if (poll(&p, 1, 20000) <= 0) {
+                std::fprintf(stderr, "no window within 20 s\n");
+                break;
+            }
+            continue;
+        }
+        const bool mapped = (e->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+                            !reinterpret_cast<xcb_map_notify_event_t*>(e)->override_redirect;
+        free(e);
+        if (!mapped) continue;
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        std::printf("%.1f %ld\n", ms, residentKb(child));
+        status = 0;
+        break;
+    }
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    xcb_disconnect(x);
+    return status;
+}
