@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <ostream>
+#include <string_view>
 
 namespace kalmora::cmdline {
 
@@ -105,12 +106,17 @@ std::string shown(std::string_view arg) {
     return visibleText(arg);
 }
 
+// The option as the messages name it: -o as the user types it.
+std::string nameOf(const CLI::Option* o) {
+    return o->get_name() == "--output" ? "-o" : o->get_name();
+}
+
 // The values of a value option; each occurrence must carry a non-empty value.
 std::vector<std::string> values(const CLI::Option* o) {
     const std::vector<std::string>& r = o->results();
     if (o->count() > r.size() || r.size() == 0 ||
         std::any_of(r.begin(), r.end(), [](const std::string& v) { return v.empty(); }))
-        usage(o->get_name() + " braucht einen Wert");
+        usage(nameOf(o) + " braucht einen Wert");
     return r;
 }
 
@@ -118,7 +124,7 @@ std::vector<std::string> values(const CLI::Option* o) {
 std::string single(const CLI::Option* o) {
     if (o->count() == 0) return {};
     const std::vector<std::string> v = values(o);
-    if (v.size() > 1) usage(o->get_name() + " ist mehrfach angegeben");
+    if (v.size() > 1) usage(nameOf(o) + " ist mehrfach angegeben");
     return v.front();
 }
 
@@ -152,6 +158,15 @@ std::string germanText(const CLI::ParseError& e) {
 
 CommandLine parse(int argc, const char* const* argv) {
     Parser p;
+    // "--range=" is an empty value; the parser would take the next argument.
+    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.size() > 3 && arg.starts_with("--") && arg.ends_with("=")) {
+            const CLI::Option* o =
+                p.app.get_option_no_throw(std::string(arg.substr(0, arg.size() - 1)));
+            if (o && o->get_expected_max() > 0) usage(nameOf(o) + " braucht einen Wert");
+        }
+    }
     try {
         p.app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -67,7 +67,7 @@ int runWindow(const CommandLine& line, char* program) {
     QApplication::setApplicationVersion(QStringLiteral(KALMORA_VERSION));
 
     kalmora::qt::QtDialogs dialogs;
-    kalmora::qt::QtPrinter printer(dialogs.printer());
+    kalmora::qt::QtPrinter printer([&dialogs]() -> QPrinter& { return dialogs.printer(); });
     kalmora::qt::MainWindow window(dialogs, printer);
     dialogs.setParent(&window);
     window.showMaximized();
