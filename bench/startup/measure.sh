@@ -29,17 +29,20 @@ r = json.load(open(sys.argv[1]))["results"]
 base = r[0]["median"]
 names = ["empty C++ program", "kalmora --report examples/segler.dam",
          "kalmora --airfoil (%s files)" % sys.argv[2]]
+# Wall time, and the processor time (user + system), which other load on the
+# machine disturbs less.
+cpu = lambda x: x["user"] + x["system"]
 for name, x in zip(names, r):
-    print("%-40s median %6.2f ms  mean %6.2f ms  ratio %.2f" %
-          (name, x["median"] * 1e3, x["mean"] * 1e3, x["median"] / base))
+    print("%-40s wall median %6.2f ms  ratio %.2f   cpu mean %6.2f ms  ratio %.2f" %
+          (name, x["median"] * 1e3, x["median"] / base, cpu(x) * 1e3, cpu(x) / cpu(r[0])))
 PY
 
 echo "== window (exec -> mapped, resident memory; $rounds rounds, alternately, under Xvfb)"
 xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
   probe=$1; bare=$2; app=$3; rounds=$4
   for ((i = 0; i < rounds; i++)); do
-    echo "bare $("$probe" "$bare")"
-    echo "kalmora $("$probe" "$app")"
+    b=$("$probe" "$bare") && echo "bare $b"
+    k=$("$probe" "$app") && echo "kalmora $k"
   done' _ "$build/bench/kalmora_startup_probe" "$build/bench/kalmora_bare_window" \
   "$build/kalmora" "$rounds" |
 python3 -c '

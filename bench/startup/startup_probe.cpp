@@ -31,7 +31,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
+    // The server of xvfb-run may still be coming up.
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    for (int tries = 0; xcb_connection_has_error(x) && tries < 50; ++tries) {
+        xcb_disconnect(x);
+        usleep(100000);
+        x = xcb_connect(nullptr, nullptr);
+    }
     if (xcb_connection_has_error(x)) {
         std::fprintf(stderr, "no X display\n");
         return 2;
