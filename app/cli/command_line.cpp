@@ -81,7 +81,7 @@ struct Parser {
             value("--paper", "FORMAT", "Mit --plan: Papierformat A4, A3 oder Letter (Vorgabe A4).");
         lang = value("--lang", "SPRACHE", "Sprache der Texte: de oder en.");
         app.add_option("DATEI", files, "Modell- oder Profildateien.")
-            ->option_text("[DATEI...]")
+            ->option_text("...")
             ->group("Argumente");
     }
 
