@@ -47,14 +47,15 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
   "$build/kalmora" "$rounds" |
 python3 -c '
 import statistics, sys
-t = {"bare": [], "kalmora": []}; m = {"bare": [], "kalmora": []}
+t = {"bare": [], "kalmora": []}; m = {"bare": [], "kalmora": []}; c = {"bare": [], "kalmora": []}
 for line in sys.stdin:
-    k, ms, kb = line.split()
-    t[k].append(float(ms)); m[k].append(int(kb))
+    k, ms, kb, cpu = line.split()
+    t[k].append(float(ms)); m[k].append(int(kb)); c[k].append(float(cpu))
 for k in t:
-    print("%-8s exec->mapped median %6.1f ms (min %6.1f)  RSS median %6d kB" %
-          (k, statistics.median(t[k]), min(t[k]), statistics.median(m[k])))
-print("ratio    exec->mapped %.2f  RSS %.2f" % (
+    print("%-8s exec->mapped median %6.1f ms (min %6.1f)  cpu mean %6.1f ms  RSS median %6d kB" %
+          (k, statistics.median(t[k]), min(t[k]), statistics.mean(c[k]), statistics.median(m[k])))
+print("ratio    exec->mapped %.2f  cpu %.2f  RSS %.2f" % (
     statistics.median(t["kalmora"]) / statistics.median(t["bare"]),
+    statistics.mean(c["kalmora"]) / statistics.mean(c["bare"]),
     statistics.median(m["kalmora"]) / statistics.median(m["bare"])))
 '

@@ -1,6 +1,8 @@
 // Starts a program and measures, from outside, the time from exec to the first
-// top-level window being mapped on the X server, and the program's resident
-// memory at that moment. Prints "<milliseconds> <kB>" and ends the program.
+// top-level window being mapped on the X server, the program's resident memory
+// and the processor time it used until then (user + system; other load on the
+// machine disturbs it less than the wall time). Prints "<ms> <kB> <cpu ms>" and
+// ends the program.
 //   kalmora_startup_probe PROGRAM [ARGS...]        (DISPLAY must be set)
 #include <xcb/xcb.h>
 
@@ -12,6 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -22,6 +26,18 @@ long residentKb(pid_t pid) {
     while (std::getline(status, line))
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     return -1;
+}
+
+double processorMs(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // Fields after the command name in parentheses; utime and stime are 14 and 15.
+    std::istringstream rest(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i)
+        if (i >= 14) ticks += std::stod(field);
+    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 } // namespace
@@ -71,7 +87,7 @@ int main(int argc, char** argv) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
-        std::printf("%.1f %ld\n", ms, residentKb(child));
+        std::printf("%.1f %ld %.0f\n", ms, residentKb(child), processorMs(child));
         status = 0;
         break;
     }
