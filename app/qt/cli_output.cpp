@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -48,9 +50,13 @@ OutputSession::OutputSession() {
     form1.FormCreate();
 }
 
-int writeDrawing(OutputSession& s, const QString& output) {
-    const QString suffix = QFileInfo(output).suffix().toLower();
-    if (suffix != QStringLiteral("png") && suffix != QStringLiteral("svg")) {
+namespace {
+
+// The drawing into a file named by its bytes.
+int writeDrawingFile(OutputSession& s, const std::string& output) {
+    std::string suffix = output.substr(std::min(output.size(), output.rfind('.') + 1));
+    for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (output.rfind('.') == std::string::npos || (suffix != "png" && suffix != "svg")) {
         std::fprintf(stderr, "kalmora: die Ausgabedatei muss auf .png oder .svg enden (siehe "
                              "kalmora --help)\n");
         return 2;
@@ -60,7 +66,7 @@ int writeDrawing(OutputSession& s, const QString& output) {
     if (reportMessages(s.form)) return 1;
     const Rgb bg = findWindow(WindowId::Form3).background;
     const QColor background(bg.r, bg.g, bg.b);
-    const bool ok = suffix == QStringLiteral("svg")
+    const bool ok = suffix == "svg"
                         ? saveDrawingSvg(s.form.canvas.ops, background, output)
                         : saveDrawingPng(renderDrawing(s.form.canvas.ops, background), output);
     if (!ok) {
@@ -68,6 +74,12 @@ int writeDrawing(OutputSession& s, const QString& output) {
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int writeDrawing(OutputSession& s, const QString& output) {
+    return writeDrawingFile(s, QFile::encodeName(output).toStdString());
 }
 
 namespace {
@@ -91,12 +103,7 @@ int writeResultsPdf(OutputSession& s, const QString& output) {
 int runDrawing(const std::string& modelFile, const std::string& output) {
     OutputSession s;
     if (!openModel(s.form1, s.form, modelFile)) return 1;
-    const QString name = fileNameFromBytes(output);
-    if (name.isEmpty()) {
-        std::fprintf(stderr, "kalmora: %s\n", notWrittenMessage(output).c_str());
-        return 1;
-    }
-    return writeDrawing(s, name);
+    return writeDrawingFile(s, output);
 }
 
 int runPdf(const std::string& output, const std::string& modelFile) {

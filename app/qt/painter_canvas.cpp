@@ -80,8 +80,11 @@ QImage renderDrawing(const std::vector<CanvasOp>& ops, QColor background) {
     return image;
 }
 
-bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const QString& path) {
-    // Drawn in memory first: QSvgGenerator reports no write errors of its own.
+namespace {
+
+// The picture as SVG text, drawn in memory: QSvgGenerator reports no write
+// errors of its own. Empty when drawing failed.
+QByteArray svgContent(const std::vector<CanvasOp>& ops, QColor background) {
     QBuffer content;
     content.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
@@ -91,20 +94,43 @@ bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const Q
     svg.setResolution(96); // screen pixels
     svg.setTitle(QStringLiteral("Modellgeometrie"));
     QPainter p;
-    if (!p.begin(&svg)) return false;
+    if (!p.begin(&svg)) return {};
     prepare(p);
     p.fillRect(QRect(0, 0, kDrawingWidth, kDrawingHeight), background);
     PainterCanvas canvas(p, 0.5);
     replay(ops, canvas);
-    if (!p.end()) return false;
-    return writeWholeFile(path, content.data());
+    if (!p.end()) return {};
+    return content.data();
+}
+
+QByteArray pngContent(const QImage& image) {
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    if (!image.save(&content, "PNG")) return {};
+    return content.data();
+}
+
+} // namespace
+
+bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const QString& path) {
+    const QByteArray content = svgContent(ops, background);
+    return !content.isEmpty() && writeWholeFile(path, content);
+}
+
+bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background,
+                    const std::string& pathBytes) {
+    const QByteArray content = svgContent(ops, background);
+    return !content.isEmpty() && writeWholeFile(pathBytes, content);
 }
 
 bool saveDrawingPng(const QImage& image, const QString& path) {
-    QBuffer content;
-    content.open(QIODevice::WriteOnly);
-    if (!image.save(&content, "PNG")) return false;
-    return writeWholeFile(path, content.data());
+    const QByteArray content = pngContent(image);
+    return !content.isEmpty() && writeWholeFile(path, content);
+}
+
+bool saveDrawingPng(const QImage& image, const std::string& pathBytes) {
+    const QByteArray content = pngContent(image);
+    return !content.isEmpty() && writeWholeFile(pathBytes, content);
 }
 
 } // namespace kalmora::qt

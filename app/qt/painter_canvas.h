@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class QPainter;
@@ -46,5 +47,9 @@ QImage renderDrawing(const std::vector<CanvasOp>& ops, QColor background);
 bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const QString& path);
 // A picture as a PNG file, written the same safe way.
 bool saveDrawingPng(const QImage& image, const QString& path);
+// The same with the file name as bytes (from the command line).
+bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background,
+                    const std::string& pathBytes);
+bool saveDrawingPng(const QImage& image, const std::string& pathBytes);
 
 } // namespace kalmora::qt

@@ -127,8 +127,7 @@ void QPainterPageCanvas::endJob() {
     pdfWriter_.reset();
     const QByteArray content = pdfContent_ ? pdfContent_->data() : QByteArray();
     pdfContent_.reset();
-    const QString name = fileNameFromBytes(pdfPath_);
-    if (!painted || name.isEmpty() || !writeWholeFile(name, content))
+    if (!painted || !writeWholeFile(pdfPath_, content))
         throw FileError(notWrittenMessage(pdfPath_));
 }
 

@@ -15,6 +15,10 @@ namespace kalmora::qt {
 // old file left as it was.
 bool writeWholeFile(const QString& path, const QByteArray& content);
 
+// The same for a file name given as bytes (from the command line or the core);
+// a name that is no text in the system's encoding is written all the same.
+bool writeWholeFile(const std::string& pathBytes, const QByteArray& content);
+
 // The message for a file that could not be written, naming it.
 std::string notWrittenMessage(const QString& path);
 std::string notWrittenMessage(const std::string& pathBytes);

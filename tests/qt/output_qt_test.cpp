@@ -20,8 +20,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kalmora;
 using namespace kalmora::qt;
@@ -244,6 +250,37 @@ class OutputTest : public QObject {
         QCOMPARE(run({"--drawing", model, "-o", file("prog.jpg")}), 2);
         QCOMPARE(run({"--drawing", file("fehlt.dam"), "-o", file("fehlt.png")}), 1);
         QVERIFY(!QFile::exists(file("fehlt.png")));
+    }
+
+    // File names that are no UTF-8 (Latin-1 names on a UTF-8 system) reach the
+    // files as the bytes given: the model opens, the outputs get exactly that name.
+    void namesThatAreNotUtf8ArePassedAsBytes() {
+        if constexpr (!opensModelFiles<TForm1>()) QSKIP("this build cannot open model files yet");
+        const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/";
+        const std::string model = folder + "M\xf6we.dam", pdf = folder + "S\xe4ge.pdf",
+                          png = folder + "S\xe4ge.png";
+        QVERIFY(QFile::copy(QStringLiteral(KALMORA_TEST_DATA "/output/segler.dam"),
+                            QFile::decodeName(QByteArray::fromStdString(folder + "segler.dam"))));
+        QCOMPARE(std::rename((folder + "segler.dam").c_str(), model.c_str()), 0);
+        const auto run = [](std::vector<std::string> args) {
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::execv(argv[0], argv.data());
+                ::_exit(127);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        };
+        QCOMPARE(run({KALMORA_BINARY, "--pdf", pdf, model}), 0);
+        QCOMPARE(run({KALMORA_BINARY, "--drawing", model, "-o", png}), 0);
+        for (const std::string& out : {pdf, png}) {
+            struct stat st {};
+            QVERIFY2(::stat(out.c_str(), &st) == 0 && st.st_size > 100, out.c_str());
+        }
     }
 
     // A write that fails is an error, never a success: to a full device, into a
