@@ -3,6 +3,7 @@
 #include "app/headless_window.h"
 #include "app/i18n.h"
 #include "app/tform1.h"
+#include "calc/visible_text.h"
 #include "output/messages.h"
 #include "platform/grid_layout.h"
 
@@ -74,8 +75,10 @@ std::string pad(const std::string& s, std::size_t width) {
 
 void printText(const std::string& file, const MemoryForm& form,
                const std::vector<std::string>& messages, std::ostream& out) {
-    // The name is the user's, the rest is translated.
-    out << tr("Modell:") << " " << form.text(EditId::Edit7) << "  (" << file << ")\n\n";
+    // Texts from the file are shown with their control characters escaped: a
+    // downloaded model must not act on the user's terminal.
+    out << tr("Modell:") << " " << visibleText(form.text(EditId::Edit7)) << "  ("
+        << visibleText(file) << ")\n\n";
     out << pad(tr("Geometrische Werte"), 26) << pad(tr("Flügel"), 12) << tr("Höhenleitwerk")
         << "\n";
     const char* rows[] = {"Fläche [dm²]", "Mittl. Flächentiefe [mm]", "Streckung",
@@ -117,7 +120,7 @@ void printText(const std::string& file, const MemoryForm& form,
             << "\n";
     }
     out << tr("Rezahl [x 1000] bei Tiefe " + form.caption(kReynoldsChord)) << "\n";
-    for (const auto& m : messages) out << tr("Meldung: " + m) << "\n";
+    for (const auto& m : messages) out << tr("Meldung:") << " " << visibleText(tr(m)) << "\n";
 }
 
 } // namespace
@@ -169,7 +172,7 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
         first = false;
         if (!ok)
             for (const auto& m : s.form.messages)
-                err << "kalmora: " << file << ": " << tr(m) << "\n";
+                err << "kalmora: " << visibleText(file) << ": " << visibleText(tr(m)) << "\n";
     }
     return status;
 }

@@ -76,7 +76,8 @@ void TForm1::printResults(PageCanvas& page) {
     in.schenk = model_.neutralPoints.schenk;
     in.altenkirch = model_.neutralPoints.altenkirch;
     in.russow = model_.neutralPoints.russow;
-    in.liftRange = model_.modelData.liftRange;
+    // The range the table was computed for, not the one selected since.
+    in.liftRange = model_.trimTableRange;
     std::set<std::string> typed{Utf8Prefix(in.modelName, 68), in.airfoilName, in.cm0, in.a0,
                                 in.tailDistanceText};
     addCells(typed, in.wingCells);

@@ -1083,5 +1083,85 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <source>Neutralpunkte und Schwerpunkt ab Nasenleiste der Wurzelrippe</source>
         <translation>Neutral points and CG from the leading edge of the root rib</translation>
     </message>
+    <message>
+        <source>unbekannte Option: %s</source>
+        <translation>unknown option: %s</translation>
+    </message>
+    <message>
+        <source>%s nimmt keinen Wert</source>
+        <translation>%s takes no value</translation>
+    </message>
+    <message>
+        <source>%s ist mehrfach angegeben</source>
+        <translation>%s is given more than once</translation>
+    </message>
+    <message>
+        <source>falscher Aufruf</source>
+        <translation>wrong usage</translation>
+    </message>
+    <message>
+        <source>%s braucht einen Wert</source>
+        <translation>%s needs a value</translation>
+    </message>
+    <message>
+        <source>%s und %s schließen einander aus</source>
+        <translation>%s and %s exclude each other</translation>
+    </message>
+    <message>
+        <source>--json gilt nur mit --report</source>
+        <translation>--json holds only with --report</translation>
+    </message>
+    <message>
+        <source>--range gilt nur mit --report</source>
+        <translation>--range holds only with --report</translation>
+    </message>
+    <message>
+        <source>-o gilt nur mit --drawing</source>
+        <translation>-o holds only with --drawing</translation>
+    </message>
+    <message>
+        <source>--paper gilt nur mit --plan</source>
+        <translation>--paper holds only with --plan</translation>
+    </message>
+    <message>
+        <source>--range erwartet 0.1, 0.5 oder 1.2</source>
+        <translation>--range expects 0.1, 0.5 or 1.2</translation>
+    </message>
+    <message>
+        <source>--paper erwartet A4, A3 oder Letter</source>
+        <translation>--paper expects A4, A3 or Letter</translation>
+    </message>
+    <message>
+        <source>--lang erwartet de oder en</source>
+        <translation>--lang expects de or en</translation>
+    </message>
+    <message>
+        <source>überzählige Datei: %s</source>
+        <translation>surplus file: %s</translation>
+    </message>
+    <message>
+        <source>--report braucht mindestens eine Modelldatei</source>
+        <translation>--report needs at least one model file</translation>
+    </message>
+    <message>
+        <source>--report nimmt nur eine Profildatei (--airfoil)</source>
+        <translation>--report takes only one airfoil file (--airfoil)</translation>
+    </message>
+    <message>
+        <source>die Ausgabedatei muss auf .png oder .svg enden</source>
+        <translation>the output file must end in .png or .svg</translation>
+    </message>
+    <message>
+        <source>die Ausgabedatei muss auf .pdf, .svg oder .dxf enden</source>
+        <translation>the output file must end in .pdf, .svg or .dxf</translation>
+    </message>
+    <message>
+        <source>--plan braucht genau eine Modelldatei</source>
+        <translation>--plan needs exactly one model file</translation>
+    </message>
+    <message>
+        <source>kalmora: --plan ist noch nicht verfügbar</source>
+        <translation>kalmora: --plan is not available yet</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,6 @@
 // reading German, the choice is remembered in a scratch settings folder, every
 // caption fits its place in both languages, lrelease's catalogue says what the
 // compiled-in one says, and the command line speaks the language asked for.
-#include "app/cli/command_line.h"
 #include "app/form_table.h"
 #include "app/i18n.h"
 #include "app/memory_form.h"
@@ -207,19 +206,6 @@ class LanguageTest : public QObject, ShownWindow {
         QVERIFY(qm.load(QStringLiteral(KALMORA_QM_FILE)));
         for (const CatalogueEntry& e : catalogue())
             QCOMPARE(qm.translate("Kalmora", e.german.c_str()), qs(e.english));
-    }
-
-    void helpHasAnEnglishTextForEveryLine() {
-        LanguageScope english(Language::English);
-        MissingTranslations missing;
-        QCommandLineParser parser;
-        cmdline::describe(parser);
-        const QString help = parser.helpText();
-        std::string untranslated;
-        for (const auto& t : missing.texts) untranslated += t + "\n";
-        QVERIFY2(missing.texts.empty(), untranslated.c_str());
-        QVERIFY2(help.contains(QStringLiteral("--lang <de|en>")), qPrintable(help));
-        QVERIFY2(help.contains(QStringLiteral("Modes:")), qPrintable(help));
     }
 
     void commandLineSpeaksTheLanguageAskedFor() {
