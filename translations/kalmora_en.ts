@@ -656,6 +656,10 @@
         <translation>Model:</translation>
     </message>
     <message>
+        <source>Meldung:</source>
+        <translation>Message:</translation>
+    </message>
+    <message>
         <source>Unterlegt (bevorzugter Einsatzbereich): Spalten %s bis %s</source>
         <translation>Shaded (preferred operating range): columns %s to %s</translation>
     </message>

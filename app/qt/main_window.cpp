@@ -401,8 +401,9 @@ void MainWindow::retranslate() {
                 }
             }
     }
-    about_->retranslate();
-    geometry_->retranslate();
+    // Windows not made yet get their texts when they are made.
+    if (about_) about_->retranslate();
+    if (geometry_) geometry_->retranslate();
 }
 
 void MainWindow::bindEvents() {
