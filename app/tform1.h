@@ -143,6 +143,8 @@ class TForm1 : public EditChangeSink {
     std::unique_ptr<TProfil2> currentAirfoil_;
     std::string modelFileName_;      // the file name of SaveDialog1
     std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
+    // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.
+    std::string offeredFileName_;
 };
 
 } // namespace kalmora

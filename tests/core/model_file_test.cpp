@@ -308,31 +308,32 @@ TEST(ModelFileDisk, WriteProtectedFileIsNotReplaced) {
 // up to there (so the temporary file really holds part of the model).
 enum class FailAt { Create, WritePartWay, Flush, Close, Rename };
 
-class FailingFileSystem : public SaveFileSystem {
+class FailingFileSystem : public FileSystem {
   public:
     explicit FailingFileSystem(FailAt at) : at_(at) {}
     int createTemporary(std::string& t) override {
-        if (at_ == FailAt::Create) return errno = EACCES, -1;
-        return SaveFileSystem::createTemporary(t);
+        // Out of space: a refused folder would be written in place instead.
+        if (at_ == FailAt::Create) return errno = ENOSPC, -1;
+        return FileSystem::createTemporary(t);
     }
-    long write(int fd, const char* data, std::size_t size) override {
-        if (at_ != FailAt::WritePartWay) return SaveFileSystem::write(fd, data, size);
+    long write(int fd, const char* data, std::size_t size, std::uint64_t offset) override {
+        if (at_ != FailAt::WritePartWay) return FileSystem::write(fd, data, size, offset);
         if (written_) return errno = ENOSPC, -1;
         written_ = true;
-        return SaveFileSystem::write(fd, data, size / 2);
+        return FileSystem::write(fd, data, size / 2, offset);
     }
     bool flush(int fd) override {
         if (at_ == FailAt::Flush) return errno = EIO, false;
-        return SaveFileSystem::flush(fd);
+        return FileSystem::flush(fd);
     }
     bool close(int fd) override {
-        const bool ok = SaveFileSystem::close(fd);
+        const bool ok = FileSystem::close(fd);
         if (at_ == FailAt::Close) return errno = EIO, false;
         return ok;
     }
     bool rename(const std::string& from, const std::string& to) override {
         if (at_ == FailAt::Rename) return errno = EACCES, false;
-        return SaveFileSystem::rename(from, to);
+        return FileSystem::rename(from, to);
     }
 
   private:
@@ -364,7 +365,7 @@ TEST_P(SaveFault, LeavesThePreviousFileByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     ModelFile, SaveFault,
-    ::testing::Values(FaultCase{"Create", FailAt::Create, "Zugriff verweigert"},
+    ::testing::Values(FaultCase{"Create", FailAt::Create, "Datenträger voll"},
                       FaultCase{"WritePartWay", FailAt::WritePartWay, "Datenträger voll"},
                       FaultCase{"Flush", FailAt::Flush, "Ein-/Ausgabefehler"},
                       FaultCase{"Close", FailAt::Close, "Ein-/Ausgabefehler"},
