@@ -3,6 +3,7 @@
 #include "app/form_table.h"
 #include "app/qt/painter_canvas.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -23,9 +24,9 @@ bool reportMessages(MemoryForm& form) {
 
 // Loads a model file into the form as "Öffnen" does, once TForm1 can read model
 // files.
-template <typename Form1> bool openModel(Form1& form1, MemoryForm& form, const QString& path) {
+template <typename Form1> bool openModel(Form1& form1, MemoryForm& form, const std::string& path) {
     if constexpr (requires { form1.openModelFile(std::string()); }) {
-        form1.handle([&] { form1.openModelFile(path.toStdString()); });
+        form1.handle([&] { form1.openModelFile(path); });
         return !reportMessages(form);
     } else {
         (void)form1;
@@ -71,19 +72,19 @@ int writeResultsPdf(OutputSession& s, const QString& output) {
     s.form1.handle([&] { s.form1.Button1MouseDown(); });
     if (reportMessages(s.form)) return 1;
     // The page goes out as "Als PDF speichern…" would write it.
-    s.dialogs.answers.push_back(output.toStdString());
+    s.dialogs.answers.push_back(QFile::encodeName(output).toStdString());
     s.form1.handle([&] { s.form1.AlsPDF1Click(); });
     if (reportMessages(s.form)) return 1;
     return 0;
 }
 
-int runDrawing(const QString& modelFile, const QString& output) {
+int runDrawing(const std::string& modelFile, const QString& output) {
     OutputSession s;
     if (!openModel(s.form1, s.form, modelFile)) return 1;
     return writeDrawing(s, output);
 }
 
-int runPdf(const QString& output, const QString& modelFile) {
+int runPdf(const QString& output, const std::string& modelFile) {
     OutputSession s;
     if (!openModel(s.form1, s.form, modelFile)) return 1;
     return writeResultsPdf(s, output);

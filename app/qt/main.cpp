@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 
@@ -33,6 +34,15 @@ bool haveDisplay() {
     return (x && *x) || (w && *w);
 }
 
+// The bytes of the command-line argument that Qt decoded as `decoded`: a file
+// name that is no valid UTF-8 (Latin-1 from an old disk) loses bytes in a
+// QString, and the file would not be found.
+std::string argumentBytes(int argc, char** argv, const QString& decoded) {
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]) == decoded) return argv[i];
+    return QFile::encodeName(decoded).toStdString();
+}
+
 int usage(const char* text) {
     std::fprintf(stderr, "kalmora: %s (siehe kalmora --help)\n", text);
     return 2;
@@ -51,11 +61,13 @@ int runRendering(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("drawing"))) {
         if (!parser.isSet(QStringLiteral("output")))
             return usage("--drawing braucht -o BILD.png|BILD.svg");
-        return kalmora::qt::runDrawing(parser.value(QStringLiteral("drawing")),
-                                       parser.value(QStringLiteral("output")));
+        return kalmora::qt::runDrawing(
+            argumentBytes(argc, argv, parser.value(QStringLiteral("drawing"))),
+            parser.value(QStringLiteral("output")));
     }
     if (files.size() != 1) return usage("--pdf braucht genau eine Modelldatei");
-    return kalmora::qt::runPdf(parser.value(QStringLiteral("pdf")), files.first());
+    return kalmora::qt::runPdf(parser.value(QStringLiteral("pdf")),
+                               argumentBytes(argc, argv, files.first()));
 }
 
 } // namespace
@@ -85,7 +97,7 @@ int main(int argc, char** argv) {
     window.showMaximized();
     if (!parser.positionalArguments().isEmpty()) {
         // A model given on the command line opens as "Öffnen" would open it.
-        const std::string path = parser.positionalArguments().first().toStdString();
+        const std::string path = argumentBytes(argc, argv, parser.positionalArguments().first());
         window.dispatch([&] { window.form1().openModelFile(path); });
     }
     return QApplication::exec();

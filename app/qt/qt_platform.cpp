@@ -2,6 +2,7 @@
 
 #include "calc/errors.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -44,10 +45,12 @@ std::optional<std::string> QtDialogs::run(DialogId id, const FileDialogRequest& 
     QString& last = lastFilter_[id];
     const QString chosen = req.filterIndex > 0 ? selectedEntry(req.filter, req.filterIndex) : last;
     if (!chosen.isEmpty()) dlg.selectNameFilter(chosen);
-    if (!req.fileName.empty()) dlg.selectFile(QString::fromStdString(req.fileName));
+    // File names are the system's bytes, as far as Qt can carry them.
+    if (!req.fileName.empty())
+        dlg.selectFile(QFile::decodeName(QByteArray::fromStdString(req.fileName)));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     last = dlg.selectedNameFilter();
-    return dlg.selectedFiles().first().toStdString();
+    return QFile::encodeName(dlg.selectedFiles().first()).toStdString();
 }
 
 std::optional<std::string> QtDialogs::openFile(DialogId id, const FileDialogRequest& req) {
@@ -119,7 +122,7 @@ void QPainterPageCanvas::setTextBackground(Rgb c) {
 PageCanvas& QtPrinter::pdfPage(const std::string& path) {
     pdfPrinter_.setOutputFormat(QPrinter::PdfFormat);
     pdfPrinter_.setPageSize(QPageSize(QPageSize::A4));
-    pdfPrinter_.setOutputFileName(QString::fromStdString(path));
+    pdfPrinter_.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(path)));
     pdfPrinter_.setCreator(QStringLiteral("Kalmora"));
     return pdfCanvas_;
 }
