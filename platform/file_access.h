@@ -73,10 +73,10 @@ class RegularFile {
 // after it was written completely and flushed to the disk, with the old file's
 // mode, owner and group (as far as the process may set them) and extended
 // attributes (access lists among them). Where the folder refuses a temporary
-// file, or the file has further names (hard links), the content is written
-// into the existing file instead; should that fail, the old content is put
-// back as far as it can be. A directory, a pipe or a device, and a
-// write-protected file are refused without a change.
+// file or its rename over the old one, or the file has further names (hard
+// links), the content is written into the existing file instead; should that fail, the old content
+// is put back as far as it can be. A directory, a pipe or a device, and a write-protected file are
+// refused without a change.
 int ReplaceFile(const std::string& path, std::string_view bytes,
                 FileSystem& fs = SystemFileSystem());
 

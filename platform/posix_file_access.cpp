@@ -353,7 +353,13 @@ int ReplaceFile(const std::string& path, std::string_view bytes, FileSystem& fs)
     if (const int err = writeAll(fs, fd, bytes)) return fail(err, true);
     if (!fs.flush(fd)) return fail(errno, true);
     if (!fs.close(fd)) return fail(errno, false);
-    if (!fs.rename(temp, target)) return fail(errno, false);
+    if (!fs.rename(temp, target)) {
+        const int err = fail(errno, false);
+        // A folder with the sticky bit lets no one replace another's file, which
+        // may still be writable.
+        if (err == EACCES || err == EPERM) return writeInPlace(fs, target, bytes);
+        return err;
+    }
 
     // Make the rename itself durable; a failure here no longer risks the data.
     const std::string folder = folderOf(target);

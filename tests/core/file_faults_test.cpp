@@ -232,6 +232,27 @@ TEST(ModelFileFaults, SavingIntoAnUnwritableFolderWritesInPlace) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path("")), fs::directory_iterator()), 1);
 }
 
+// In a shared folder with the sticky bit (like /tmp) no one may replace
+// another's file; a file the user may write is written in place.
+TEST(ModelFileFaults, SavingAnothersWritableFileInAStickyFolderWritesInPlace) {
+    TempDir dir;
+    const std::string path = dir.write("gemeinsam.dam", "alt\r\n");
+    ::chmod(path.c_str(), 0666);
+    ::chmod(dir.path("").c_str(), 01777);
+    ModelTexts texts;
+    texts[0] = "neu";
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    EXPECT_TRUE(kalmora::testing::passesAsOrdinaryUser(
+        [&] { return messageOf([&] { WriteModelFile(path, texts); }).empty(); }));
+    EXPECT_EQ(readBytes(path), FormatModelFile(texts));
+    struct stat after {};
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path("")), fs::directory_iterator()), 1);
+}
+
 // A pipe (or a device) of that name is not replaced by a plain file.
 TEST(ModelFileFaults, SavingOverAPipeIsRefused) {
     TempDir dir;

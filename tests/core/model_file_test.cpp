@@ -332,7 +332,8 @@ class FailingFileSystem : public FileSystem {
         return ok;
     }
     bool rename(const std::string& from, const std::string& to) override {
-        if (at_ == FailAt::Rename) return errno = EACCES, false;
+        // Not refused permission: that would be written in place instead.
+        if (at_ == FailAt::Rename) return errno = EIO, false;
         return FileSystem::rename(from, to);
     }
 
@@ -369,5 +370,5 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"WritePartWay", FailAt::WritePartWay, "Datenträger voll"},
                       FaultCase{"Flush", FailAt::Flush, "Ein-/Ausgabefehler"},
                       FaultCase{"Close", FailAt::Close, "Ein-/Ausgabefehler"},
-                      FaultCase{"Rename", FailAt::Rename, "Zugriff verweigert"}),
+                      FaultCase{"Rename", FailAt::Rename, "Ein-/Ausgabefehler"}),
     [](const auto& info) { return std::string(info.param.name); });
