@@ -11,12 +11,11 @@
 
 namespace kalmora::qt {
 
-// The model file's name is the bytes given on the command line: a name that is
-// no valid UTF-8 would not survive a QString.
-// `kalmora --drawing FILE.dam -o OUT.png|OUT.svg`
-int runDrawing(const std::string& modelFile, const QString& output);
+// `kalmora --drawing FILE.dam -o OUT.png|OUT.svg`. The names are the bytes given
+// on the command line.
+int runDrawing(const std::string& modelFile, const std::string& output);
 // `kalmora --pdf OUT.pdf FILE.dam`
-int runPdf(const QString& output, const std::string& modelFile);
+int runPdf(const std::string& output, const std::string& modelFile);
 
 // The main window's behaviour on an in-memory form, with PDF pages written as
 // real PDF files.

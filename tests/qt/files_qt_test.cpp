@@ -140,7 +140,7 @@ class FilesTest : public QObject {
             writeModel(model, CollectModelTexts(typed.main->form1().form()));
         }
         const QString png = dir.filePath(QStringLiteral("a.png"));
-        QCOMPARE(kalmora::qt::runDrawing(model, png), 0);
+        QCOMPARE(kalmora::qt::runDrawing(model, QFile::encodeName(png).toStdString()), 0);
         QVERIFY(QFileInfo(png).size() > 0);
 
         const std::string gui =
