@@ -47,13 +47,6 @@ void glider(FormView& f) {
             if (!(r == 0 && c == 0)) f.setCell(GridId::StringGrid2, c + 1, r + 1, tail[r][c]);
 }
 
-// Whether this build's TForm1 opens model files (the command-line modes need it).
-template <typename Form1> constexpr bool opensModelFiles() {
-    return requires(Form1 & f) {
-        f.openModelFile(std::string());
-    };
-}
-
 QByteArray readAll(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -215,7 +208,6 @@ class OutputTest : public QObject {
 
     // The program itself: kalmora --drawing FILE.dam -o OUT and --pdf OUT FILE.dam.
     void programWritesPictureAndPage() {
-        if constexpr (!opensModelFiles<TForm1>()) QSKIP("this build cannot open model files yet");
         const QString model = QStringLiteral(KALMORA_TEST_DATA "/output/segler.dam");
         QVERIFY(QFile::exists(model));
         const auto run = [](const QStringList& args) {
