@@ -41,10 +41,10 @@ void TForm1::RunCalculation() {
         form_.showMessage(kTooFewTrapezoids);
         return;
     }
-    if (RefuseTrapezoidCount()) return;
+    if (refuseTrapezoidCount()) return;
     try {
         ReadWingPlanform();
-        CheckRibSpans();
+        checkRibSpans();
         ComputePlanformGeometry(model_);
         ShowWingGeometry();
         // A tail ahead of the wing has no meaning here; refuse it before anything
@@ -54,11 +54,11 @@ void TForm1::RunCalculation() {
             return;
         }
         ReadTailPlanform();
-        if (model_.currentSurface == 0) CheckRibSpans();
-        if (ConvertTailDistance() > 0) {
+        if (model_.currentSurface == 0) checkRibSpans();
+        if (convertTailDistance() > 0) {
             ComputePlanformGeometry(model_);
             ShowTailGeometry();
-            ConvertTailDistance();
+            convertTailDistance();
             ComputeLeverArm(model_);
             ComputeNeutralPointSchenk(model_);
             ComputeNeutralPointAltenkirch(model_);
@@ -66,13 +66,13 @@ void TForm1::RunCalculation() {
         }
         ShowTailGeometry();
         ShowNeutralPointPanel();
-        if (ConvertTailDistance() > 0) ComputeTrimTable();
+        if (convertTailDistance() > 0) ComputeTrimTable();
     } catch (const std::exception&) {
         form_.showMessage(kInputError);
     }
 }
 
-bool TForm1::RefuseTrapezoidCount() {
+bool TForm1::refuseTrapezoidCount() {
     // Only a count that reads as an integer is judged here; any other text fails
     // in the step that reads it, like every other input error.
     const auto refuse = [this](EditId edit, int max, const char* tooMany) {
@@ -98,14 +98,14 @@ bool TForm1::RefuseTrapezoidCount() {
            refuse(EditId::Edit2, rib_grid::kTailMaxTrapezoids, kTooManyTailTrapezoids);
 }
 
-float TForm1::ConvertTailDistance() {
+float TForm1::convertTailDistance() {
     model_.modelData.tailDistance = f32(ParseDecimal(form_.text(EditId::Edit3)));
     return model_.modelData.tailDistance;
 }
 
 void TForm1::ReadWingPlanform() {
     Planform& p = model_.planform;
-    clearRibs(p);
+    ClearRibs(p);
     model_.currentSurface = 1;
     p.trapezoidCount = ParseInteger(form_.text(EditId::Edit1));
     const int n = p.trapezoidCount;
@@ -114,7 +114,7 @@ void TForm1::ReadWingPlanform() {
 
     WingRibCells cells;
     readGridCells(form_, GridId::StringGrid1, cells);
-    readRibs(cells, p);
+    ReadRibs(cells, p);
 
     model_.wingGeometry.span = p.ribSpan[kTipSlot];
     p.ribSpan[n] = p.ribSpan[kTipSlot];
@@ -125,7 +125,7 @@ void TForm1::ReadWingPlanform() {
     model_.reynoldsChord = p.ribChord[n] >= 70.0f ? p.ribChord[n] : p.ribChord[n - 1];
 }
 
-void TForm1::CheckRibSpans() {
+void TForm1::checkRibSpans() {
     const Planform& p = model_.planform;
     for (int i = 1; i <= p.trapezoidCount && i < 5; ++i)
         if (p.ribSpan[i] == 0) throw RibSpanError();
@@ -137,8 +137,8 @@ void TForm1::ShowWingGeometry() {
 
 void TForm1::ReadTailPlanform() {
     Planform& p = model_.planform;
-    clearRibs(p);
-    if (ConvertTailDistance() == 0) {
+    ClearRibs(p);
+    if (convertTailDistance() == 0) {
         model_.currentSurface = 1;
         return;
     }
@@ -150,7 +150,7 @@ void TForm1::ReadTailPlanform() {
 
     TailRibCells cells;
     readGridCells(form_, GridId::StringGrid2, cells);
-    readRibs(cells, p);
+    ReadRibs(cells, p);
 
     model_.tailGeometry.span = p.ribSpan[kTipSlot];
     p.ribSpan[n] = p.ribSpan[kTipSlot];
@@ -160,7 +160,7 @@ void TForm1::ReadTailPlanform() {
 
 void TForm1::ShowTailGeometry() {
     using namespace geometry_grid;
-    if (ConvertTailDistance() == 0) {
+    if (convertTailDistance() == 0) {
         for (int row : {kAreaRow, kMeanChordRow, kAspectRatioRow, kNeutralPointRow})
             form_.setCell(GridId::StringGrid3, kTailColumn, row, "");
         form_.setCaption(result_label::kRelativeTailArea, "");
