@@ -125,6 +125,9 @@ class TForm1 : public EditChangeSink {
     // The results page onto a printer's or a PDF file's page.
     void printResults(PageCanvas& page);
     void showGeometryColumn(int column, const PlanformGeometry& g);
+    // Reads a surface's count and rib grid into the working table; returns the
+    // count. `span` receives the tip's span.
+    int readSurfaceRibs(EditId countEdit, GridId grid, int maxCount, float& span);
     // Edit3 converted into modelData.tailDistance; returns the stored value.
     float convertTailDistance();
     // A count outside what the rib table holds, refused with its message.

@@ -107,22 +107,25 @@ void TForm1::ReadWingPlanform() {
     Planform& p = model_.planform;
     ClearRibs(p);
     model_.currentSurface = 1;
-    p.trapezoidCount = ParseInteger(form_.text(EditId::Edit1));
+    const int n = readSurfaceRibs(EditId::Edit1, GridId::StringGrid1, rib_grid::kWingMaxTrapezoids,
+                                  model_.wingGeometry.span);
+    model_.reynoldsChord = 0;
+    model_.reynoldsChord = p.ribChord[n] >= 70.0f ? p.ribChord[n] : p.ribChord[n - 1];
+}
+
+int TForm1::readSurfaceRibs(EditId countEdit, GridId grid, int maxCount, float& span) {
+    Planform& p = model_.planform;
+    p.trapezoidCount = ParseInteger(form_.text(countEdit));
     const int n = p.trapezoidCount;
-    if (n < 1 || n > rib_grid::kWingMaxTrapezoids)
-        throw KalmoraError("Anzahl der Trapeze außerhalb 1 bis 4");
-
-    WingRibCells cells;
-    readGridCells(form_, GridId::StringGrid1, cells);
-    ReadRibs(cells, p);
-
-    model_.wingGeometry.span = p.ribSpan[kTipSlot];
+    if (n < 1 || n > maxCount)
+        throw KalmoraError("Anzahl der Trapeze außerhalb 1 bis " + std::to_string(maxCount));
+    ReadRibs(readRibCells(form_, grid), p);
+    // The tip, read into its own slot, also closes the last trapezoid in use.
+    span = p.ribSpan[kTipSlot];
     p.ribSpan[n] = p.ribSpan[kTipSlot];
     p.ribChord[n] = p.ribChord[kTipSlot];
     p.ribSweep[n] = p.ribSweep[kTipSlot];
-
-    model_.reynoldsChord = 0;
-    model_.reynoldsChord = p.ribChord[n] >= 70.0f ? p.ribChord[n] : p.ribChord[n - 1];
+    return n;
 }
 
 void TForm1::checkRibSpans() {
@@ -143,19 +146,8 @@ void TForm1::ReadTailPlanform() {
         return;
     }
     model_.currentSurface = 0;
-    p.trapezoidCount = ParseInteger(form_.text(EditId::Edit2));
-    const int n = p.trapezoidCount;
-    if (n < 1 || n > rib_grid::kTailMaxTrapezoids)
-        throw KalmoraError("Anzahl der Trapeze außerhalb 1 bis 2");
-
-    TailRibCells cells;
-    readGridCells(form_, GridId::StringGrid2, cells);
-    ReadRibs(cells, p);
-
-    model_.tailGeometry.span = p.ribSpan[kTipSlot];
-    p.ribSpan[n] = p.ribSpan[kTipSlot];
-    p.ribChord[n] = p.ribChord[kTipSlot];
-    p.ribSweep[n] = p.ribSweep[kTipSlot];
+    readSurfaceRibs(EditId::Edit2, GridId::StringGrid2, rib_grid::kTailMaxTrapezoids,
+                    model_.tailGeometry.span);
 }
 
 void TForm1::ShowTailGeometry() {
