@@ -247,7 +247,6 @@ class OutputTest : public QObject {
     // File names that are no UTF-8 (Latin-1 names on a UTF-8 system) reach the
     // files as the bytes given: the model opens, the outputs get exactly that name.
     void namesThatAreNotUtf8ArePassedAsBytes() {
-        if constexpr (!opensModelFiles<TForm1>()) QSKIP("this build cannot open model files yet");
         const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/";
         const std::string model = folder + "M\xf6we.dam", pdf = folder + "S\xe4ge.pdf",
                           png = folder + "S\xe4ge.png";
@@ -278,7 +277,6 @@ class OutputTest : public QObject {
     // A write that fails is an error, never a success: to a full device, into a
     // folder that takes no new file. Whatever was there before stays.
     void outputsAreWrittenWholeOrNotAtAll() {
-        if constexpr (!opensModelFiles<TForm1>()) QSKIP("this build cannot open model files yet");
         const QString model = QStringLiteral(KALMORA_TEST_DATA "/output/segler.dam");
         QProcess p;
         p.start(QStringLiteral(KALMORA_BINARY), {"--pdf", "/dev/full", model});
