@@ -49,21 +49,11 @@ std::string workedModelWithLine(std::size_t line, const std::string& text) {
     return bytes;
 }
 
-struct Window : HeadlessWindow {
-    void run(void (TForm1::*handler)()) {
-        f.handle([&] { (f.*handler)(); });
-    }
-    void open(const std::string& path) {
-        dialogs.answers.push_back(path);
-        run(&TForm1::ffnen1Click);
-    }
-};
-
 class DamagedModelFile : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedModelFile, OpensCalculatesDrawsPrintsAndSavesSafely) {
     kalmora::testing::TempDir dir;
-    Window w;
+    HeadlessWindow w;
     w.open(dir.write("kaputt.dam", GetParam().bytes()));
     const ModelTexts opened = CollectModelTexts(w.form);
     w.run(&TForm1::Button1MouseDown);
@@ -82,7 +72,7 @@ TEST_P(DamagedModelFile, OpensCalculatesDrawsPrintsAndSavesSafely) {
     if (w.f.modelFileName().empty()) w.dialogs.answers.push_back(path);
     w.run(&TForm1::Speichern1Click);
     EXPECT_EQ(w.f.modelFileName(), path);
-    Window again;
+    HeadlessWindow again;
     again.open(dir.path("kaputt.dam"));
     EXPECT_EQ(CollectModelTexts(again.form), opened);
 }

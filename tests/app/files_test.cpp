@@ -4,6 +4,7 @@
 #include "app/headless_window.h"
 #include "app/tform1.h"
 #include "modelfile/model_file.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,10 @@
 #include <iterator>
 
 using namespace kalmora;
+using kalmora::testing::readBytes;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void writeBytes(const fs::path& p, const std::string& bytes) {
     std::ofstream out(p, std::ios::binary);
@@ -27,24 +24,10 @@ void writeBytes(const fs::path& p, const std::string& bytes) {
 }
 
 struct Files : ::testing::Test, HeadlessWindow {
-    fs::path dir;
+    kalmora::testing::TempDir scratch;
+    const fs::path dir = scratch.root();
 
-    void SetUp() override {
-        std::string t = (fs::temp_directory_path() / "kalmora-files-XXXXXX").string();
-        dir = ::mkdtemp(t.data());
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     std::string path(const char* name) const { return (dir / name).string(); }
-    void run(void (TForm1::*handler)()) {
-        f.handle([&] { (f.*handler)(); });
-    }
-    void open(const std::string& p) {
-        dialogs.answers.push_back(p);
-        run(&TForm1::ffnen1Click);
-    }
     // The thirty controls of a model file in file order.
     std::vector<std::string> modelControls() {
         const GridId w = GridId::StringGrid1, t = GridId::StringGrid2;
@@ -158,6 +141,9 @@ struct RowCase {
     bool tailShown;              // kink row 3 visible
     std::vector<bool> tailKept;  // rows 1..3 keep the file's texts
 };
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RowRestore : public Files, public ::testing::WithParamInterface<RowCase> {};
 

@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 
 using namespace kalmora;
+using kalmora::testing::readBytes;
 using kalmora::testing::TempDir;
 namespace fs = std::filesystem;
 
@@ -35,11 +36,6 @@ std::string garbage(std::size_t size, std::uint32_t seed) {
     std::string s(size, '\0');
     for (char& c : s) c = static_cast<char>(rng() & 0xFF);
     return s;
-}
-
-std::string readBytes(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The message of the error `f` raises; empty when it raises none.
