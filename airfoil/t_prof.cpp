@@ -5,15 +5,10 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string_view>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kalmora {
 
@@ -24,58 +19,31 @@ namespace {
 constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 constexpr const char* kFileTooLarge = "Die Profildatei ist zu groß für eine Koordinatendatei.";
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-std::string openErrorText(int error) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return kFileNotFound;
-    case EACCES:
-    case EPERM:
-        return kAccessDenied;
-    default:
-        return kFileUnreadable;
-    }
+[[noreturn]] void readFailed(int error) {
+    if (error == ENOENT) throw FileError(kFileNotFound);
+    throw FileError(std::string(kFileUnreadablePrefix) + FileErrorText(error));
 }
 
 // Reads the file at path piece by piece into the reader, until the reader wants
-// no more or the file ends.
-airfoil::ContourText readContourFile(const std::string& path) {
-    // Opened without waiting, so that a pipe or a terminal is refused instead of
-    // blocking the window; only a plain file is read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw FileError(openErrorText(errno));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw FileError(kFileUnreadable);
-    }
-    const std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
-    if (!file) {
-        ::close(fd);
-        throw FileError(kFileUnreadable);
-    }
-    std::size_t size = 0;
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        const long end = std::ftell(file.get());
-        if (end > 0) size = static_cast<std::size_t>(end);
-        std::rewind(file.get());
-    }
-    airfoil::ContourTextReader reader(size);
+// no more or the file ends. Only a regular file is read: a pipe or a terminal
+// is refused instead of blocking the window.
+airfoil::ContourText readContourFile(const std::string& path, FileSystem& fs) {
+    RegularFile file(path, fs);
+    if (file.error() != 0) readFailed(file.error());
+    if (file.size() > kMaxFileBytes) throw FileError(kFileTooLarge);
+    airfoil::ContourTextReader reader(static_cast<std::size_t>(file.size()));
     constexpr std::size_t kPiece = 1 << 16;
     const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
     std::size_t total = 0;
     for (;;) {
-        const std::size_t got = std::fread(buffer.get(), 1, kPiece, file.get());
+        const long got = file.read(buffer.get(), kPiece);
+        if (got < 0) readFailed(file.error());
         if (got == 0) break;
-        total += got;
+        // A file that grows while it is read.
+        total += static_cast<std::size_t>(got);
         if (total > kMaxFileBytes) throw FileError(kFileTooLarge);
-        if (!reader.feed({buffer.get(), got})) break;
+        if (!reader.feed({buffer.get(), static_cast<std::size_t>(got)})) break;
     }
-    if (std::ferror(file.get())) throw FileError(kFileUnreadable);
     return reader.finish();
 }
 
@@ -128,12 +96,12 @@ long double mul(long double a, long double b) {
 
 } // namespace
 
-LoadOutcome TProfil2::LoadCoordinates(const std::string& path) {
+LoadOutcome TProfil2::LoadCoordinates(const std::string& path, FileSystem& fs) {
     points.clear();
     title.clear();
     fileName = std::filesystem::path(path).filename().string();
 
-    airfoil::ContourText text = readContourFile(path);
+    airfoil::ContourText text = readContourFile(path, fs);
     title = std::move(text.title);
     points = std::move(text.points);
     if (points.size() > kMaxPoints && text.end != airfoil::ContourEnd::Complete) {

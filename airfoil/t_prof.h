@@ -6,6 +6,7 @@
 // and camber maxima, the zero-lift angle a0 and the zero-lift moment cm0, by a
 // quadrature over 11 fixed chord stations.
 #include "calc/errors.h"
+#include "platform/file_access.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,8 +37,8 @@ inline constexpr const char* kUpperSurfaceShort =
     "Die Oberseite der Profilkontur reicht nicht bis an die Profilnase.";
 inline constexpr const char* kLowerSurfaceShort =
     "Die Unterseite der Profilkontur reicht nicht bis an die Profilnase.";
-inline constexpr const char* kFileUnreadable = "Die Profildatei kann nicht gelesen werden.";
-inline constexpr const char* kAccessDenied = "Zugriff verweigert";
+// Followed by the cause (FileErrorText): "…: Zugriff verweigert".
+inline constexpr const char* kFileUnreadablePrefix = "Die Profildatei kann nicht gelesen werden: ";
 
 // Point counts and indices are 16 bits wide.
 inline constexpr std::size_t kMaxPoints = 65535;
@@ -61,10 +62,12 @@ class TProfil2 {
     }
 
     // Replaces the contour by the points of the file at `path`; sets fileName
-    // and title. Raises FileError when the file cannot be opened or read,
+    // and title. Raises FileError when the file cannot be opened or read
+    // ("Datei nicht gefunden", otherwise kFileUnreadablePrefix and the cause),
     // ConversionError for a malformed number (the points before it stay, as
     // read) and AirfoilError for a file without points or with too many.
-    [[nodiscard]] LoadOutcome LoadCoordinates(const std::string& path);
+    [[nodiscard]] LoadOutcome LoadCoordinates(const std::string& path,
+                                              FileSystem& fs = SystemFileSystem());
 
     // Replaces the contour by the given points, as they are (no normalisation).
     // Raises AirfoilError for more than kMaxPoints points.

@@ -1,24 +1,39 @@
 #pragma once
 // A started main window without any window system: the in-memory form, dialogs
-// answered from a queue, a recording printer, and TForm1 after FormCreate. The
-// command-line modes, the tests and the benchmarks all drive the program so.
+// answered from a queue, a printer, and TForm1 after FormCreate. The command-line
+// modes, the tests, the benchmarks and the fuzz targets all drive the program so.
 #include "app/memory_form.h"
 #include "app/tform1.h"
+
+#include <string>
 
 namespace kalmora {
 
 struct HeadlessWindow {
+    // The printed pages, unless the window was given another printer.
+    RecordingPrinter printer;
     MemoryForm form;
     ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    TForm1 f{form, dialogs, printer};
+    TForm1 f;
 
-    HeadlessWindow() {
+    HeadlessWindow() : HeadlessWindow(printer) {}
+    // "Drucken" and "Als PDF speichern…" go to `pages` (e.g. real PDF files).
+    explicit HeadlessWindow(Printer& pages) : f{form, dialogs, pages} {
         form.setChangeSink(&f);
         f.FormCreate();
     }
     HeadlessWindow(const HeadlessWindow&) = delete;
     HeadlessWindow& operator=(const HeadlessWindow&) = delete;
+
+    // Runs a handler as the event loop would: an error lands in form.messages.
+    void run(void (TForm1::*handler)()) {
+        f.handle([&] { (f.*handler)(); });
+    }
+    // "Öffnen" with the dialog answering `path`.
+    void open(const std::string& path) {
+        dialogs.answers.push_back(path);
+        run(&TForm1::ffnen1Click);
+    }
 };
 
 } // namespace kalmora

@@ -50,7 +50,7 @@ void TForm1::FormCreate() {
         form_.setCell(g, kSpanColumn, 0, "Spannweite");
         form_.setCell(g, kChordColumn, 0, "Profiltiefe");
         form_.setCell(g, kSweepColumn, 0, "Pfeilung");
-        for (int r = kRootRow; r < rows; ++r) form_.setCell(g, kNameColumn, r, ribRowName(r));
+        for (int r = kRootRow; r < rows; ++r) form_.setCell(g, kNameColumn, r, RibRowName(r));
         form_.setCell(g, kSpanColumn, kRootRow, "-----");
         form_.setCell(g, kSweepColumn, kRootRow, "0");
         form_.setSelection(g, kNoSelection);

@@ -62,7 +62,7 @@ class TForm1 : public EditChangeSink {
     void Click3();
     // The steps of the run, each raising on a failure (public for the tests).
     void ReadWingPlanform();
-    void CheckRibSpans();
+    void checkRibSpans();
     void ShowWingGeometry();
     void ReadTailPlanform();
     void ShowTailGeometry();
@@ -125,11 +125,14 @@ class TForm1 : public EditChangeSink {
     // The results page onto a printer's or a PDF file's page.
     void printResults(PageCanvas& page);
     void showGeometryColumn(int column, const PlanformGeometry& g);
+    // Reads a surface's count and rib grid into the working table; returns the
+    // count. `span` receives the tip's span.
+    int readSurfaceRibs(EditId countEdit, GridId grid, int maxCount, float& span);
     // Edit3 converted into modelData.tailDistance; returns the stored value.
-    float ConvertTailDistance();
+    float convertTailDistance();
     // A count outside what the rib table holds, refused with its message.
-    bool RefuseTrapezoidCount();
-    void WriteCalculatorResult(EditId first, float a, EditId second, float b);
+    bool refuseTrapezoidCount();
+    void writeCalculatorResult(EditId first, float a, EditId second, float b);
     void countKeyUp(EditId edit, GridId grid, int maximum);
     void ShowRibRows(GridId grid, int count);
     std::optional<char> ribGridKeyPress(GridId grid, char key);
@@ -144,6 +147,8 @@ class TForm1 : public EditChangeSink {
     std::unique_ptr<TProfil2> currentAirfoil_;
     std::string modelFileName_;      // the file name of SaveDialog1
     std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
+    // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.
+    std::string offeredFileName_;
 };
 
 } // namespace kalmora

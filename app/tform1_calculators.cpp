@@ -32,7 +32,7 @@ void TForm1::Edit10MouseDown() {
 // Writing the two results raises their change events; only the active field's
 // handler computes, so the others return at once. Both results are computed
 // before either is written, so a fault leaves both fields as they were.
-void TForm1::WriteCalculatorResult(EditId first, float a, EditId second, float b) {
+void TForm1::writeCalculatorResult(EditId first, float a, EditId second, float b) {
     const std::string ta = calculatorText(a), tb = calculatorText(b);
     form_.setText(first, ta);
     form_.setText(second, tb);
@@ -41,19 +41,19 @@ void TForm1::WriteCalculatorResult(EditId first, float a, EditId second, float b
 void TForm1::Edit8change() {
     if (activeCalculatorField_ != CalculatorField::Sp) return;
     const CalculatorValues v = CalculateFromSp(model_, ParseDecimal(form_.text(EditId::Edit8)));
-    WriteCalculatorResult(EditId::Edit9, v.ewd, EditId::Edit10, v.stabi);
+    writeCalculatorResult(EditId::Edit9, v.ewd, EditId::Edit10, v.stabi);
 }
 
 void TForm1::Edit9change() {
     if (activeCalculatorField_ != CalculatorField::Ewd) return;
     const CalculatorValues v = CalculateFromEwd(model_, ParseDecimal(form_.text(EditId::Edit9)));
-    WriteCalculatorResult(EditId::Edit8, v.sp, EditId::Edit10, v.stabi);
+    writeCalculatorResult(EditId::Edit8, v.sp, EditId::Edit10, v.stabi);
 }
 
 void TForm1::Edit10change() {
     if (activeCalculatorField_ != CalculatorField::Stabi) return;
     const CalculatorValues v = CalculateFromStabi(model_, ParseDecimal(form_.text(EditId::Edit10)));
-    WriteCalculatorResult(EditId::Edit8, v.sp, EditId::Edit9, v.ewd);
+    writeCalculatorResult(EditId::Edit8, v.sp, EditId::Edit9, v.ewd);
 }
 
 } // namespace kalmora

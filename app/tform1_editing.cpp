@@ -59,7 +59,7 @@ void TForm1::ShowRibRows(GridId grid, int count) {
     // One kink row fewer than trapezoids.
     for (int row = kFirstKinkRow; row < kFirstKinkRow + count - 1; ++row) {
         form_.setRowHeight(grid, row, 20);
-        form_.setCell(grid, kNameColumn, row, ribRowName(row));
+        form_.setCell(grid, kNameColumn, row, RibRowName(row));
     }
     form_.setGridHeight(grid, (count + 2) * 20 + 10);
 }

@@ -101,20 +101,23 @@ void applyTexts(FormView& form, const ModelTexts& texts) {
     }
 }
 
-// Shows the kink rows a trapezoid count uses; the kink rows below it are emptied
-// and hidden. Only kink rows are touched: a count outside the valid range never
-// hides or empties the root or tip rib, which nothing would show again.
-void restoreKinkRows(FormView& form, GridId grid, int lastKinkRow, std::int64_t count) {
+// The rib rows after a file was read, for a trapezoid count: the kink rows are
+// shown, then the rows from the first unused one (count + 2) on are emptied, or
+// only that one row for the tail, and the unused kink rows hidden. Rows outside
+// the grid's rib rows are never touched, and the root and tip ribs are never
+// hidden: nothing would show them again.
+void restoreRows(FormView& form, GridId grid, int lastRow, std::int64_t count, bool onlyOneRow) {
     using namespace rib_grid;
-    for (int row = kFirstKinkRow; row <= lastKinkRow; ++row) form.setRowHeight(grid, row, 20);
-    // Kink k (from 1) is in use when count > k.
-    const std::int64_t firstUnused =
-        std::max<std::int64_t>(count + kFirstKinkRow - 1, kFirstKinkRow);
-    for (std::int64_t row = firstUnused; row <= lastKinkRow; ++row) {
+    for (int row = kFirstKinkRow; row <= lastRow; ++row) form.setRowHeight(grid, row, 20);
+    const std::int64_t firstUnused = count + kTipRow;
+    const std::int64_t lastEmptied = onlyOneRow ? firstUnused : lastRow;
+    for (std::int64_t row = std::max<std::int64_t>(firstUnused, kRootRow);
+         row <= std::min<std::int64_t>(lastEmptied, lastRow); ++row)
         for (int col = kSpanColumn; col <= kSweepColumn; ++col)
             form.setCell(grid, col, static_cast<int>(row), "");
+    for (std::int64_t row = std::max<std::int64_t>(firstUnused, kFirstKinkRow); row <= lastRow;
+         ++row)
         form.setRowHeight(grid, static_cast<int>(row), -1);
-    }
 }
 
 constexpr const char* kOpenFilter = "Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*";
@@ -141,6 +144,7 @@ void TForm1::Neu1Click() {
     for (LabelId l : result_label::kNeutralPoint) form_.setCaption(l, "");
     // A new model has no file yet: "Speichern" must not overwrite the last one.
     modelFileName_.clear();
+    offeredFileName_.clear();
 }
 
 void TForm1::ffnen1Click() {
@@ -157,17 +161,22 @@ void TForm1::ffnen1Click() {
 void TForm1::openModelFile(const std::string& path) {
     const ModelFileContents contents = ReadModelFile(path);
     if (contents.texts) applyTexts(form_, *contents.texts);
-    modelFileName_ = path;
+    // A file whose counts do not read as numbers may be anything (an airfoil
+    // file chosen by mistake): it is not the model's file, nor is the previous
+    // one, whose model the window no longer shows. "Speichern" then asks.
+    modelFileName_.clear();
+    offeredFileName_ = path;
     restoreRibRows();
+    modelFileName_ = path;
 }
 
 void TForm1::restoreRibRows() {
     // A count that is no integer stops here with its conversion error; the
     // texts read stay.
     const std::int32_t wing = ParseInteger(form_.text(EditId::Edit1));
-    restoreKinkRows(form_, GridId::StringGrid1, rib_grid::kWingLastRow, wing);
+    restoreRows(form_, GridId::StringGrid1, rib_grid::kWingLastRow, wing, false);
     const std::int32_t tail = ParseInteger(form_.text(EditId::Edit2));
-    restoreKinkRows(form_, GridId::StringGrid2, rib_grid::kTailLastRow, tail);
+    restoreRows(form_, GridId::StringGrid2, rib_grid::kTailLastRow, tail, true);
 }
 
 void TForm1::Speichern1Click() {
@@ -183,7 +192,7 @@ void TForm1::Speichernunter1Click() {
     request.filter = kSaveFilter;
     request.filterIndex = 1;
     request.defaultExt = "dam";
-    request.fileName = modelFileName_;
+    request.fileName = modelFileName_.empty() ? offeredFileName_ : modelFileName_;
     const auto path = dialogs_.saveFile(DialogId::SaveDialog1, request);
     if (!path) return;
     modelFileName_ = *path;

@@ -41,10 +41,10 @@ void TForm1::RunCalculation() {
         form_.showMessage(kTooFewTrapezoids);
         return;
     }
-    if (RefuseTrapezoidCount()) return;
+    if (refuseTrapezoidCount()) return;
     try {
         ReadWingPlanform();
-        CheckRibSpans();
+        checkRibSpans();
         ComputePlanformGeometry(model_);
         ShowWingGeometry();
         // A tail ahead of the wing has no meaning here; refuse it before anything
@@ -54,11 +54,11 @@ void TForm1::RunCalculation() {
             return;
         }
         ReadTailPlanform();
-        if (model_.currentSurface == 0) CheckRibSpans();
-        if (ConvertTailDistance() > 0) {
+        if (model_.currentSurface == 0) checkRibSpans();
+        if (convertTailDistance() > 0) {
             ComputePlanformGeometry(model_);
             ShowTailGeometry();
-            ConvertTailDistance();
+            convertTailDistance();
             ComputeLeverArm(model_);
             ComputeNeutralPointSchenk(model_);
             ComputeNeutralPointAltenkirch(model_);
@@ -66,13 +66,13 @@ void TForm1::RunCalculation() {
         }
         ShowTailGeometry();
         ShowNeutralPointPanel();
-        if (ConvertTailDistance() > 0) ComputeTrimTable();
+        if (convertTailDistance() > 0) ComputeTrimTable();
     } catch (const std::exception&) {
         form_.showMessage(kInputError);
     }
 }
 
-bool TForm1::RefuseTrapezoidCount() {
+bool TForm1::refuseTrapezoidCount() {
     // Only a count that reads as an integer is judged here; any other text fails
     // in the step that reads it, like every other input error.
     const auto refuse = [this](EditId edit, int max, const char* tooMany) {
@@ -98,34 +98,37 @@ bool TForm1::RefuseTrapezoidCount() {
            refuse(EditId::Edit2, rib_grid::kTailMaxTrapezoids, kTooManyTailTrapezoids);
 }
 
-float TForm1::ConvertTailDistance() {
+float TForm1::convertTailDistance() {
     model_.modelData.tailDistance = f32(ParseDecimal(form_.text(EditId::Edit3)));
     return model_.modelData.tailDistance;
 }
 
 void TForm1::ReadWingPlanform() {
     Planform& p = model_.planform;
-    clearRibs(p);
+    ClearRibs(p);
     model_.currentSurface = 1;
-    p.trapezoidCount = ParseInteger(form_.text(EditId::Edit1));
-    const int n = p.trapezoidCount;
-    if (n < 1 || n > rib_grid::kWingMaxTrapezoids)
-        throw KalmoraError("Anzahl der Trapeze außerhalb 1 bis 4");
-
-    WingRibCells cells;
-    readGridCells(form_, GridId::StringGrid1, cells);
-    readRibs(cells, p);
-
-    model_.wingGeometry.span = p.ribSpan[kTipSlot];
-    p.ribSpan[n] = p.ribSpan[kTipSlot];
-    p.ribChord[n] = p.ribChord[kTipSlot];
-    p.ribSweep[n] = p.ribSweep[kTipSlot];
-
+    const int n = readSurfaceRibs(EditId::Edit1, GridId::StringGrid1, rib_grid::kWingMaxTrapezoids,
+                                  model_.wingGeometry.span);
     model_.reynoldsChord = 0;
     model_.reynoldsChord = p.ribChord[n] >= 70.0f ? p.ribChord[n] : p.ribChord[n - 1];
 }
 
-void TForm1::CheckRibSpans() {
+int TForm1::readSurfaceRibs(EditId countEdit, GridId grid, int maxCount, float& span) {
+    Planform& p = model_.planform;
+    p.trapezoidCount = ParseInteger(form_.text(countEdit));
+    const int n = p.trapezoidCount;
+    if (n < 1 || n > maxCount)
+        throw KalmoraError("Anzahl der Trapeze außerhalb 1 bis " + std::to_string(maxCount));
+    ReadRibs(readRibCells(form_, grid), p);
+    // The tip, read into its own slot, also closes the last trapezoid in use.
+    span = p.ribSpan[kTipSlot];
+    p.ribSpan[n] = p.ribSpan[kTipSlot];
+    p.ribChord[n] = p.ribChord[kTipSlot];
+    p.ribSweep[n] = p.ribSweep[kTipSlot];
+    return n;
+}
+
+void TForm1::checkRibSpans() {
     const Planform& p = model_.planform;
     for (int i = 1; i <= p.trapezoidCount && i < 5; ++i)
         if (p.ribSpan[i] == 0) throw RibSpanError();
@@ -137,30 +140,19 @@ void TForm1::ShowWingGeometry() {
 
 void TForm1::ReadTailPlanform() {
     Planform& p = model_.planform;
-    clearRibs(p);
-    if (ConvertTailDistance() == 0) {
+    ClearRibs(p);
+    if (convertTailDistance() == 0) {
         model_.currentSurface = 1;
         return;
     }
     model_.currentSurface = 0;
-    p.trapezoidCount = ParseInteger(form_.text(EditId::Edit2));
-    const int n = p.trapezoidCount;
-    if (n < 1 || n > rib_grid::kTailMaxTrapezoids)
-        throw KalmoraError("Anzahl der Trapeze außerhalb 1 bis 2");
-
-    TailRibCells cells;
-    readGridCells(form_, GridId::StringGrid2, cells);
-    readRibs(cells, p);
-
-    model_.tailGeometry.span = p.ribSpan[kTipSlot];
-    p.ribSpan[n] = p.ribSpan[kTipSlot];
-    p.ribChord[n] = p.ribChord[kTipSlot];
-    p.ribSweep[n] = p.ribSweep[kTipSlot];
+    readSurfaceRibs(EditId::Edit2, GridId::StringGrid2, rib_grid::kTailMaxTrapezoids,
+                    model_.tailGeometry.span);
 }
 
 void TForm1::ShowTailGeometry() {
     using namespace geometry_grid;
-    if (ConvertTailDistance() == 0) {
+    if (convertTailDistance() == 0) {
         for (int row : {kAreaRow, kMeanChordRow, kAspectRatioRow, kNeutralPointRow})
             form_.setCell(GridId::StringGrid3, kTailColumn, row, "");
         form_.setCaption(result_label::kRelativeTailArea, "");

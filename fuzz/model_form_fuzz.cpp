@@ -7,6 +7,7 @@
 #include "app/tform1.h"
 #include "fuzz/scratch_file.h"
 #include "tests/app/model_fixtures.h"
+#include "tests/support/non_finite.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,18 +19,6 @@
 using namespace kalmora;
 
 namespace {
-
-struct Window : HeadlessWindow {
-    void run(void (TForm1::*handler)()) {
-        f.handle([&] { (f.*handler)(); });
-    }
-};
-
-bool showsNonFinite(std::string_view text) {
-    for (const char* word : {"inf", "nan", "INF", "NAN", "Inf", "NaN"})
-        if (text.find(word) != std::string_view::npos) return true;
-    return false;
-}
 
 // The page repeats the typed texts (the model name cut to its first characters);
 // any other text on it is made by the program and must be a plain number or caption.
@@ -47,14 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = fuzz::writeScratchFile("modell.dam", bytes);
     const std::string saved = fuzz::scratchDir() + "/gespeichert.dam";
 
-    Window w;
+    HeadlessWindow w;
     w.f.handle([&] { w.f.openModelFile(path); });
     const ModelTexts typed = CollectModelTexts(w.form);
 
     // Saved and opened again, the model has the same inputs.
     w.dialogs.answers.push_back(saved);
     w.run(&TForm1::Speichernunter1Click);
-    Window again;
+    HeadlessWindow again;
     again.f.handle([&] { again.f.openModelFile(saved); });
     if (CollectModelTexts(again.form) != typed) std::abort();
 
@@ -91,6 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     w.run(&TForm1::Button3Click);
     w.run(&TForm1::ErgebnisDrucken1Click);
     for (const PageText& t : w.printer.canvas.texts)
-        if (showsNonFinite(t.text) && !echoesAnInput(t.text, typed)) std::abort();
+        if (kalmora::testing::showsNonFinite(t.text) && !echoesAnInput(t.text, typed)) std::abort();
     return 0;
 }

@@ -12,14 +12,27 @@
 
 namespace kalmora::fuzz {
 
-inline const std::string& scratchDir() {
-    static const std::string dir = [] {
+// A folder of its own for the process, removed when the process ends normally.
+class ScratchDir {
+  public:
+    ScratchDir() {
         const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-        std::string t = std::string(base) + "/kalmora-fuzz-XXXXXX";
-        if (!::mkdtemp(t.data())) std::abort();
-        return t;
-    }();
-    return dir;
+        path_ = std::string(base) + "/kalmora-fuzz-XXXXXX";
+        if (!::mkdtemp(path_.data())) std::abort();
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+inline const std::string& scratchDir() {
+    static const ScratchDir dir;
+    return dir.path();
 }
 
 // The bytes as the file `name` in the scratch folder; returns its path.

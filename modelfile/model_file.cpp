@@ -5,13 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kalmora {
 
@@ -250,51 +244,19 @@ class ModelFileParser {
 
 // ---- errors
 
-std::string cause(int err) {
-    switch (err) {
-    case EACCES:
-    case EPERM:
-        return "Zugriff verweigert";
-    case ENOENT:
-    case ENOTDIR:
-        return "Pfad nicht gefunden";
-    case ENOSPC:
-    case EDQUOT:
-        return "Datenträger voll";
-    case EROFS:
-        return "Datenträger ist schreibgeschützt";
-    case EISDIR:
-        return "Der Name bezeichnet ein Verzeichnis";
-    case ENODEV:
-        return "Der Name bezeichnet keine gewöhnliche Datei";
-    case ENAMETOOLONG:
-        return "Dateiname zu lang";
-    case EMFILE:
-    case ENFILE:
-        return "Zu viele geöffnete Dateien";
-    case EIO:
-        return "Ein-/Ausgabefehler";
-    default:
-        return "Ein-/Ausgabefehler " + std::to_string(err);
-    }
-}
-
-[[noreturn]] void readFailed(const std::string& path, int err) {
-    throw FileError("Die Modelldatei \"" + path + "\" kann nicht gelesen werden: " + cause(err));
+[[noreturn]] void readFailed(const std::string& path, const std::string& cause) {
+    throw FileError("Die Modelldatei \"" + path + "\" kann nicht gelesen werden: " + cause);
 }
 
 [[noreturn]] void saveFailed(const std::string& path, int err) {
     throw FileError("Die Modelldatei \"" + path +
-                    "\" kann nicht gespeichert werden: " + cause(err));
+                    "\" kann nicht gespeichert werden: " + FileErrorText(err));
 }
 
-// Closes a descriptor when the reader leaves, also by an error.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
+[[noreturn]] void tooLarge(const std::string& path) {
+    throw FileError("Die Datei \"" + path +
+                    "\" wird nicht geöffnet: Mit mehr als 1 MiB ist sie keine Modelldatei.");
+}
 
 } // namespace
 
@@ -304,27 +266,21 @@ ModelFileContents ParseModelFile(std::string_view bytes) {
     return parser.finish();
 }
 
-ModelFileContents ReadModelFile(const std::string& path) {
-    // Opened without waiting, so that a pipe or a terminal is refused instead of
-    // blocking the window, and a device that never ends is not read at all.
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0) {
-        if (errno == ENOENT) throw FileError(kFileNotFound);
-        readFailed(path, errno);
-    }
-    struct stat st {};
-    if (::fstat(file.fd, &st) != 0) readFailed(path, errno);
-    if (S_ISDIR(st.st_mode)) readFailed(path, EISDIR);
-    if (!S_ISREG(st.st_mode)) readFailed(path, ENODEV);
+ModelFileContents ReadModelFile(const std::string& path, FileSystem& fs) {
+    RegularFile file(path, fs);
+    if (file.error() == ENOENT) throw FileError(kFileNotFound);
+    if (file.error() != 0) readFailed(path, FileErrorText(file.error()));
+    if (file.size() > kMaxModelFileBytes) tooLarge(path);
     ModelFileParser parser;
     std::vector<char> buffer(64 * 1024);
+    std::uint64_t total = 0;
     for (;;) {
-        const ssize_t n = ::read(file.fd, buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            readFailed(path, errno);
-        }
+        const long n = file.read(buffer.data(), buffer.size());
+        if (n < 0) readFailed(path, FileErrorText(file.error()));
         if (n == 0) break;
+        // A file that grows while it is read.
+        total += static_cast<std::uint64_t>(n);
+        if (total > kMaxModelFileBytes) tooLarge(path);
         parser.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
     }
     return parser.finish();
@@ -360,89 +316,15 @@ std::string FormatModelFile(const ModelTexts& texts, ModelFileEncoding* encoding
     return out;
 }
 
-int SaveFileSystem::createTemporary(std::string& pathTemplate) {
-    return ::mkostemp(pathTemplate.data(), O_CLOEXEC);
-}
-
-long SaveFileSystem::write(int fd, const char* data, std::size_t size) {
-    return static_cast<long>(::write(fd, data, size));
-}
-
-bool SaveFileSystem::flush(int fd) {
-    return ::fsync(fd) == 0;
-}
-
-bool SaveFileSystem::close(int fd) {
-    return ::close(fd) == 0;
-}
-
-bool SaveFileSystem::rename(const std::string& from, const std::string& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
-void SaveFileSystem::remove(const std::string& path) {
-    ::unlink(path.c_str());
-}
-
-ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& texts) {
-    SaveFileSystem fs;
-    return WriteModelFile(path, texts, fs);
-}
-
-ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& texts,
-                                 SaveFileSystem& fs) {
+ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& texts, FileSystem& fs) {
     ModelFileEncoding encoding{};
     const std::string bytes = FormatModelFile(texts, &encoding);
-
-    // Replace what a link points to, not the link itself.
-    std::string target = path;
-    std::error_code ec;
-    if (std::filesystem::is_symlink(path, ec)) {
-        const auto resolved = std::filesystem::weakly_canonical(path, ec);
-        if (!ec) target = resolved.string();
-    }
-
-    // The new file gets the old one's permissions, or the usual ones.
-    struct stat old {};
-    mode_t mode = 0;
-    if (::stat(target.c_str(), &old) == 0) {
-        if (S_ISDIR(old.st_mode)) saveFailed(path, EISDIR);
-        // A device or a pipe would be replaced by a plain file, not written to.
-        if (!S_ISREG(old.st_mode)) saveFailed(path, ENODEV);
-        // Replacing by rename would also replace a file that is write-protected.
-        if (::access(target.c_str(), W_OK) != 0) saveFailed(path, errno);
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-
-    std::string temp = target + ".tmp-XXXXXX";
-    const int fd = fs.createTemporary(temp);
-    if (fd < 0) saveFailed(path, errno);
-
-    const auto fail = [&](int err, bool open) {
-        if (open) fs.close(fd);
-        fs.remove(temp);
-        saveFailed(path, err);
-    };
-    ::fchmod(fd, mode);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const long n = fs.write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) fail(n < 0 ? errno : EIO, true);
-        done += static_cast<std::size_t>(n);
-    }
-    if (!fs.flush(fd)) fail(errno, true);
-    if (!fs.close(fd)) fail(errno, false);
-    if (!fs.rename(temp, target)) fail(errno, false);
-
-    // Make the rename itself durable; a failure here no longer risks the data.
-    const std::string dir = std::filesystem::path(target).parent_path().string();
-    const Descriptor d{::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (d.fd >= 0) ::fsync(d.fd);
+    // What is saved must open again.
+    if (bytes.size() > kMaxModelFileBytes)
+        throw FileError("Die Modelldatei \"" + path +
+                        "\" kann nicht gespeichert werden: Mit mehr als 1 MiB wäre sie keine "
+                        "Modelldatei.");
+    if (const int err = ReplaceFile(path, bytes, fs)) saveFailed(path, err);
     return encoding;
 }
 

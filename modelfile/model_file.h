@@ -8,8 +8,11 @@
 // instead (the whole file, without a byte order mark), and a file that is valid
 // UTF-8 and holds multi-byte sequences is read as UTF-8; so such a text opens
 // again intact. Texts in memory are UTF-8.
+#include "platform/file_access.h"
 #include <array>
+
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +20,10 @@
 namespace kalmora {
 
 inline constexpr int kModelFileLines = 30;
+
+// Thirty lines of numbers and a name take a few hundred bytes; a file far
+// beyond that is no model (a disk image, a 1 GB file of NULs) and is not read.
+inline constexpr std::uint64_t kMaxModelFileBytes = std::uint64_t{1} << 20;
 
 // The thirty texts in file order (line 1 is index 0), UTF-8.
 using ModelTexts = std::array<std::string, kModelFileLines>;
@@ -34,9 +41,10 @@ struct ModelFileContents {
 // of thirty lines, each later record replacing the earlier one; a last,
 // incomplete record leaves its missing lines empty, except that blank lines
 // after the last complete record are ignored (an editor's extra empty line).
+// A file larger than kMaxModelFileBytes is refused before a byte is read.
 // Raises FileError: "Datei nicht gefunden" for a missing file, otherwise a text
 // naming the file and the cause.
-ModelFileContents ReadModelFile(const std::string& path);
+ModelFileContents ReadModelFile(const std::string& path, FileSystem& fs = SystemFileSystem());
 
 // The same rules on bytes already in memory.
 ModelFileContents ParseModelFile(std::string_view bytes);
@@ -46,29 +54,13 @@ ModelFileContents ParseModelFile(std::string_view bytes);
 // every later line, so each is written as one blank.
 std::string FormatModelFile(const ModelTexts& texts, ModelFileEncoding* encoding = nullptr);
 
-// The low-level file operations of a save, replaceable so that a failure at any
-// step can be provoked. Each returns false and leaves errno set on failure.
-class SaveFileSystem {
-  public:
-    virtual ~SaveFileSystem() = default;
-    // Creates a new, unique file from the template (ending in "XXXXXX", which is
-    // replaced); returns a descriptor or -1.
-    virtual int createTemporary(std::string& pathTemplate);
-    // Writes some of the bytes; returns the number written or -1.
-    virtual long write(int fd, const char* data, std::size_t size);
-    virtual bool flush(int fd);
-    virtual bool close(int fd);
-    virtual bool rename(const std::string& from, const std::string& to);
-    virtual void remove(const std::string& path);
-};
-
 // Writes the model file. The previous file of that name is never damaged: the
 // texts go to a temporary file beside it, which replaces the old file only after
-// it was written completely and flushed to the disk. On any failure the
-// temporary file is removed, the old file stays as it was and a FileError is
-// raised. Returns the character set used.
-ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& texts);
+// it was written completely and flushed to the disk; the file keeps its mode,
+// owner, group, extended attributes and further names (ReplaceFile). On any
+// failure the old file stays as it was and a FileError names the file and the
+// cause. Returns the character set used.
 ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& texts,
-                                 SaveFileSystem& fs);
+                                 FileSystem& fs = SystemFileSystem());
 
 } // namespace kalmora

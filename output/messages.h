@@ -29,7 +29,7 @@ inline constexpr const char* kHelpText = "Hilfe: Siehe ReadMe-Dokument";
 // Names of the rib rows (column 0 of the rib grids, and the printout), from row 1:
 // root, tip, then the kinks.
 inline constexpr const char* kRibRowNames[] = {"Wurzel", "Endrippe", "Knick1", "Knick2", "Knick3"};
-constexpr const char* ribRowName(int row) {
+constexpr const char* RibRowName(int row) {
     return kRibRowNames[row - 1];
 }
 

@@ -103,15 +103,15 @@ void DrawPlanform(const PlanformDrawingInput& in, ModelState& model, Canvas& can
     const double s = static_cast<double>(span) / 2 > reach ? div(1400.0, static_cast<double>(span))
                                                            : div(600.0, reach);
 
-    clearRibs(p);
+    ClearRibs(p);
     model.currentSurface = 1;
     const int wingCount = ParseInteger(in.wingCount);
     p.trapezoidCount = wingCount;
-    readRibs(in.wingCells, p);
+    ReadRibs(in.wingCells, p);
     if (wingCount >= 1 && wingCount <= kWingMaxTrapezoids)
         drawSurface(p, wingCount, 0.0, s, canvas);
 
-    clearRibs(p);
+    ClearRibs(p);
     model.modelData.tailDistance = d;
     if (d == 0) {
         model.currentSurface = 1;
@@ -121,7 +121,7 @@ void DrawPlanform(const PlanformDrawingInput& in, ModelState& model, Canvas& can
     model.currentSurface = 0;
     const int tailCount = ParseInteger(in.tailCount);
     p.trapezoidCount = tailCount;
-    readRibs(in.tailCells, p);
+    ReadRibs(in.tailCells, p);
     if (tailCount >= 1 && tailCount <= kTailMaxTrapezoids) drawSurface(p, tailCount, d, s, canvas);
 }
 

@@ -75,7 +75,7 @@ void ribRows(Page& page, int firstLine,
     for (int row = kRootRow; row < static_cast<int>(cells.size()); ++row) {
         const int line = firstLine + row;
         const auto& rib = cells[static_cast<std::size_t>(row)];
-        page.text(line, kLeft, ribRowName(row));
+        page.text(line, kLeft, RibRowName(row));
         page.text(line, 460, rib[kSpanColumn]);
         page.text(line, 740, rib[kChordColumn]);
         page.text(line, 1040, rib[kSweepColumn]);

@@ -14,7 +14,7 @@ inline constexpr int kRootSlot = 0;
 inline constexpr int kTipSlot = 4;
 
 // The slot that a grid row's rib goes to.
-constexpr int ribSlot(int row) {
+constexpr int RibSlot(int row) {
     return row == rib_grid::kRootRow  ? kRootSlot
            : row == rib_grid::kTipRow ? kTipSlot
                                       : row - rib_grid::kFirstKinkRow + 1;
@@ -23,9 +23,9 @@ constexpr int ribSlot(int row) {
 // Clears the table and loads the grid's texts into it: the root's chord, the
 // tip's and every kink row's span, chord and sweep — every listed row, whatever
 // the trapezoid count. Raises on a number beyond float range.
-void readRibs(std::span<const std::array<std::string, rib_grid::kColumns>> cells, Planform& p);
+void ReadRibs(std::span<const std::array<std::string, rib_grid::kColumns>> cells, Planform& p);
 
 // Zero in every slot.
-void clearRibs(Planform& p);
+void ClearRibs(Planform& p);
 
 } // namespace kalmora

@@ -11,6 +11,7 @@
 #include "app/qt/language.h"
 #include "app/qt/main_window.h"
 #include "app/qt/painter_canvas.h"
+#include "output/messages.h"
 #include "output/planform_drawing.h"
 
 #include <QApplication>
@@ -154,19 +155,18 @@ bool writeHalfWing(qt::MainWindow& window, const QString& path) {
     };
 
     // The wing: spans on top, sweep and chord at each rib.
-    const char* kinkNames[] = {"Knick1", "Knick2", "Knick3"};
     struct Entry {
         Rib rib;
         QString name, span, chord, sweep;
     };
     std::vector<Entry> wing;
     for (int k = 0; k < wingCount; ++k) {
-        const int row = k + 1 < wingCount ? 3 + k : 2;
-        wing.push_back(
-            {lines.ribs[k],
-             k + 1 < wingCount ? QString::fromLatin1(kinkNames[k]) : QStringLiteral("Endrippe"),
-             cell(GridId::StringGrid1, 1, row), cell(GridId::StringGrid1, 2, row),
-             cell(GridId::StringGrid1, 3, row)});
+        using namespace rib_grid;
+        const int row = k + 1 < wingCount ? kFirstKinkRow + k : kTipRow;
+        wing.push_back({lines.ribs[k], QString::fromUtf8(RibRowName(row)),
+                        cell(GridId::StringGrid1, kSpanColumn, row),
+                        cell(GridId::StringGrid1, kChordColumn, row),
+                        cell(GridId::StringGrid1, kSweepColumn, row)});
     }
     int dimY = -52;
     for (const Entry& e : wing) {

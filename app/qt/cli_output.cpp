@@ -28,28 +28,13 @@ bool reportMessages(MemoryForm& form) {
     return any;
 }
 
-// Loads a model file into the form as "Öffnen" does, once TForm1 can read model
-// files.
-template <typename Form1> bool openModel(Form1& form1, MemoryForm& form, const std::string& path) {
-    if constexpr (requires { form1.openModelFile(std::string()); }) {
-        form1.handle([&] { form1.openModelFile(path); });
-        return !reportMessages(form);
-    } else {
-        (void)form1;
-        (void)form;
-        (void)path;
-        std::fprintf(stderr, "kalmora: Modelldateien können in dieser Version noch nicht "
-                             "gelesen werden.\n");
-        return false;
-    }
+// Loads a model file into the form as "Öffnen" does.
+bool openModel(OutputSession& s, const std::string& path) {
+    s.f.handle([&] { s.f.openModelFile(path); });
+    return !reportMessages(s.form);
 }
 
 } // namespace
-
-OutputSession::OutputSession() {
-    form.setChangeSink(&form1);
-    form1.FormCreate();
-}
 
 namespace {
 
@@ -63,7 +48,7 @@ int writeDrawingFile(OutputSession& s, const std::string& output) {
         return 2;
     }
     s.form.canvas.ops.clear();
-    s.form1.handle([&] { s.form1.Zeichnen_FL(); });
+    s.run(&TForm1::Zeichnen_FL);
     if (reportMessages(s.form)) return 1;
     const Rgb bg = findWindow(WindowId::Form3).background;
     const QColor background(bg.r, bg.g, bg.b);
@@ -87,9 +72,9 @@ namespace {
 
 // "Rechnen", then "Als PDF speichern…" with the name queued in the dialogs.
 int writeResultsPdfAs(OutputSession& s) {
-    s.form1.handle([&] { s.form1.Button1MouseDown(); });
+    s.run(&TForm1::Button1MouseDown);
     if (reportMessages(s.form)) return 1;
-    s.form1.handle([&] { s.form1.AlsPDF1Click(); });
+    s.run(&TForm1::AlsPDF1Click);
     if (reportMessages(s.form)) return 1;
     return 0;
 }
@@ -103,13 +88,13 @@ int writeResultsPdf(OutputSession& s, const QString& output) {
 
 int runDrawing(const std::string& modelFile, const std::string& output) {
     OutputSession s;
-    if (!openModel(s.form1, s.form, modelFile)) return 1;
+    if (!openModel(s, modelFile)) return 1;
     return writeDrawingFile(s, output);
 }
 
 int runPdf(const std::string& output, const std::string& modelFile) {
     OutputSession s;
-    if (!openModel(s.form1, s.form, modelFile)) return 1;
+    if (!openModel(s, modelFile)) return 1;
     // The page goes out as "Als PDF speichern…" would write it.
     s.dialogs.answers.push_back(output);
     return writeResultsPdfAs(s);

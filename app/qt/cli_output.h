@@ -1,8 +1,7 @@
 #pragma once
 // Command-line modes that render with Qt but open no window.
-#include "app/memory_form.h"
+#include "app/headless_window.h"
 #include "app/qt/qt_platform.h"
-#include "app/tform1.h"
 
 #include <QPrinter>
 #include <QString>
@@ -17,15 +16,16 @@ int runDrawing(const std::string& modelFile, const std::string& output);
 // `kalmora --pdf OUT.pdf FILE.dam`
 int runPdf(const std::string& output, const std::string& modelFile);
 
+// The pages of an output session: real PDF files.
+struct PdfPages {
+    QPrinter printerDevice{QPrinter::HighResolution};
+    QtPrinter pdfPrinter{printerDevice};
+};
+
 // The main window's behaviour on an in-memory form, with PDF pages written as
 // real PDF files.
-struct OutputSession {
-    OutputSession();
-    MemoryForm form;
-    ScriptedDialogs dialogs;
-    QPrinter printerDevice{QPrinter::HighResolution};
-    QtPrinter printer{printerDevice};
-    TForm1 form1{form, dialogs, printer};
+struct OutputSession : PdfPages, HeadlessWindow {
+    OutputSession() : HeadlessWindow(pdfPrinter) {}
 };
 
 // The steps after the model is in the form. Each returns the exit status and

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <limits>
+
 namespace kalmora::qt {
 
 namespace {
@@ -98,6 +100,9 @@ void buildWindow(WindowId id, QWidget* parent, QMap<QString, QWidget*>& out) {
         }
         case ControlKind::Edit: {
             auto* e = new KEdit(qs(c.caption), host);
+            // A model name may be longer than QLineEdit's 32767 characters;
+            // a cut text would be saved cut.
+            e->setMaxLength(std::numeric_limits<int>::max());
             if (c.color) {
                 QPalette p = e->palette();
                 p.setColor(QPalette::Base, qc(*c.color));

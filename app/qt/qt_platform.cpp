@@ -5,6 +5,7 @@
 #include "calc/errors.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -48,10 +49,12 @@ std::optional<std::string> QtDialogs::run(DialogId id, const FileDialogRequest& 
     QString& last = lastFilter_[id];
     const QString chosen = req.filterIndex > 0 ? selectedEntry(req.filter, req.filterIndex) : last;
     if (!chosen.isEmpty()) dlg.selectNameFilter(chosen);
-    if (!req.fileName.empty()) dlg.selectFile(QString::fromStdString(req.fileName));
+    // File names are the system's bytes, as far as Qt can carry them.
+    if (!req.fileName.empty())
+        dlg.selectFile(QFile::decodeName(QByteArray::fromStdString(req.fileName)));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     last = dlg.selectedNameFilter();
-    return dlg.selectedFiles().first().toStdString();
+    return QFile::encodeName(dlg.selectedFiles().first()).toStdString();
 }
 
 std::optional<std::string> QtDialogs::openFile(DialogId id, const FileDialogRequest& req) {

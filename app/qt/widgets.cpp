@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <limits>
+
 namespace kalmora::qt {
 
 namespace {
@@ -161,6 +163,7 @@ class GridDelegate : public QStyledItemDelegate {
                           const QModelIndex&) const override {
         auto* editor = new KEdit(parent);
         editor->setFrame(false);
+        editor->setMaxLength(std::numeric_limits<int>::max()); // a long cell is not cut
         KGrid* grid = grid_;
         if (grid->keyFilter) editor->keyFilter = [grid](char c) { return grid->editorKey(c); };
         return editor;

@@ -19,7 +19,8 @@ using namespace kalmora::fixtures;
 
 namespace {
 
-constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
+// A field that fills nearly the largest model file.
+constexpr std::size_t kHugeField = kMaxModelFileBytes - 1024;
 constexpr std::size_t kLongestMessage = 200;
 
 struct Damage {
@@ -48,21 +49,11 @@ std::string workedModelWithLine(std::size_t line, const std::string& text) {
     return bytes;
 }
 
-struct Window : HeadlessWindow {
-    void run(void (TForm1::*handler)()) {
-        f.handle([&] { (f.*handler)(); });
-    }
-    void open(const std::string& path) {
-        dialogs.answers.push_back(path);
-        run(&TForm1::ffnen1Click);
-    }
-};
-
 class DamagedModelFile : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedModelFile, OpensCalculatesDrawsPrintsAndSavesSafely) {
     kalmora::testing::TempDir dir;
-    Window w;
+    HeadlessWindow w;
     w.open(dir.write("kaputt.dam", GetParam().bytes()));
     const ModelTexts opened = CollectModelTexts(w.form);
     w.run(&TForm1::Button1MouseDown);
@@ -75,8 +66,13 @@ TEST_P(DamagedModelFile, OpensCalculatesDrawsPrintsAndSavesSafely) {
         EXPECT_LE(w.printer.canvas.texts.front().text.size(), 68u * 4); // the name, cut
     }
 
+    // A file that did not read as a model is not the model's file: "Speichern"
+    // asks, offering its name.
+    const std::string path = dir.path("kaputt.dam");
+    if (w.f.modelFileName().empty()) w.dialogs.answers.push_back(path);
     w.run(&TForm1::Speichern1Click);
-    Window again;
+    EXPECT_EQ(w.f.modelFileName(), path);
+    HeadlessWindow again;
     again.open(dir.path("kaputt.dam"));
     EXPECT_EQ(CollectModelTexts(again.form), opened);
 }
@@ -91,12 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                              "00",
                                                              4));
                }},
-        Damage{"TenMegabyteName",
-               [] { return workedModelWithLine(0, std::string(kTenMegabytes, 'N')); }},
-        Damage{"TenMegabyteCount",
-               [] { return workedModelWithLine(1, std::string(kTenMegabytes, '1')); }},
-        Damage{"TenMegabyteChord",
-               [] { return workedModelWithLine(6, std::string(kTenMegabytes, '9')); }},
+        Damage{"HugeName", [] { return workedModelWithLine(0, std::string(kHugeField, 'N')); }},
+        Damage{"HugeCount", [] { return workedModelWithLine(1, std::string(kHugeField, '1')); }},
+        Damage{"HugeChord", [] { return workedModelWithLine(6, std::string(kHugeField, '9')); }},
         Damage{"TenThousandLines",
                [] {
                    std::string s;

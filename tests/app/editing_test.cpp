@@ -37,6 +37,9 @@ struct CountCase {
     std::vector<bool> rows; // visible kink rows afterwards
     int height;
 };
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CountRule : public Editing, public ::testing::WithParamInterface<CountCase> {};
 
@@ -126,6 +129,9 @@ struct KeyCase {
     char key;
     std::optional<char> result;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NumberFilter : public Editing, public ::testing::WithParamInterface<KeyCase> {};
 

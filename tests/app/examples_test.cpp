@@ -3,6 +3,7 @@
 #include "app/headless_window.h"
 #include "app/tform1.h"
 #include "modelfile/model_file.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <iterator>
 
 using namespace kalmora;
+using kalmora::testing::readBytes;
 
 namespace {
 
@@ -17,13 +19,11 @@ struct Example {
     const char* file;
     bool withTail;
 };
+void PrintTo(const Example& c, std::ostream* os) {
+    *os << c.file;
+}
 
 class Examples : public ::testing::TestWithParam<Example> {};
-
-std::string readBytes(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 } // namespace
 

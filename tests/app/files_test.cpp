@@ -4,6 +4,7 @@
 #include "app/headless_window.h"
 #include "app/tform1.h"
 #include "modelfile/model_file.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,10 @@
 #include <iterator>
 
 using namespace kalmora;
+using kalmora::testing::readBytes;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void writeBytes(const fs::path& p, const std::string& bytes) {
     std::ofstream out(p, std::ios::binary);
@@ -27,24 +24,10 @@ void writeBytes(const fs::path& p, const std::string& bytes) {
 }
 
 struct Files : ::testing::Test, HeadlessWindow {
-    fs::path dir;
+    kalmora::testing::TempDir scratch;
+    const fs::path dir = scratch.root();
 
-    void SetUp() override {
-        std::string t = (fs::temp_directory_path() / "kalmora-files-XXXXXX").string();
-        dir = ::mkdtemp(t.data());
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     std::string path(const char* name) const { return (dir / name).string(); }
-    void run(void (TForm1::*handler)()) {
-        f.handle([&] { (f.*handler)(); });
-    }
-    void open(const std::string& p) {
-        dialogs.answers.push_back(p);
-        run(&TForm1::ffnen1Click);
-    }
     // The thirty controls of a model file in file order.
     std::vector<std::string> modelControls() {
         const GridId w = GridId::StringGrid1, t = GridId::StringGrid2;
@@ -153,14 +136,28 @@ TEST_F(Files, SaveAndOpenRestoreAllThirtyTextsExactly) {
 struct RowCase {
     const char* name;
     std::string wing, tail;
-    std::vector<bool> wingRows; // kink rows 3..5 visible
-    std::vector<bool> wingKept; // kink rows 3..5 keep the file's texts
-    bool tailRow, tailKept;
+    std::vector<bool> wingShown; // kink rows 3..5 visible
+    std::vector<bool> wingKept;  // rows 1..5 keep the file's texts
+    bool tailShown;              // kink row 3 visible
+    std::vector<bool> tailKept;  // rows 1..3 keep the file's texts
 };
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RowRestore : public Files, public ::testing::WithParamInterface<RowCase> {};
 
-TEST_P(RowRestore, UnusedKinkRowsAreEmptiedAndHidden) {
+// The text a cell holds after opening a file of "L<n>" lines: line n, or for
+// the root's span cell (not in the file) the "-----" shown at start-up.
+std::string fileText(GridId g, int col, int row) {
+    if (col == 1 && row == 1) return "-----";
+    const int wingLine[4] = {0, row + 1, row + 6, row + 11};
+    const int tailLine[4] = {0, row + 16, row + 19, row + 22};
+    const int line = g == GridId::StringGrid1 ? wingLine[col] : tailLine[col];
+    return std::string("L").append(std::to_string(line));
+}
+
+TEST_P(RowRestore, RowsTheCountLeavesUnusedAreEmptiedAndHidden) {
     const RowCase& c = GetParam();
     // Start from hidden rows and an odd grid height: opening changes no height.
     form.setText(EditId::Edit1, "1");
@@ -172,43 +169,68 @@ TEST_P(RowRestore, UnusedKinkRowsAreEmptiedAndHidden) {
     open(p);
     EXPECT_TRUE(form.messages.empty()) << form.messages.front();
     const GridId w = GridId::StringGrid1, t = GridId::StringGrid2;
-    for (int r = 3; r <= 5; ++r) {
-        const std::size_t k = static_cast<std::size_t>(r - 3);
-        EXPECT_EQ(form.rowHeight(w, r), c.wingRows[k] ? 20 : -1) << "row " << r;
-        // Line 3 + (r - 2) holds the span of wing row r.
-        EXPECT_EQ(form.cell(w, 1, r),
-                  c.wingKept[k] ? std::string("L").append(std::to_string(r + 1)) : "");
-        EXPECT_EQ(form.cell(w, 3, r),
-                  c.wingKept[k] ? std::string("L").append(std::to_string(r + 11)) : "");
-    }
-    EXPECT_EQ(form.rowHeight(t, 3), c.tailRow ? 20 : -1);
-    EXPECT_EQ(form.cell(t, 2, 3), c.tailKept ? "L22" : "");
-    // Root and tip ribs, headings and heights stay whatever the count.
+    for (int r = 3; r <= 5; ++r)
+        EXPECT_EQ(form.rowHeight(w, r), c.wingShown[static_cast<std::size_t>(r - 3)] ? 20 : -1)
+            << "row " << r;
+    EXPECT_EQ(form.rowHeight(t, 3), c.tailShown ? 20 : -1);
+    for (const auto& [g, kept] : {std::pair{w, c.wingKept}, std::pair{t, c.tailKept}})
+        for (int r = 1; r <= static_cast<int>(kept.size()); ++r)
+            for (int col = 1; col <= 3; ++col)
+                EXPECT_EQ(form.cell(g, col, r),
+                          kept[static_cast<std::size_t>(r - 1)] ? fileText(g, col, r) : "")
+                    << (g == w ? "wing" : "tail") << " cell " << col << "," << r;
+    // Root and tip ribs stay visible, headings and heights stay, whatever the count.
     for (GridId g : {w, t}) {
         for (int r : {0, 1, 2}) EXPECT_EQ(form.rowHeight(g, r), 20);
         EXPECT_EQ(form.cell(g, 2, 0), "Profiltiefe");
         EXPECT_EQ(form.cell(g, 0, 3), "Knick1");
         EXPECT_EQ(form.gridHeight(g), 70);
     }
-    EXPECT_EQ(form.cell(w, 2, 1), "L7");
-    EXPECT_EQ(form.cell(w, 1, 2), "L3");
-    EXPECT_EQ(form.cell(t, 2, 2), "L21");
 }
 
 const std::vector<bool> kAll{true, true, true}, kNone{false, false, false};
+const std::vector<bool> kWingAll{true, true, true, true, true};
+const std::vector<bool> kWingNone{false, false, false, false, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RowRestore,
     ::testing::Values(
-        RowCase{"Wing1Tail1", "1", "1", kNone, kNone, false, false},
-        RowCase{"Wing2Tail2", "2", "2", {true, false, false}, {true, false, false}, true, true},
-        RowCase{"Wing3", "3", "1", {true, true, false}, {true, true, false}, false, false},
-        RowCase{"Wing4", "4", "2", kAll, kAll, true, true},
-        RowCase{"Wing0Tail0", "0", "0", kNone, kNone, false, false},
-        RowCase{"NegativeCounts", "-7", "-1", kNone, kNone, false, false},
-        RowCase{"Wing5Tail3", "5", "3", kAll, kAll, true, true},
-        RowCase{"LargestCounts", "2147483647", "2147483647", kAll, kAll, true, true},
-        RowCase{"SmallestCounts", "-2147483648", "-2147483648", kNone, kNone, false, false}),
+        RowCase{"Wing1Tail1",
+                "1",
+                "1",
+                kNone,
+                {true, true, false, false, false},
+                false,
+                {true, true, false}},
+        RowCase{"Wing2Tail2",
+                "2",
+                "2",
+                {true, false, false},
+                {true, true, true, false, false},
+                true,
+                kAll},
+        RowCase{"Wing3",
+                "3",
+                "1",
+                {true, true, false},
+                {true, true, true, true, false},
+                false,
+                {true, true, false}},
+        RowCase{"Wing4", "4", "2", kAll, kWingAll, true, kAll},
+        // Count 0: the first unused row is the tip; the tail empties only that
+        // row and keeps its kink row's texts (hidden).
+        RowCase{"Wing0Tail0",
+                "0",
+                "0",
+                kNone,
+                {true, false, false, false, false},
+                false,
+                {true, false, true}},
+        RowCase{"NegativeCounts", "-7", "-1", kNone, kWingNone, false, {false, true, true}},
+        RowCase{"MinusOneMinusTwo", "-1", "-2", kNone, kWingNone, false, kAll},
+        RowCase{"Wing5Tail3", "5", "3", kAll, kWingAll, true, kAll},
+        RowCase{"LargestCounts", "2147483647", "2147483647", kAll, kWingAll, true, kAll},
+        RowCase{"SmallestCounts", "-2147483648", "-2147483648", kNone, kWingNone, false, kAll}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Files, CountThatIsNoIntegerStopsTheRowRestore) {
@@ -225,7 +247,8 @@ TEST_F(Files, CountThatIsNoIntegerStopsTheRowRestore) {
     EXPECT_EQ(form.rowHeight(GridId::StringGrid1, 5), -1);
     EXPECT_EQ(form.rowHeight(GridId::StringGrid2, 3), 20);
     EXPECT_EQ(form.cell(GridId::StringGrid2, 2, 3), "L22");
-    EXPECT_EQ(f.modelFileName(), p);
+    // Not known to be a model: not the model's file.
+    EXPECT_EQ(f.modelFileName(), "");
 
     // A failing tail count: the wing rows are restored, the tail's not.
     form.messages.clear();
@@ -235,6 +258,36 @@ TEST_F(Files, CountThatIsNoIntegerStopsTheRowRestore) {
     EXPECT_EQ(form.rowHeight(GridId::StringGrid1, 4), -1);
     EXPECT_EQ(form.cell(GridId::StringGrid1, 1, 4), "");
     EXPECT_EQ(form.cell(GridId::StringGrid2, 2, 3), "L22");
+}
+
+// An airfoil file opened by mistake shows the count's conversion error; it
+// does not become the model's file, and neither stays the previous model's
+// file: "Speichern" asks, offering the file opened.
+TEST_F(Files, FileThatIsNoModelIsNotSavedOverWithoutAsking) {
+    const std::string model = path("modell.dam");
+    writeBytes(model, modelWithCounts("2", "1"));
+    open(model);
+    const std::string modelBytes = readBytes(model);
+    const std::string airfoil = path("clarky.dat");
+    fs::copy_file(std::string(KALMORA_TEST_DATA) + "/airfoils/clarky.dat", airfoil);
+    const std::string airfoilBytes = readBytes(airfoil);
+    open(airfoil);
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_NE(form.messages[0].find("ist kein gültiger Integerwert"), std::string::npos);
+    EXPECT_EQ(f.modelFileName(), "");
+
+    dialogs.answers.push_back(std::nullopt);
+    run(&TForm1::Speichern1Click);
+    ASSERT_EQ(dialogs.requests.back().first, DialogId::SaveDialog1);
+    EXPECT_EQ(dialogs.requests.back().second.fileName, airfoil);
+    EXPECT_EQ(readBytes(airfoil), airfoilBytes);
+    EXPECT_EQ(readBytes(model), modelBytes);
+
+    const std::string copy = path("kopie.dam");
+    dialogs.answers.push_back(copy);
+    run(&TForm1::Speichern1Click);
+    EXPECT_EQ(f.modelFileName(), copy);
+    EXPECT_EQ(readBytes(airfoil), airfoilBytes);
 }
 
 TEST_F(Files, EmptyFileChangesNoControlButBecomesTheCurrentFile) {

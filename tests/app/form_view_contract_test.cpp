@@ -1,11 +1,11 @@
 // The in-memory form keeps the FormView contract.
-#include "../support/form_view_contract.h"
+#include "tests/support/form_view_contract.h"
 
 #include "app/headless_window.h"
 
 namespace kalmora::testing {
-namespace {
 
+// Named (not anonymous) so that CTest shows a short type name.
 struct MemoryFormHost {
     HeadlessWindow window;
     FormView& form() { return window.form; }
@@ -13,5 +13,4 @@ struct MemoryFormHost {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(InMemory, FormViewContract, MemoryFormHost);
 
-} // namespace
 } // namespace kalmora::testing

@@ -14,8 +14,8 @@
 // A check compares the control's text (blanks at both ends dropped) with the
 // value, and the value must also stand in the guide's text right after the
 // comment (up to the next blank line), so prose and program cannot part.
+#include "app/headless_window.h"
 #include "app/i18n.h"
-#include "app/memory_form.h"
 #include "app/tform1.h"
 #include "tests/support/temp_dir.h"
 
@@ -139,11 +139,7 @@ namespace {
 // go as the guide says lands in `problems`.
 class Walkthrough {
   public:
-    explicit Walkthrough(Language language = Language::German)
-        : language_(language), f_(form_, dialogs_, printer_) {
-        form_.setChangeSink(&f_);
-        f_.FormCreate();
-    }
+    explicit Walkthrough(Language language = Language::German) : language_(language) {}
 
     std::vector<std::string> problems;
 
@@ -154,28 +150,28 @@ class Walkthrough {
         std::getline(in, value);
         value = trim(value);
         if (verb == "open") {
-            dialogs_.answers.push_back(kSource + "/" + arg);
-            run(stepText, [&] { f_.ffnen1Click(); });
+            w_.dialogs.answers.push_back(kSource + "/" + arg);
+            run(stepText, [&] { w_.f.ffnen1Click(); });
         } else if (verb == "airfoil") {
-            dialogs_.answers.push_back(kSource + "/" + arg);
-            run(stepText, [&] { f_.Button2MouseDown(); });
+            w_.dialogs.answers.push_back(kSource + "/" + arg);
+            run(stepText, [&] { w_.f.Button2MouseDown(); });
         } else if (verb == "Rechnen") {
-            run(stepText, [&] { f_.Button1MouseDown(); });
+            run(stepText, [&] { w_.f.Button1MouseDown(); });
         } else if (verb == "type" && (arg == "Edit8" || arg == "Edit9" || arg == "Edit10")) {
             const auto edit = static_cast<EditId>(std::stoi(arg.substr(4)));
             run(stepText, [&] {
-                if (edit == EditId::Edit8) f_.Edit8MouseDown();
-                if (edit == EditId::Edit9) f_.Edit9MouseDown();
-                if (edit == EditId::Edit10) f_.Edit10MouseDown();
-                form_.setText(edit, value);
+                if (edit == EditId::Edit8) w_.f.Edit8MouseDown();
+                if (edit == EditId::Edit9) w_.f.Edit9MouseDown();
+                if (edit == EditId::Edit10) w_.f.Edit10MouseDown();
+                w_.form.setText(edit, value);
             });
         } else if (verb == "pdf") {
-            dialogs_.answers.push_back(scratch_.path("modell.pdf"));
-            run(stepText, [&] { f_.AlsPDF1Click(); });
-            if (printer_.pdfPaths.empty()) problems.push_back(stepText + ": no PDF written");
+            w_.dialogs.answers.push_back(scratch_.path("modell.pdf"));
+            run(stepText, [&] { w_.f.AlsPDF1Click(); });
+            if (w_.printer.pdfPaths.empty()) problems.push_back(stepText + ": no PDF written");
         } else if (verb == "save") {
-            dialogs_.answers.push_back(scratch_.path("modell.dam"));
-            run(stepText, [&] { f_.Speichernunter1Click(); });
+            w_.dialogs.answers.push_back(scratch_.path("modell.dam"));
+            run(stepText, [&] { w_.f.Speichernunter1Click(); });
             if (readFile(scratch_.path("modell.dam")).empty())
                 problems.push_back(stepText + ": no model file written");
         } else {
@@ -195,33 +191,32 @@ class Walkthrough {
     std::optional<std::string> shownValue(const std::string& name) {
         std::smatch m;
         if (std::regex_match(name, m, std::regex(R"(Label(\d+))")))
-            return trim(form_.caption(Label(std::stoi(m[1]))));
+            return trim(w_.form.caption(Label(std::stoi(m[1]))));
         if (std::regex_match(name, m, std::regex(R"(Edit(\d+))")))
-            return trim(form_.text(static_cast<EditId>(std::stoi(m[1]))));
+            return trim(w_.form.text(static_cast<EditId>(std::stoi(m[1]))));
         if (std::regex_match(name, m, std::regex(R"(StringGrid([1-4])\((\d+),(\d+)\))")))
-            return trim(
-                form_.cell(static_cast<GridId>(std::stoi(m[1])), std::stoi(m[2]), std::stoi(m[3])));
+            return trim(w_.form.cell(static_cast<GridId>(std::stoi(m[1])), std::stoi(m[2]),
+                                     std::stoi(m[3])));
         if (name == "highlight") {
-            const GridRect r = form_.selection(GridId::StringGrid4);
+            const GridRect r = w_.form.selection(GridId::StringGrid4);
             const bool english = language_ == Language::English;
             if (r == kNoSelection) return english ? "none" : "keine";
-            return trim(form_.cell(GridId::StringGrid4, r.left, 0)) + (english ? " to " : " bis ") +
-                   trim(form_.cell(GridId::StringGrid4, r.right, 0));
+            return trim(w_.form.cell(GridId::StringGrid4, r.left, 0)) +
+                   (english ? " to " : " bis ") +
+                   trim(w_.form.cell(GridId::StringGrid4, r.right, 0));
         }
         return std::nullopt;
     }
 
     void run(const std::string& stepText, const std::function<void()>& handler) {
-        f_.handle(handler);
-        for (const std::string& m : form_.messages) problems.push_back(stepText + ": message " + m);
-        form_.messages.clear();
+        w_.f.handle(handler);
+        for (const std::string& m : w_.form.messages)
+            problems.push_back(stepText + ": message " + m);
+        w_.form.messages.clear();
     }
 
     Language language_;
-    MemoryForm form_;
-    ScriptedDialogs dialogs_;
-    RecordingPrinter printer_;
-    TForm1 f_;
+    HeadlessWindow w_;
     kalmora::testing::TempDir scratch_;
 };
 

@@ -2,6 +2,8 @@
 // Models typed into a form as a user would, and the result screen read back, for
 // the tests of the calculation and of the commands that work with its results.
 #include "platform/form_view.h"
+#include "platform/grid_layout.h"
+#include "tests/support/non_finite.h"
 
 #include <map>
 #include <string>
@@ -29,17 +31,17 @@ struct Model {
 };
 
 inline void typeSurface(FormView& form, EditId countEdit, GridId grid, const Surface& s) {
+    using namespace rib_grid;
+    const auto typeRib = [&](int row, const Rib& r) {
+        form.setCell(grid, kSpanColumn, row, r.span);
+        form.setCell(grid, kChordColumn, row, r.chord);
+        form.setCell(grid, kSweepColumn, row, r.sweep);
+    };
     form.setText(countEdit, s.count);
-    form.setCell(grid, 2, 1, s.rootChord);
-    form.setCell(grid, 1, 2, s.tip.span);
-    form.setCell(grid, 2, 2, s.tip.chord);
-    form.setCell(grid, 3, 2, s.tip.sweep);
-    for (std::size_t k = 0; k < s.kinks.size(); ++k) {
-        const int row = 3 + static_cast<int>(k);
-        form.setCell(grid, 1, row, s.kinks[k].span);
-        form.setCell(grid, 2, row, s.kinks[k].chord);
-        form.setCell(grid, 3, row, s.kinks[k].sweep);
-    }
+    form.setCell(grid, kChordColumn, kRootRow, s.rootChord);
+    typeRib(kTipRow, s.tip);
+    for (std::size_t k = 0; k < s.kinks.size(); ++k)
+        typeRib(kFirstKinkRow + static_cast<int>(k), s.kinks[k]);
 }
 
 inline void typeWing(FormView& form, const Surface& s) {
@@ -83,8 +85,8 @@ inline Screen screenOf(const FormView& form) {
     Screen s;
     for (int l = 1; l <= 46; ++l) s["Label" + std::to_string(l)] = form.caption(Label(l));
     for (GridId g : {GridId::StringGrid3, GridId::StringGrid4}) {
-        const int cols = g == GridId::StringGrid3 ? 4 : 13;
-        const int rows = g == GridId::StringGrid3 ? 5 : 6;
+        const int cols = g == GridId::StringGrid3 ? geometry_grid::kColumns : trim_grid::kColumns;
+        const int rows = g == GridId::StringGrid3 ? geometry_grid::kRows : trim_grid::kRows;
         const std::string name = "StringGrid" + std::to_string(index(g));
         for (int c = 0; c < cols; ++c)
             for (int r = 0; r < rows; ++r)
@@ -103,8 +105,7 @@ inline Screen screenOf(const FormView& form) {
 inline std::vector<std::string> nonFiniteTexts(const Screen& s) {
     std::vector<std::string> bad;
     for (const auto& [name, text] : s)
-        for (const char* word : {"inf", "nan", "INF", "NAN", "Inf", "NaN"})
-            if (text.find(word) != std::string::npos) bad.push_back(name + " = " + text);
+        if (testing::showsNonFinite(text)) bad.push_back(name + " = " + text);
     return bad;
 }
 

@@ -299,6 +299,9 @@ struct RangeCase {
     const char* first;
     const char* second;
 };
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrintoutRange : public Printout, public ::testing::WithParamInterface<RangeCase> {};
 

@@ -7,6 +7,7 @@
 #include "app/headless_window.h"
 #include "app/tform1.h"
 #include "tests/app/model_fixtures.h"
+#include "tests/support/non_finite.h"
 
 #include <gtest/gtest.h>
 
@@ -105,41 +106,23 @@ std::string describe(const Model& m) {
     return out.str();
 }
 
-bool showsNonFinite(const std::string& text) {
-    for (const char* word : {"inf", "nan", "INF", "NAN", "Inf", "NaN"})
-        if (text.find(word) != std::string::npos) return true;
-    return false;
+// Types a value into a calculator field key by key, as the user would.
+void typeInto(HeadlessWindow& w, void (TForm1::*press)(), EditId field, const std::string& value) {
+    w.run(press);
+    std::string text;
+    for (char key : value) {
+        const auto passed = TForm1::FilterNumberKey(key);
+        if (!passed) continue;
+        text += *passed;
+        w.f.handle([&] { w.form.setText(field, text); });
+    }
 }
 
-struct Window : HeadlessWindow {
-    Window() {
-        // No handler may let anything but the program's own errors out.
-        f.errorDisplay = [this](const std::string& text) {
-            EXPECT_FALSE(text.empty());
-            form.showMessage(text);
-        };
-    }
-    void run(void (TForm1::*handler)()) {
-        f.handle([&] { (f.*handler)(); });
-    }
-    // Types a value into a calculator field key by key, as the user would.
-    void typeInto(void (TForm1::*press)(), EditId field, const std::string& value) {
-        run(press);
-        std::string text;
-        for (char key : value) {
-            const auto passed = TForm1::FilterNumberKey(key);
-            if (!passed) continue;
-            text += *passed;
-            f.handle([&] { form.setText(field, text); });
-        }
-    }
-};
-
-void expectFiniteScreen(const Window& w, const char* after) {
+void expectFiniteScreen(const HeadlessWindow& w, const char* after) {
     const auto bad = nonFiniteTexts(screenOf(w.form));
     EXPECT_TRUE(bad.empty()) << after << ": " << bad.front();
     for (const std::string& m : w.form.messages)
-        EXPECT_FALSE(showsNonFinite(m)) << after << ": " << m;
+        EXPECT_FALSE(kalmora::testing::showsNonFinite(m)) << after << ": " << m;
 }
 
 } // namespace
@@ -156,7 +139,12 @@ TEST(RandomModels, NeverCrashNorShowInfiniteOrUndefinedNumbers) {
                       n.value(5),
                       n.value(10)};
         SCOPED_TRACE("case " + std::to_string(i) + "\n" + describe(m));
-        Window w;
+        HeadlessWindow w;
+        // No handler may let anything but the program's own errors out.
+        w.f.errorDisplay = [&w](const std::string& text) {
+            EXPECT_FALSE(text.empty());
+            w.form.showMessage(text);
+        };
         typeModel(w.form, m);
         void (TForm1::*const ranges[])() = {&TForm1::Click1, &TForm1::Click2, &TForm1::Click3};
         w.run(ranges[n.pick(3)]);
@@ -164,17 +152,17 @@ TEST(RandomModels, NeverCrashNorShowInfiniteOrUndefinedNumbers) {
         expectFiniteScreen(w, "Rechnen");
         if (w.form.messages.empty()) ++calculated;
 
-        w.typeInto(&TForm1::Edit8MouseDown, EditId::Edit8, n.value(300));
+        typeInto(w, &TForm1::Edit8MouseDown, EditId::Edit8, n.value(300));
         expectFiniteScreen(w, "SP");
-        w.typeInto(&TForm1::Edit9MouseDown, EditId::Edit9, n.value(10));
+        typeInto(w, &TForm1::Edit9MouseDown, EditId::Edit9, n.value(10));
         expectFiniteScreen(w, "EWD");
-        w.typeInto(&TForm1::Edit10MouseDown, EditId::Edit10, n.value(40));
+        typeInto(w, &TForm1::Edit10MouseDown, EditId::Edit10, n.value(40));
         expectFiniteScreen(w, "Stabi");
 
         w.run(&TForm1::Button3Click);
         w.run(&TForm1::ErgebnisDrucken1Click);
         for (const PageText& t : w.printer.canvas.texts)
-            EXPECT_FALSE(showsNonFinite(t.text)) << "Drucken: " << t.text;
+            EXPECT_FALSE(kalmora::testing::showsNonFinite(t.text)) << "Drucken: " << t.text;
         expectFiniteScreen(w, "Drucken");
         if (HasFailure()) break; // one case in full is enough to go on
     }

@@ -118,17 +118,6 @@ TEST(Evaluate, FlatPlate) {
     EXPECT_EQ(a.profileNeutralPoint, 25);
 }
 
-TEST(Evaluate, RepeatedLeadingEdgeGivesTheSameValues) {
-    Points single = naca4(0.02L, 0.4L, 0.12L, 40);
-    Points repeated = single;
-    const auto le = std::min_element(repeated.begin(), repeated.end(),
-                                     [](auto& a, auto& b) { return a.x < b.x; });
-    repeated.insert(le, *le);
-    const Values a = valuesOf(evaluated(single));
-    const Values b = valuesOf(evaluated(repeated));
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.v[i], b.v[i]) << "value " << i;
-}
-
 TEST(Evaluate, PercentFileGivesTheChordFractionValues) {
     TempDir dir;
     std::string chord = "NACA 2412\n", percent = "NACA 2412 in %\n";
@@ -148,33 +137,88 @@ TEST(Evaluate, PercentFileGivesTheChordFractionValues) {
     for (int i = 0; i < 10; ++i) EXPECT_NEAR(va.v[i], vb.v[i], 1e-14) << "value " << i;
 }
 
-TEST(Evaluate, ReversedOrderKeepsCamberValuesAndLosesThickness) {
-    const Points forward = naca4(0.02L, 0.4L, 0.12L, 60);
-    const TProfil2 a = evaluated(forward);
-    const TProfil2 r = evaluated(Points(forward.rbegin(), forward.rend()));
-    EXPECT_EQ(r.zeroLiftAngle, a.zeroLiftAngle);
-    EXPECT_EQ(r.zeroMomentCoefficient, a.zeroMomentCoefficient);
-    EXPECT_EQ(r.idealAngle, a.idealAngle);
-    EXPECT_EQ(r.idealLiftCoefficient, a.idealLiftCoefficient);
-    EXPECT_EQ(r.maxThickness, 0);
-    EXPECT_EQ(r.maxThicknessPosition, 0);
-    EXPECT_LT(r.liftSlope, 2 * kPi);
-    EXPECT_LT(r.profileNeutralPoint, 25);
+// How a value of a changed contour relates to the same value of the original.
+enum class Relation { Same, Negated, Zero, BelowFlatPlate, Free };
+
+struct ChangedContour {
+    const char* name;
+    Points original;
+    Points (*change)(Points);
+    // In the order of valuesOf(): thickness and its position, camber and its
+    // position, zero-lift angle, zero-moment coefficient, lift slope, neutral
+    // point, ideal angle, ideal lift coefficient.
+    Relation relation[10];
+};
+
+void PrintTo(const ChangedContour& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST(Evaluate, MirroredSectionChangesSignOfCamberValues) {
-    const Points forward = naca4(0.04L, 0.4L, 0.12L, 60);
-    Points mirrored(forward.rbegin(), forward.rend());
-    for (auto& p : mirrored) p.y = -p.y;
-    const TProfil2 a = evaluated(forward);
-    const TProfil2 m = evaluated(mirrored);
-    EXPECT_EQ(m.zeroLiftAngle, -a.zeroLiftAngle);
-    EXPECT_EQ(m.zeroMomentCoefficient, -a.zeroMomentCoefficient);
-    EXPECT_EQ(m.idealAngle, -a.idealAngle);
-    EXPECT_EQ(m.idealLiftCoefficient, -a.idealLiftCoefficient);
-    EXPECT_EQ(m.liftSlope, a.liftSlope);
-    EXPECT_EQ(m.profileNeutralPoint, a.profileNeutralPoint);
+Points withRepeatedLeadingEdge(Points p) {
+    const auto le =
+        std::min_element(p.begin(), p.end(), [](auto& a, auto& b) { return a.x < b.x; });
+    p.insert(le, *le);
+    return p;
 }
+Points reversed(Points p) {
+    return Points(p.rbegin(), p.rend());
+}
+Points mirrored(Points p) {
+    p = reversed(std::move(p));
+    for (auto& pt : p) pt.y = -pt.y;
+    return p;
+}
+
+class EvaluateChanged : public ::testing::TestWithParam<ChangedContour> {};
+
+TEST_P(EvaluateChanged, RelatesToTheOriginalValues) {
+    const ChangedContour& c = GetParam();
+    const Values a = valuesOf(evaluated(c.original));
+    const Values b = valuesOf(evaluated(c.change(c.original)));
+    // The flat plate's lift slope and neutral point (2 pi, 25 %).
+    const long double flatPlate[10] = {0, 0, 0, 0, 0, 0, 2 * kPi, 25, 0, 0};
+    for (int i = 0; i < 10; ++i) {
+        switch (c.relation[i]) {
+        case Relation::Same:
+            EXPECT_EQ(b.v[i], a.v[i]) << "value " << i;
+            break;
+        case Relation::Negated:
+            EXPECT_EQ(b.v[i], -a.v[i]) << "value " << i;
+            break;
+        case Relation::Zero:
+            EXPECT_EQ(b.v[i], 0) << "value " << i;
+            break;
+        case Relation::BelowFlatPlate:
+            EXPECT_LT(b.v[i], flatPlate[i]) << "value " << i;
+            break;
+        case Relation::Free:
+            break;
+        }
+    }
+}
+
+constexpr Relation S = Relation::Same, N = Relation::Negated, Z = Relation::Zero,
+                   B = Relation::BelowFlatPlate, F = Relation::Free;
+
+INSTANTIATE_TEST_SUITE_P(
+    Evaluate, EvaluateChanged,
+    ::testing::Values(
+        // A leading-edge point given twice changes nothing.
+        ChangedContour{"RepeatedLeadingEdge",
+                       naca4(0.02L, 0.4L, 0.12L, 40),
+                       withRepeatedLeadingEdge,
+                       {S, S, S, S, S, S, S, S, S, S}},
+        // Read the other way round, the camber values stay and the thickness is lost.
+        ChangedContour{"ReversedOrder",
+                       naca4(0.02L, 0.4L, 0.12L, 60),
+                       reversed,
+                       {Z, Z, F, F, S, S, B, B, S, S}},
+        // Upside down, the camber values change sign.
+        ChangedContour{"MirroredSection",
+                       naca4(0.04L, 0.4L, 0.12L, 60),
+                       mirrored,
+                       {F, F, F, F, N, N, S, S, N, N}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Evaluate, Naca2412IsPlausible) {
     const TProfil2 a = evaluated(naca4(0.02L, 0.4L, 0.12L, 61)); // 121 points

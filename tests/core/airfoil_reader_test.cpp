@@ -208,7 +208,8 @@ TEST_F(ReadFile, MissingFileIsNotFound) {
         (void)airfoil.LoadCoordinates(dir.path(""));
         ADD_FAILURE();
     } catch (const FileError& e) {
-        EXPECT_STREQ(e.what(), kFileUnreadable);
+        EXPECT_EQ(e.what(),
+                  std::string(kFileUnreadablePrefix) + "Der Name bezeichnet ein Verzeichnis");
     }
 }
 

@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 
 using namespace kalmora;
+using kalmora::testing::readBytes;
 using kalmora::testing::TempDir;
 namespace fs = std::filesystem;
 
@@ -35,11 +36,6 @@ std::string garbage(std::size_t size, std::uint32_t seed) {
     std::string s(size, '\0');
     for (char& c : s) c = static_cast<char>(rng() & 0xFF);
     return s;
-}
-
-std::string readBytes(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The message of the error `f` raises; empty when it raises none.
@@ -119,8 +115,8 @@ TEST(AirfoilFile, WithoutReadPermissionIsDenied) {
     ::chmod(path.c_str(), 0200);
     EXPECT_TRUE(kalmora::testing::passesAsOrdinaryUser([&] {
         TProfil2 airfoil;
-        return messageOf([&] { (void)airfoil.LoadCoordinates(path); }).find(kAccessDenied) !=
-               std::string::npos;
+        return messageOf([&] { (void)airfoil.LoadCoordinates(path); }) ==
+               std::string(kFileUnreadablePrefix) + "Zugriff verweigert";
     }));
 }
 
@@ -163,14 +159,33 @@ TEST(ModelFileFaults, NulBytesStayInTheirTexts) {
     expectSavedAsRead(dir, read);
 }
 
-TEST(ModelFileFaults, TenMegabyteLineIsKeptWhole) {
+// A name that fills a whole 1 MiB file is kept whole; one byte more and the
+// file is no model: refused before it is read, and such a model is not saved.
+TEST(ModelFileFaults, LongestFileIsKeptWholeLargerIsRefused) {
     TempDir dir;
-    const std::string name(kTenMegabytes, 'M');
-    const ModelFileContents read = ReadModelFile(dir.write("lang.dam", name + "\r\n1\r\n"));
+    ModelTexts texts;
+    texts[1] = "1";
+    texts[0] = std::string(kMaxModelFileBytes - 61, 'M');
+    const std::string path = dir.write("lang.dam", FormatModelFile(texts));
+    ASSERT_EQ(fs::file_size(path), kMaxModelFileBytes);
+    const ModelFileContents read = ReadModelFile(path);
     ASSERT_TRUE(read.texts);
-    EXPECT_EQ((*read.texts)[0], name);
-    EXPECT_EQ((*read.texts)[1], "1");
+    EXPECT_EQ(*read.texts, texts);
     expectSavedAsRead(dir, read);
+
+    const std::string tooLarge =
+        "\" wird nicht geöffnet: Mit mehr als 1 MiB ist sie keine Modelldatei.";
+    texts[0] += 'M';
+    EXPECT_EQ(
+        messageOf([&] { WriteModelFile(path, texts); }),
+        "Die Modelldatei \"" + path +
+            "\" kann nicht gespeichert werden: Mit mehr als 1 MiB wäre sie keine Modelldatei.");
+    EXPECT_EQ(fs::file_size(path), kMaxModelFileBytes);
+    for (const char* big : {"lang.dam", "nul.dam"}) {
+        const std::string file =
+            dir.write(big, std::string(kMaxModelFileBytes + 1, big[0] == 'n' ? '\0' : 'M'));
+        EXPECT_EQ(messageOf([&] { ReadModelFile(file); }), "Die Datei \"" + file + tooLarge);
+    }
 }
 
 // 10 000 lines are 333 full records and ten lines of another: the last record
@@ -187,21 +202,50 @@ TEST(ModelFileFaults, TenThousandLinesGiveTheLastRecord) {
     EXPECT_EQ(*read.texts, expected);
 }
 
-// A folder the user may not write to: the save fails with the cause, and the
-// file there stays byte for byte, with nothing left beside it.
-TEST(ModelFileFaults, SavingIntoAnUnwritableFolderKeepsTheOldFile) {
+// A folder the user may not write to: a writable file there is written in
+// place (the same file, nothing left beside it); a new file cannot be made.
+TEST(ModelFileFaults, SavingIntoAnUnwritableFolderWritesInPlace) {
     TempDir dir;
     const std::string path = dir.write("segler.dam", "alt\r\n");
     ::chmod(path.c_str(), 0666);
     ::chmod(dir.path("").c_str(), 0555);
     ModelTexts texts;
     texts[0] = "neu";
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    const std::string fresh = dir.path("neu.dam");
     EXPECT_TRUE(kalmora::testing::passesAsOrdinaryUser([&] {
-        return messageOf([&] { WriteModelFile(path, texts); }) ==
-               "Die Modelldatei \"" + path + "\" kann nicht gespeichert werden: Zugriff verweigert";
+        return messageOf([&] { WriteModelFile(path, texts); }).empty() &&
+               messageOf([&] { WriteModelFile(fresh, texts); }) ==
+                   "Die Modelldatei \"" + fresh +
+                       "\" kann nicht gespeichert werden: Zugriff verweigert";
     }));
     ::chmod(dir.path("").c_str(), 0700);
-    EXPECT_EQ(readBytes(path), "alt\r\n");
+    EXPECT_EQ(readBytes(path), FormatModelFile(texts));
+    struct stat after {};
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path("")), fs::directory_iterator()), 1);
+}
+
+// In a shared folder with the sticky bit (like /tmp) no one may replace
+// another's file; a file the user may write is written in place.
+TEST(ModelFileFaults, SavingAnothersWritableFileInAStickyFolderWritesInPlace) {
+    TempDir dir;
+    const std::string path = dir.write("gemeinsam.dam", "alt\r\n");
+    ::chmod(path.c_str(), 0666);
+    ::chmod(dir.path("").c_str(), 01777);
+    ModelTexts texts;
+    texts[0] = "neu";
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    EXPECT_TRUE(kalmora::testing::passesAsOrdinaryUser(
+        [&] { return messageOf([&] { WriteModelFile(path, texts); }).empty(); }));
+    EXPECT_EQ(readBytes(path), FormatModelFile(texts));
+    struct stat after {};
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path("")), fs::directory_iterator()), 1);
 }
 
@@ -227,7 +271,9 @@ TEST(FileFaults, PipesAndDevicesAreNotRead) {
                   "Die Modelldatei \"" + path +
                       "\" kann nicht gelesen werden: Der Name bezeichnet keine gewöhnliche Datei");
         TProfil2 airfoil;
-        EXPECT_EQ(messageOf([&] { (void)airfoil.LoadCoordinates(path); }), kFileUnreadable);
+        EXPECT_EQ(messageOf([&] { (void)airfoil.LoadCoordinates(path); }),
+                  std::string(kFileUnreadablePrefix) +
+                      "Der Name bezeichnet keine gewöhnliche Datei");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "calc/errors.h"
 #include "modelfile/model_file.h"
 #include "tests/support/ordinary_user.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include <unistd.h>
 
 using namespace kalmora;
+using kalmora::testing::readBytes;
+using kalmora::testing::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,33 +45,10 @@ ModelTexts numbered(const std::string& prefix, int count = 30) {
     return t;
 }
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 void writeBytes(const fs::path& p, const std::string& bytes) {
     std::ofstream out(p, std::ios::binary);
     out << bytes;
 }
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "kalmora-model-XXXXXX").string();
-        path = ::mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(path)) names.push_back(e.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
 
 std::string errorOf(const std::function<void()>& f) {
     try {
@@ -224,7 +204,7 @@ TEST(ModelFile, LineBreaksInsideATextCannotShiftTheLines) {
 
 TEST(ModelFileDisk, RoundTripKeepsEveryTextAndWritesCrLf) {
     TempDir dir;
-    const fs::path p = dir.path / "modell.dam";
+    const fs::path p = dir.root() / "modell.dam";
     ModelTexts t = numbered("x");
     t[0] = "  Höhenleitwerk-Test  ";
     t[4] = "";
@@ -247,8 +227,8 @@ TEST(ModelFileDisk, RoundTripKeepsEveryTextAndWritesCrLf) {
 
 TEST(ModelFileDisk, SavingKeepsPermissionsAndLinks) {
     TempDir dir;
-    const fs::path real = dir.path / "echt.dam";
-    const fs::path link = dir.path / "link.dam";
+    const fs::path real = dir.root() / "echt.dam";
+    const fs::path link = dir.root() / "link.dam";
     writeBytes(real, "alt\r\n");
     ::chmod(real.c_str(), 0640);
     fs::create_symlink(real, link);
@@ -262,27 +242,27 @@ TEST(ModelFileDisk, SavingKeepsPermissionsAndLinks) {
 
 TEST(ModelFileDisk, FailuresNameTheCause) {
     TempDir dir;
-    EXPECT_EQ(errorOf([&] { ReadModelFile((dir.path / "fehlt.dam").string()); }),
+    EXPECT_EQ(errorOf([&] { ReadModelFile((dir.root() / "fehlt.dam").string()); }),
               "Datei nicht gefunden");
-    EXPECT_EQ(errorOf([&] { ReadModelFile(dir.path.string()); }),
-              "Die Modelldatei \"" + dir.path.string() +
+    EXPECT_EQ(errorOf([&] { ReadModelFile(dir.root().string()); }),
+              "Die Modelldatei \"" + dir.root().string() +
                   "\" kann nicht gelesen werden: Der Name bezeichnet ein Verzeichnis");
 
     // A directory in the path that is really a file.
-    const fs::path file = dir.path / "datei";
+    const fs::path file = dir.root() / "datei";
     writeBytes(file, "x");
     const std::string inside = (file / "modell.dam").string();
     EXPECT_EQ(errorOf([&] { WriteModelFile(inside, numbered("a")); }),
               "Die Modelldatei \"" + inside +
                   "\" kann nicht gespeichert werden: Pfad nicht gefunden");
-    const std::string missingDir = (dir.path / "nicht da" / "m.dam").string();
+    const std::string missingDir = (dir.root() / "nicht da" / "m.dam").string();
     EXPECT_EQ(errorOf([&] { WriteModelFile(missingDir, numbered("a")); }),
               "Die Modelldatei \"" + missingDir +
                   "\" kann nicht gespeichert werden: Pfad nicht gefunden");
     // A directory of that name is never replaced.
-    fs::create_directory(dir.path / "ordner.dam");
+    fs::create_directory(dir.root() / "ordner.dam");
     EXPECT_NE(errorOf([&] {
-                  WriteModelFile((dir.path / "ordner.dam").string(), numbered("a"));
+                  WriteModelFile((dir.root() / "ordner.dam").string(), numbered("a"));
               }).find("Verzeichnis"),
               std::string::npos);
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"datei", "ordner.dam"}));
@@ -290,10 +270,10 @@ TEST(ModelFileDisk, FailuresNameTheCause) {
 
 TEST(ModelFileDisk, WriteProtectedFileIsNotReplaced) {
     TempDir dir;
-    const fs::path p = dir.path / "geschuetzt.dam";
+    const fs::path p = dir.root() / "geschuetzt.dam";
     writeBytes(p, "alt\r\n");
     ::chmod(p.c_str(), 0444);
-    ::chmod(dir.path.c_str(), 0777); // the folder itself would allow the save
+    ::chmod(dir.root().c_str(), 0777); // the folder itself would allow the save
     // Saved by an ordinary user (root may write anything).
     EXPECT_TRUE(kalmora::testing::passesAsOrdinaryUser([&] {
         return errorOf([&] {
@@ -308,31 +288,33 @@ TEST(ModelFileDisk, WriteProtectedFileIsNotReplaced) {
 // up to there (so the temporary file really holds part of the model).
 enum class FailAt { Create, WritePartWay, Flush, Close, Rename };
 
-class FailingFileSystem : public SaveFileSystem {
+class FailingFileSystem : public FileSystem {
   public:
     explicit FailingFileSystem(FailAt at) : at_(at) {}
     int createTemporary(std::string& t) override {
-        if (at_ == FailAt::Create) return errno = EACCES, -1;
-        return SaveFileSystem::createTemporary(t);
+        // Out of space: a refused folder would be written in place instead.
+        if (at_ == FailAt::Create) return errno = ENOSPC, -1;
+        return FileSystem::createTemporary(t);
     }
-    long write(int fd, const char* data, std::size_t size) override {
-        if (at_ != FailAt::WritePartWay) return SaveFileSystem::write(fd, data, size);
+    long write(int fd, const char* data, std::size_t size, std::uint64_t offset) override {
+        if (at_ != FailAt::WritePartWay) return FileSystem::write(fd, data, size, offset);
         if (written_) return errno = ENOSPC, -1;
         written_ = true;
-        return SaveFileSystem::write(fd, data, size / 2);
+        return FileSystem::write(fd, data, size / 2, offset);
     }
     bool flush(int fd) override {
         if (at_ == FailAt::Flush) return errno = EIO, false;
-        return SaveFileSystem::flush(fd);
+        return FileSystem::flush(fd);
     }
     bool close(int fd) override {
-        const bool ok = SaveFileSystem::close(fd);
+        const bool ok = FileSystem::close(fd);
         if (at_ == FailAt::Close) return errno = EIO, false;
         return ok;
     }
     bool rename(const std::string& from, const std::string& to) override {
-        if (at_ == FailAt::Rename) return errno = EACCES, false;
-        return SaveFileSystem::rename(from, to);
+        // Not refused permission: that would be written in place instead.
+        if (at_ == FailAt::Rename) return errno = EIO, false;
+        return FileSystem::rename(from, to);
     }
 
   private:
@@ -350,7 +332,7 @@ class SaveFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(SaveFault, LeavesThePreviousFileByteForByte) {
     TempDir dir;
-    const fs::path p = dir.path / "segler.dam";
+    const fs::path p = dir.root() / "segler.dam";
     const std::string previous = lines("alt ä ", "\r\n");
     writeBytes(p, previous);
     FailingFileSystem failing(GetParam().at);
@@ -364,9 +346,9 @@ TEST_P(SaveFault, LeavesThePreviousFileByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     ModelFile, SaveFault,
-    ::testing::Values(FaultCase{"Create", FailAt::Create, "Zugriff verweigert"},
+    ::testing::Values(FaultCase{"Create", FailAt::Create, "Datenträger voll"},
                       FaultCase{"WritePartWay", FailAt::WritePartWay, "Datenträger voll"},
                       FaultCase{"Flush", FailAt::Flush, "Ein-/Ausgabefehler"},
                       FaultCase{"Close", FailAt::Close, "Ein-/Ausgabefehler"},
-                      FaultCase{"Rename", FailAt::Rename, "Zugriff verweigert"}),
+                      FaultCase{"Rename", FailAt::Rename, "Ein-/Ausgabefehler"}),
     [](const auto& info) { return std::string(info.param.name); });

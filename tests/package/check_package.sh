@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian package, unpacks it into a scratch root and checks what a
 # user's machine would get: the files, the declared dependencies, the desktop
-# entry, the MIME type and the installed program's --help.
+# entry, the MIME type, the installed program's --help, and its hand-over of
+# --drawing to the installed kalmora-gui.
 set -euo pipefail
 build=$1
+# A tool missing here fails the test: it must never pass without checking.
+for tool in cpack dpkg-deb desktop-file-validate; do
+  command -v "$tool" >/dev/null || { echo "package test needs $tool (scripts/install-deps.sh)"; exit 1; }
+done
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -42,4 +47,11 @@ help=$("$root/usr/bin/kalmora" --help)
 for mode in --report --airfoil --drawing --pdf; do
   [[ "$help" == *"$mode"* ]] || { echo "--help does not list $mode"; exit 1; }
 done
+
+# The launcher hands the drawing to kalmora-gui where the package put it.
+png="$scratch/segler.png"
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/kalmora" --drawing "$doc/examples/segler.dam" -o "$png" ||
+  { echo "installed kalmora --drawing failed"; exit 1; }
+[[ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" == "89504e470d0a1a0a" ]] ||
+  { echo "installed kalmora --drawing wrote no PNG picture"; exit 1; }
 echo "package ok: $(basename "$deb")"

@@ -1,6 +1,7 @@
 // The File commands in the real window, offscreen: a model opened with "Öffnen"
 // and calculated with "Rechnen" gives the same screen as the model typed in.
 #include "app/memory_form.h"
+#include "app/qt/cli_output.h"
 #include "app/qt/main_window.h"
 #include "app/qt/widgets.h"
 #include "tests/app/model_fixtures.h"
@@ -10,9 +11,39 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace kalmora;
 using namespace kalmora::qt;
 using namespace kalmora::fixtures;
+
+namespace {
+
+void writeModel(const std::string& path, const ModelTexts& texts) {
+    std::ofstream(path, std::ios::binary) << FormatModelFile(texts);
+}
+
+// Runs a program with arguments passed as they are, bytes that are no UTF-8
+// included (QProcess would convert them); returns its exit status.
+int runRaw(std::vector<std::string> args) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
 
 class FilesTest : public QObject {
     Q_OBJECT
@@ -72,6 +103,53 @@ class FilesTest : public QObject {
             QVERIFY2(diff.isEmpty(), qPrintable(diff.join('\n')));
             QCOMPARE(opened.main->form1().modelFileName(), path);
         }
+    }
+
+    // QLineEdit keeps 32767 characters unless told otherwise; the name is
+    // shown and saved whole.
+    void modelNameLongerThanALineEditHoldsIsKeptWhole() {
+        QTemporaryDir dir;
+        const std::string path =
+            QFile::encodeName(dir.filePath(QStringLiteral("lang.dam"))).toStdString();
+        ModelTexts texts;
+        texts[0] = std::string(40000, 'N') + "ä";
+        texts[1] = "1";
+        texts[16] = "1";
+        writeModel(path, texts);
+        Window w;
+        w.dialogs.answers.push_back(path);
+        w.main->menuAction(QStringLiteral("ffnen1"))->trigger();
+        QCOMPARE(w.main->text(EditId::Edit7).size(), texts[0].size());
+        QVERIFY(w.main->text(EditId::Edit7) == texts[0]);
+        const std::string copy = path + ".kopie.dam";
+        w.dialogs.answers.push_back(copy);
+        w.main->menuAction(QStringLiteral("Speichernunter1"))->trigger();
+        QVERIFY2(w.messages.isEmpty(), qPrintable(w.messages.join('\n')));
+        QVERIFY((*ReadModelFile(copy).texts)[0] == texts[0]);
+    }
+
+    // A Latin-1 name on a UTF-8 system ("Möwe.dam") opens from the command line.
+    void modelFileNameThatIsNoUtf8OpensFromTheCommandLine() {
+        QTemporaryDir dir;
+        const std::string folder = QFile::encodeName(dir.path()).toStdString();
+        const std::string model = folder + "/M\xF6we.dam";
+        const Model worked = workedModel();
+        {
+            Window typed;
+            typeModel(*typed.main, worked);
+            writeModel(model, CollectModelTexts(typed.main->form1().form()));
+        }
+        const QString png = dir.filePath(QStringLiteral("a.png"));
+        QCOMPARE(kalmora::qt::runDrawing(model, QFile::encodeName(png).toStdString()), 0);
+        QVERIFY(QFileInfo(png).size() > 0);
+
+        const std::string gui =
+            std::filesystem::path(KALMORA_BINARY).parent_path().string() + "/kalmora-gui";
+        const std::string svg = folder + "/b.svg";
+        QCOMPARE(runRaw({gui, "--drawing", model, "-o", svg}), 0);
+        QVERIFY(std::filesystem::file_size(svg) > 0);
+        // QTemporaryDir cannot name the file to remove it.
+        std::filesystem::remove(model);
     }
 };
 

@@ -1,6 +1,6 @@
 // The Qt main window keeps the FormView contract (the same suite as the
 // in-memory form), offscreen.
-#include "../support/form_view_contract.h"
+#include "tests/support/form_view_contract.h"
 
 #include "app/memory_form.h"
 #include "app/qt/main_window.h"
@@ -8,8 +8,8 @@
 #include <QApplication>
 
 namespace kalmora::testing {
-namespace {
 
+// Named (not anonymous) so that CTest shows a short type name.
 struct QtWindowHost {
     ScriptedDialogs dialogs;
     RecordingPrinter printer;
@@ -19,7 +19,6 @@ struct QtWindowHost {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(QtWindow, FormViewContract, QtWindowHost);
 
-} // namespace
 } // namespace kalmora::testing
 
 int main(int argc, char** argv) {

@@ -58,13 +58,6 @@ void glider(FormView& f) {
             if (!(r == 0 && c == 0)) f.setCell(GridId::StringGrid2, c + 1, r + 1, tail[r][c]);
 }
 
-// Whether this build's TForm1 opens model files (the command-line modes need it).
-template <typename Form1> constexpr bool opensModelFiles() {
-    return requires(Form1 & f) {
-        f.openModelFile(std::string());
-    };
-}
-
 QByteArray readAll(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -226,7 +219,6 @@ class OutputTest : public QObject {
 
     // The program itself: kalmora --drawing FILE.dam -o OUT and --pdf OUT FILE.dam.
     void programWritesPictureAndPage() {
-        if constexpr (!opensModelFiles<TForm1>()) QSKIP("this build cannot open model files yet");
         const QString model = QStringLiteral(KALMORA_TEST_DATA "/output/segler.dam");
         QVERIFY(QFile::exists(model));
         const auto run = [](const QStringList& args) {
@@ -255,7 +247,6 @@ class OutputTest : public QObject {
     // File names that are no UTF-8 (Latin-1 names on a UTF-8 system) reach the
     // files as the bytes given: the model opens, the outputs get exactly that name.
     void namesThatAreNotUtf8ArePassedAsBytes() {
-        if constexpr (!opensModelFiles<TForm1>()) QSKIP("this build cannot open model files yet");
         const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/";
         const std::string model = folder + "M\xf6we.dam", pdf = folder + "S\xe4ge.pdf",
                           png = folder + "S\xe4ge.png";
@@ -286,7 +277,6 @@ class OutputTest : public QObject {
     // A write that fails is an error, never a success: to a full device, into a
     // folder that takes no new file. Whatever was there before stays.
     void outputsAreWrittenWholeOrNotAtAll() {
-        if constexpr (!opensModelFiles<TForm1>()) QSKIP("this build cannot open model files yet");
         const QString model = QStringLiteral(KALMORA_TEST_DATA "/output/segler.dam");
         QProcess p;
         p.start(QStringLiteral(KALMORA_BINARY), {"--pdf", "/dev/full", model});

@@ -1,11 +1,15 @@
 #pragma once
-// A scratch directory for tests that need files; removed with its contents.
+// Files for tests: a scratch directory removed with its contents, and a file's
+// bytes read back.
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace kalmora::testing {
 
@@ -32,9 +36,24 @@ class TempDir {
         return p.string();
     }
     std::string path(const std::string& name) const { return (path_ / name).string(); }
+    const std::filesystem::path& root() const { return path_; }
+    // The names of the files in it, sorted.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(path_))
+            names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
   private:
     std::filesystem::path path_;
 };
+
+// The file's bytes unchanged; empty when it cannot be read.
+inline std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 } // namespace kalmora::testing

@@ -1,0 +1,83 @@
+#pragma once
+// File access for the core: reading a regular file and replacing a file
+// safely, with one German text for every failure. Paths are byte strings,
+// passed to the system unchanged, so any existing file name works whatever its
+// character set. The POSIX implementation is platform/posix_file_access.cpp.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kalmora {
+
+// The German text for a failed file operation (an errno value), without the
+// file's name: "Zugriff verweigert", "Datenträger voll" ...
+std::string FileErrorText(int error);
+
+// The low-level operations, replaceable so that a failure at any step of a
+// read or a save can be provoked. Each returns -1 or false and leaves errno
+// set on failure. Descriptors are the system's.
+class FileSystem {
+  public:
+    virtual ~FileSystem() = default;
+    // Opens for reading without waiting for a writer (a pipe, a terminal).
+    virtual int openForReading(const std::string& path);
+    // Reads some bytes; returns the number read, 0 at the end, or -1.
+    virtual long read(int fd, char* buffer, std::size_t size);
+    // Creates a new, unique file from the template (ending in "XXXXXX", which
+    // is replaced); returns a descriptor or -1.
+    virtual int createTemporary(std::string& pathTemplate);
+    // Opens an existing file for writing in place.
+    virtual int openForWriting(const std::string& path);
+    // Writes some of the bytes at the offset; returns the number written or -1.
+    virtual long write(int fd, const char* data, std::size_t size, std::uint64_t offset);
+    virtual bool truncate(int fd, std::uint64_t size);
+    virtual bool flush(int fd);
+    virtual bool close(int fd);
+    virtual bool rename(const std::string& from, const std::string& to);
+    virtual void remove(const std::string& path);
+};
+
+// The operating system's file operations.
+FileSystem& SystemFileSystem();
+
+// A regular file open for reading; closed when the object goes.
+class RegularFile {
+  public:
+    // Opens the file. A directory fails with EISDIR, anything but a regular
+    // file (a pipe, a device, a socket) with ENODEV, before a byte is read.
+    explicit RegularFile(const std::string& path, FileSystem& fs = SystemFileSystem());
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    // 0 when the file is open, otherwise why it is not; after a failed read,
+    // why that failed.
+    int error() const { return error_; }
+    // The size the file had when it was opened.
+    std::uint64_t size() const { return size_; }
+    // Reads the next piece into the buffer: the number of bytes, 0 at the end,
+    // -1 on failure (error() says why).
+    long read(char* buffer, std::size_t size);
+
+  private:
+    FileSystem& fs_;
+    int fd_ = -1;
+    int error_ = 0;
+    std::uint64_t size_ = 0;
+};
+
+// Replaces the content of the file at `path` by `bytes`; returns 0, or why it
+// failed. A link is followed (a dangling one creates its target). The new
+// content goes to a temporary file beside the target, which replaces it only
+// after it was written completely and flushed to the disk, with the old file's
+// mode, owner and group (as far as the process may set them) and extended
+// attributes (access lists among them). Where the folder refuses a temporary
+// file or its rename over the old one, or the file has further names (hard
+// links), the content is written into the existing file instead; should that fail, the old content
+// is put back as far as it can be. A directory, a pipe or a device, and a write-protected file are
+// refused without a change.
+int ReplaceFile(const std::string& path, std::string_view bytes,
+                FileSystem& fs = SystemFileSystem());
+
+} // namespace kalmora
