@@ -89,6 +89,7 @@ constexpr const char* kSaveFilter = "Modelldatei(*.dam)|*.dam";
 } // namespace
 
 void TForm1::Neu1Click() {
+    if (!confirmDiscardChanges()) return;
     for (EditId id : {EditId::Edit1, EditId::Edit2, EditId::Edit3, EditId::Edit4, EditId::Edit5,
                       EditId::Edit6, EditId::Edit7})
         form_.setText(id, "");
@@ -104,9 +105,11 @@ void TForm1::Neu1Click() {
     for (int n : {18, 19, 20}) form_.setCaption(Label(n), "");
     // A new model has no file yet: "Speichern" must not overwrite the last one.
     modelFileName_.clear();
+    markModelSaved();
 }
 
 void TForm1::ffnen1Click() {
+    if (!confirmDiscardChanges()) return;
     FileDialogRequest request;
     request.filter = kOpenFilter;
     request.filterIndex = 0; // the entry the user chose last time
@@ -121,7 +124,13 @@ void TForm1::openModelFile(const std::string& path) {
     const ModelFileContents contents = ReadModelFile(path);
     if (contents.texts) applyTexts(form_, *contents.texts);
     modelFileName_ = path;
-    restoreRibRows();
+    try {
+        restoreRibRows();
+    } catch (...) {
+        markModelSaved(); // the texts read count as opened
+        throw;
+    }
+    markModelSaved();
 }
 
 void TForm1::restoreRibRows() {
@@ -155,6 +164,7 @@ void TForm1::Speichernunter1Click() {
 
 void TForm1::writeModelFile(const std::string& path) {
     WriteModelFile(path, CollectModelTexts(form_));
+    markModelSaved();
 }
 
 } // namespace kalmora

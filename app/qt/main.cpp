@@ -5,6 +5,7 @@
 #include "app/qt/cli_output.h"
 #include "app/qt/main_window.h"
 #include "app/qt/qt_platform.h"
+#include "app/qt/qt_translations.h"
 #include "kalmora_version.h"
 
 #include <QApplication>
@@ -70,8 +71,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
+    // No display name: Qt would append it to every window's caption.
     QApplication::setApplicationName(QStringLiteral("Kalmora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kalmora"));
+    kalmora::qt::installQtTranslations();
     QApplication::setApplicationVersion(QStringLiteral(KALMORA_VERSION));
     QCommandLineParser parser;
     kalmora::cmdline::describe(parser);

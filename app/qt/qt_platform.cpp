@@ -5,8 +5,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QStringList>
 
 namespace kalmora::qt {
@@ -22,6 +24,17 @@ QString toQtFilter(const std::string& filter) {
         entries << title;
     }
     return entries.join(QStringLiteral(";;"));
+}
+
+QString suffixOfFilter(const QString& entry) {
+    const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = entry.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open) return {};
+    const QStringList patterns =
+        entry.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (patterns.size() != 1 || !patterns[0].startsWith(QStringLiteral("*."))) return {};
+    const QString ext = patterns[0].mid(2);
+    return ext.contains(QLatin1Char('*')) ? QString() : ext;
 }
 
 namespace {
@@ -45,6 +58,15 @@ std::optional<std::string> QtDialogs::run(DialogId id, const FileDialogRequest& 
     const QString chosen = req.filterIndex > 0 ? selectedEntry(req.filter, req.filterIndex) : last;
     if (!chosen.isEmpty()) dlg.selectNameFilter(chosen);
     if (!req.fileName.empty()) dlg.selectFile(QString::fromStdString(req.fileName));
+    if (save && !req.defaultExt.empty()) {
+        // A name typed without extension gets the one of the kind chosen.
+        const auto follow = [&dlg](const QString& entry) {
+            if (const QString ext = suffixOfFilter(entry); !ext.isEmpty())
+                dlg.setDefaultSuffix(ext);
+        };
+        follow(dlg.selectedNameFilter());
+        QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, follow);
+    }
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     last = dlg.selectedNameFilter();
     return dlg.selectedFiles().first().toStdString();
@@ -62,6 +84,25 @@ void QtDialogs::printerSetup() {
     QPrintDialog dlg(&printer_, parent_);
     dlg.setWindowTitle(QStringLiteral("Drucker einstellen"));
     dlg.exec();
+}
+
+SaveChangesAnswer QtDialogs::askSaveChanges(const std::string& question) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kalmora"),
+                    QString::fromStdString(question), QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes) return SaveChangesAnswer::Yes;
+    if (box.clickedButton() == no) return SaveChangesAnswer::No;
+    return SaveChangesAnswer::Cancel;
+}
+
+std::string QtPrinter::outputFile() const {
+    if (printer_.outputFormat() != QPrinter::PdfFormat) return {};
+    return printer_.outputFileName().toStdString();
 }
 
 void QPainterPageCanvas::setPortrait() {

@@ -21,6 +21,7 @@ class QtDialogs : public Dialogs {
     std::optional<std::string> openFile(DialogId id, const FileDialogRequest& req) override;
     std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) override;
     void printerSetup() override;
+    SaveChangesAnswer askSaveChanges(const std::string& question) override;
     QPrinter& printer() { return printer_; }
 
   private:
@@ -58,12 +59,14 @@ class QPainterPageCanvas : public PageCanvas {
 
 class QtPrinter : public Printer {
   public:
-    explicit QtPrinter(QPrinter& printer) : canvas_(printer) {}
+    explicit QtPrinter(QPrinter& printer) : printer_(printer), canvas_(printer) {}
     PageCanvas& page() override { return canvas_; }
     // An A4 page into a PDF file; the chosen printer is left as it is.
     PageCanvas& pdfPage(const std::string& path) override;
+    std::string outputFile() const override;
 
   private:
+    QPrinter& printer_;
     QPainterPageCanvas canvas_;
     QPrinter pdfPrinter_{QPrinter::HighResolution};
     QPainterPageCanvas pdfCanvas_{pdfPrinter_, QPainterPageCanvas::Target::PdfFile};
@@ -71,5 +74,8 @@ class QtPrinter : public Printer {
 
 // "Profildatei(*.dat)|*.dat|..." into Qt's "Profildatei(*.dat);;..." form.
 QString toQtFilter(const std::string& filter);
+// The extension a file name typed without one gets under a filter entry of
+// Qt's form: the entry's one pattern "*.ext", else nothing.
+QString suffixOfFilter(const QString& entry);
 
 } // namespace kalmora::qt

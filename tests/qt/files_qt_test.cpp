@@ -1,8 +1,8 @@
 // The File commands in the real window, offscreen: a model opened with "Öffnen"
 // and calculated with "Rechnen" gives the same screen as the model typed in.
 #include "app/memory_form.h"
+#include "app/qt/form_grid.h"
 #include "app/qt/main_window.h"
-#include "app/qt/widgets.h"
 #include "tests/app/model_fixtures.h"
 
 #include <QAction>

@@ -2,11 +2,16 @@
 // model-geometry window, PNG, SVG and PDF files, the printer's refusal and the
 // command-line output steps.
 #include "app/memory_form.h"
+#include "app/qt/about_box.h"
 #include "app/qt/cli_output.h"
+#include "app/qt/form_edit.h"
+#include "app/qt/form_grid.h"
+#include "app/qt/geometry_window.h"
+#include "app/qt/image_canvas.h"
 #include "app/qt/main_window.h"
+#include "app/qt/paint_box.h"
 #include "app/qt/painter_canvas.h"
 #include "app/qt/qt_platform.h"
-#include "app/qt/widgets.h"
 #include "output/planform_drawing.h"
 
 #include <QAction>
