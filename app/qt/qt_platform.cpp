@@ -165,19 +165,23 @@ PageCanvas& QtPrinter::pdfPage(const std::string& path) {
     return pdfCanvas_;
 }
 
-void QPainterPageCanvas::applyFont() {
-    if (!painter_) return;
-    QFont f(fontName_);
+QFont QPainterPageCanvas::pageFont(const QString& name, int height, FontStyle style) {
+    QFont f(name);
     // Where the machine has no Courier New, a metric-compatible fixed-pitch font
     // keeps the columns where the layout puts them.
-    f.setFamilies({fontName_, QStringLiteral("Liberation Mono"), QStringLiteral("Courier")});
+    f.setFamilies({name, QStringLiteral("Liberation Mono"), QStringLiteral("Courier")});
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
     // The cell height includes the internal leading: the em size is a bit smaller.
-    f.setPixelSize(std::max(1, fontHeight_ * 8 / 9));
-    f.setBold(style_.bold);
-    f.setUnderline(style_.underline);
-    painter_->setFont(f);
+    f.setPixelSize(std::max(1, height * 8 / 9));
+    f.setBold(style.bold);
+    f.setUnderline(style.underline);
+    return f;
+}
+
+void QPainterPageCanvas::applyFont() {
+    if (!painter_) return;
+    painter_->setFont(pageFont(fontName_, fontHeight_, style_));
     painter_->setBackground(background_);
 }
 

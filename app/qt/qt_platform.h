@@ -45,6 +45,9 @@ class QPainterPageCanvas : public PageCanvas {
     void setFontStyle(FontStyle style) override;
     void setTextBackground(Rgb c) override;
     void textOut(int x, int y, std::string_view text) override;
+    // The font a text of that name, cell height (page units) and style is
+    // drawn in.
+    static QFont pageFont(const QString& name, int height, FontStyle style);
 
   private:
     void applyFont();
