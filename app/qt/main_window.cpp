@@ -159,12 +159,12 @@ void MainWindow::bindEvents() {
     };
     // "Rechnen" and "Profildatei" act on the mouse press, or on Space or Enter
     // when they have the focus.
-    for (const char* name : {"Button1", "Button2"}) {
-        const auto handler = call(std::string_view(name) == "Button1" ? &TForm1::Button1MouseDown
-                                                                      : &TForm1::Button2MouseDown);
-        connect(button(name), &FormButton::mousePressed, this, handler);
-        connect(button(name), &FormButton::keyPressed, this, handler);
-    }
+    const auto pressed = [&](const char* name, void (TForm1::*handler)()) {
+        connect(button(name), &FormButton::mousePressed, this, call(handler));
+        connect(button(name), &FormButton::keyPressed, this, call(handler));
+    };
+    pressed("Button1", &TForm1::Button1MouseDown);
+    pressed("Button2", &TForm1::Button2MouseDown);
     connect(button("Button3"), &QPushButton::clicked, this, call(&TForm1::Button3Click));
 
     connect(edit(EditId::Edit1), &FormEdit::mousePressed, this, call(&TForm1::Edit1MouseDown));
