@@ -30,7 +30,7 @@ bool GeometryWindow::savePicture(const QString& path) const {
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         return saveDrawingSvg(canvas_->picture(), paintBox->palette().color(QPalette::Window),
                               path);
-    return paintBox->image().save(path, "PNG");
+    return saveDrawingPng(paintBox->image(), path);
 }
 
 } // namespace kalmora::qt

@@ -7,6 +7,7 @@
 #include "app/qt/form_grid.h"
 #include "app/qt/geometry_window.h"
 #include "app/qt/image_canvas.h"
+#include "app/qt/safe_file.h"
 #include "app/qt/window_builder.h"
 #include "calc/errors.h"
 
@@ -43,9 +44,6 @@ MainWindow::MainWindow(Dialogs& dialogs, Printer& printer) {
     central_->setContentsMargins(5, 5, 5, 5);
     setCentralWidget(central_);
     buildControls();
-
-    about_ = new AboutBox(this);
-    geometry_ = new GeometryWindow(this);
 
     form1_ = std::make_unique<TForm1>(*this, dialogs, printer);
     form1_->errorDisplay = [this](const std::string& text) { showMessage(text); };
@@ -204,9 +202,6 @@ void MainWindow::bindEvents() {
     connect(radio("RadioButton2"), &QRadioButton::clicked, this, call(&TForm1::Click2));
     connect(radio("RadioButton3"), &QRadioButton::clicked, this, call(&TForm1::Click3));
 
-    connect(about_->okButton, &QPushButton::clicked, this, call(&TForm1::OKButtonClick));
-    connect(geometry_->closeButton, &QPushButton::clicked, this, call(&TForm1::Form3Button1Click));
-    connect(geometry_->saveButton, &QPushButton::clicked, this, call(&TForm1::Form3Button2Click));
     (void)f;
 }
 
@@ -339,19 +334,39 @@ void MainWindow::setRadioChecked(RadioId id) {
     r->setChecked(true);
 }
 
+AboutBox* MainWindow::aboutBox() {
+    if (!about_) {
+        about_ = new AboutBox(this);
+        connect(about_->okButton, &QPushButton::clicked, this,
+                [this] { dispatch([this] { form1_->OKButtonClick(); }); });
+    }
+    return about_;
+}
+
+GeometryWindow* MainWindow::geometryWindow() {
+    if (!geometry_) {
+        geometry_ = new GeometryWindow(this);
+        connect(geometry_->closeButton, &QPushButton::clicked, this,
+                [this] { dispatch([this] { form1_->Form3Button1Click(); }); });
+        connect(geometry_->saveButton, &QPushButton::clicked, this,
+                [this] { dispatch([this] { form1_->Form3Button2Click(); }); });
+    }
+    return geometry_;
+}
+
 void MainWindow::showAboutBox() {
-    about_->show();
+    aboutBox()->show();
     about_->raise();
 }
 void MainWindow::hideAboutBox() {
-    about_->hide();
+    if (about_) about_->hide();
 }
 void MainWindow::showGeometryWindow() {
-    geometry_->show();
+    geometryWindow()->show();
     geometry_->raise();
 }
 void MainWindow::hideGeometryWindow() {
-    geometry_->hide();
+    if (geometry_) geometry_->hide();
 }
 void MainWindow::closeMainWindow() {
     closeConfirmed_ = true;
@@ -359,12 +374,12 @@ void MainWindow::closeMainWindow() {
 }
 
 Canvas& MainWindow::geometryCanvas() {
-    return geometry_->canvas();
+    return geometryWindow()->canvas();
 }
 
 void MainWindow::saveGeometryPicture(const std::string& path) {
-    if (!geometry_->savePicture(QString::fromStdString(path)))
-        throw FileError("Die Datei " + path + " konnte nicht geschrieben werden.");
+    if (!geometryWindow()->savePicture(QString::fromStdString(path)))
+        throw FileError(notWrittenMessage(path));
 }
 
 void MainWindow::showMessage(std::string_view text) {

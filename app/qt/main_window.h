@@ -36,8 +36,10 @@ class MainWindow : public QMainWindow, public FormView {
     // Messages go to a modal box unless a sink is set (the widget tests set one).
     std::function<void(const QString&)> messageSink;
 
-    AboutBox* aboutBox() { return about_; }
-    GeometryWindow* geometryWindow() { return geometry_; }
+    // The two hidden windows are made when first needed: nothing of them is seen
+    // at start, and the main window maps sooner without them.
+    AboutBox* aboutBox();
+    GeometryWindow* geometryWindow();
     QAction* menuAction(const QString& name) const { return actions_.value(name); }
 
     // FormView
