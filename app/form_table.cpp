@@ -18,13 +18,17 @@ constexpr std::array kWindows{
     WindowDesc{W::Form3, "Form3", "Modellgeometrie", 800, 774, kBtnFace, "MS Sans Serif", 11},
 };
 
+// Positions are those of the original 96 dpi layout, except where the
+// substitute font (Liberation Sans) is wider: Label1, Label36 and Label46 stand
+// a little further right (left for Label46) so that no caption touches another
+// or leaves the window.
 // clang-format off
 constexpr std::array kControls{
     // ---- main window, input side
     ControlDesc{W::Form1, "StaticText1", K::StaticText, 0, 2, 0, 0, "Modellname:", 16, true, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Edit7", K::Edit, 104, 0, 163, 28, "", 16, false, false, kBtnFace, true, 0, 0, {}},
     ControlDesc{W::Form1, "Label2", K::Label, 0, 31, 0, 0, "Eingaben", 15, true, false, kGreen, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label1", K::Label, 65, 33, 0, 0, "( Alle Massangaben bitte in Millimeter )", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label1", K::Label, 70, 33, 0, 0, "( Alle Massangaben bitte in Millimeter )", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label3", K::Label, 0, 52, 0, 0, "Flügel", 15, false, true, kBlue, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label5", K::Label, 283, 54, 0, 0, "Anzahl der Trapeze :", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Edit1", K::Edit, 387, 51, 12, 21, "", 0, false, false, none, true, 0, 0, {}},
@@ -58,7 +62,7 @@ constexpr std::array kControls{
     ControlDesc{W::Form1, "StringGrid3", K::Grid, 465, 72, 360, 109, "", 0, false, false, none, false, 4, 5, {}},
     ControlDesc{W::Form1, "Label35", K::Label, 832, 101, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label14", K::Label, 465, 186, 0, 0, "Neutralpunkt und Schwerpunkt des Modells", 15, false, true, kBlue, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label36", K::Label, 728, 186, 0, 0, "", 15, false, false, kBlue, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label36", K::Label, 760, 186, 0, 0, "", 15, false, false, kBlue, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label24", K::Label, 465, 206, 0, 0, "Lage an der Wurzelrippe ab Nase gemessen in Millimeter", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label29", K::Label, 560, 225, 0, 0, "Neutralpkt.", 11, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label30", K::Label, 633, 225, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
@@ -79,7 +83,7 @@ constexpr std::array kControls{
     ControlDesc{W::Form1, "Label26", K::Label, 465, 324, 0, 0, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "StringGrid4", K::Grid, 465, 344, 536, 129, "", 0, false, false, none, false, 13, 6, {}},
     ControlDesc{W::Form1, "Label27", K::Label, 465, 486, 0, 0, "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%], Geschwindigkeit Vx in [m/sec], Rezahl [x 1000] bei Tiefe ", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label46", K::Label, 1000, 486, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label46", K::Label, 966, 486, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label28", K::Label, 464, 505, 0, 0, "Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label37", K::Label, 464, 537, 0, 0, "Einzelwerte rechnen", 13, false, true, kBlue, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label38", K::Label, 464, 564, 0, 0, "Schwerpunkt", 0, false, false, none, false, 0, 0, {}},

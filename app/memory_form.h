@@ -45,6 +45,7 @@ class MemoryForm : public FormView {
     void hideGeometryWindow() override { geometryVisible = false; }
     void closeMainWindow() override { mainClosed = true; }
     Canvas& geometryCanvas() override { return canvas; }
+    void saveGeometryPicture(const std::string& path) override;
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
     void beep() override { ++beeps; }
 
@@ -62,6 +63,8 @@ class MemoryForm : public FormView {
     bool mainClosed = false;
     RadioId checkedRadio = RadioId::RadioButton1;
     RecordingCanvas canvas;
+    std::vector<std::string> savedPictures; // files written by saveGeometryPicture
+    bool pictureWriteFails = false;         // every picture file is unwritable
 
   private:
     struct Grid {
@@ -90,8 +93,13 @@ class ScriptedDialogs : public Dialogs {
     std::optional<std::string> openFile(DialogId id, const FileDialogRequest& req) override;
     std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) override;
     void printerSetup() override { ++printerSetups; }
+    // Takes the next of saveChangesAnswers; with none prepared it answers
+    // "Nein", so scripted sessions (the command-line modes) go on as before.
+    SaveChangesAnswer askSaveChanges(const std::string& question) override;
 
     std::deque<std::optional<std::string>> answers;
+    std::deque<SaveChangesAnswer> saveChangesAnswers;
+    std::vector<std::string> questions; // every question asked
     std::vector<std::pair<DialogId, FileDialogRequest>> requests;
     int printerSetups = 0;
 };
@@ -106,6 +114,8 @@ class RecordingPrinter : public Printer {
     RecordingPageCanvas canvas;
     RecordingPageCanvas pdfCanvas; // the pages written as PDF
     std::vector<std::string> pdfPaths;
+    std::string outputFile() const override { return printerFile; }
+    std::string printerFile; // the chosen printer prints into this file
 };
 
 } // namespace kalmora

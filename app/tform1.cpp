@@ -87,9 +87,11 @@ void TForm1::FormCreate() {
 
     form_.setRadioChecked(RadioId::RadioButton1);
     Click1();
+    markModelSaved();
 }
 
 void TForm1::Ende2Click() {
+    if (!FormCloseQuery()) return;
     form_.closeMainWindow();
 }
 

@@ -53,6 +53,11 @@ class TForm1 : public EditChangeSink {
     void Hilfe1Click();
     void Button3Click();
     void Form3Button1Click();
+    // "Bild speichern…" of the model-geometry window.
+    void Form3Button2Click();
+    // The main window is about to close (title bar or "Ende"): false keeps it
+    // open (the question about unsaved changes was cancelled).
+    bool FormCloseQuery();
 
     // ---- the calculation run ("Rechnen")
     void Button1MouseDown();
@@ -121,6 +126,11 @@ class TForm1 : public EditChangeSink {
     const std::string& modelFileName() const { return modelFileName_; }
     FormView& form() { return form_; }
 
+    // ---- unsaved changes
+    // Whether the thirty model texts differ from those last opened, saved or
+    // started with.
+    bool modelChanged() const;
+
   private:
     // The results page onto a printer's or a PDF file's page.
     void printResults(PageCanvas& page);
@@ -138,6 +148,11 @@ class TForm1 : public EditChangeSink {
     std::optional<char> ribGridKeyPress(GridId grid, char key);
     void writeModelFile(const std::string& path);
     void restoreRibRows();
+    // The texts now in the form count as saved.
+    void markModelSaved();
+    // Before a command that would discard changed texts: asks whether to save
+    // them first. True when the command may go on ("Nein", or "Ja" and saved).
+    bool confirmDiscardChanges();
 
     FormView& form_;
     Dialogs& dialogs_;
@@ -149,6 +164,7 @@ class TForm1 : public EditChangeSink {
     std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
     // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.
     std::string offeredFileName_;
+    ModelTexts savedTexts_;          // the texts last opened, saved or started with
 };
 
 } // namespace kalmora

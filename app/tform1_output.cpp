@@ -44,6 +44,9 @@ void TForm1::printResults(PageCanvas& page) {
 
 void TForm1::ErgebnisDrucken1Click() {
     printResults(printer_.page());
+    // A printer that prints into a file writes it without a word of its own.
+    if (const std::string file = printer_.outputFile(); !file.empty())
+        form_.showMessage("Das Ergebnis wurde in die Datei " + file + " gedruckt.");
 }
 
 void TForm1::AlsPDF1Click() {
@@ -53,6 +56,16 @@ void TForm1::AlsPDF1Click() {
     const auto path = dialogs_.saveFile(DialogId::SaveDialog2, req);
     if (!path) return;
     printResults(printer_.pdfPage(*path));
+}
+
+void TForm1::Form3Button2Click() {
+    FileDialogRequest req;
+    req.filter = "PNG-Bild(*.png)|*.png|SVG-Grafik(*.svg)|*.svg";
+    req.filterIndex = 0; // the kind chosen last time
+    req.defaultExt = "png";
+    const auto path = dialogs_.saveFile(DialogId::SaveDialog3, req);
+    if (!path) return;
+    form_.saveGeometryPicture(*path);
 }
 
 } // namespace kalmora

@@ -25,6 +25,19 @@ std::string Utf8Prefix(const std::string& text, std::size_t count) {
 namespace {
 
 constexpr int kLeft = 200;
+
+// The title font is fixed-pitch: a character is about 0.53 of the font height
+// wide. From x = 200, 38 characters at height 80 and 68 at height 44 end at
+// about 1800, inside the 190 mm that an A4 page prints on.
+constexpr std::size_t kTitleFullSizeChars = 38;
+constexpr std::size_t kTitleMaxChars = 68;
+constexpr int kSmallTitleHeight = 44;
+
+std::size_t utf8Length(const std::string& text) {
+    std::size_t chars = 0;
+    for (char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return chars;
+}
 constexpr int lineY(int line) {
     return 100 + 50 * line;
 }
@@ -35,7 +48,11 @@ constexpr int kTrimX[6] = {460, 640, 815, 990, 1168, 1345};
 class Page {
   public:
     explicit Page(PageCanvas& c) : c_(c) {}
-    void title() { form(80, {true, true}); }
+    // A title longer than kTitleFullSizeChars characters is printed smaller,
+    // so that the longest name ends inside the printable width of A4.
+    void title(std::size_t chars) {
+        form(chars > kTitleFullSizeChars ? kSmallTitleHeight : 80, {true, true});
+    }
     void heading() { form(48, {true, false}); }
     void body() { form(40, {false, false}); }
     void text(int line, int x, std::string_view t) { c_.textOut(x, lineY(line), t); }
@@ -98,8 +115,9 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
     canvas.setTextBackground(kWhite);
     Page page(canvas);
 
-    page.title();
-    page.text(0, kLeft, Utf8Prefix(in.modelName, 68));
+    const std::string name = Utf8Prefix(in.modelName, kTitleMaxChars);
+    page.title(utf8Length(name));
+    page.text(0, kLeft, name);
 
     page.heading();
     page.text(3, kLeft, "Flügel");

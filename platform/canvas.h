@@ -18,6 +18,9 @@ inline constexpr Rgb kRed{255, 0, 0};
 class Canvas {
   public:
     virtual ~Canvas() = default;
+    // A new picture begins: what was drawn before will be covered. Surfaces
+    // that keep the picture's commands start a new list here.
+    virtual void beginPicture() {}
     virtual void setFillColor(Rgb c) = 0;
     // Fills [x1, x2) x [y1, y2): right and bottom edge excluded.
     virtual void fillRect(int x1, int y1, int x2, int y2) = 0;

@@ -15,8 +15,12 @@ struct FileDialogRequest {
     std::string fileName;   // preset file name
 };
 
-// SaveDialog2: the PDF file of the results page.
-enum class DialogId { OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2 };
+// SaveDialog2: the PDF file of the results page; SaveDialog3: the planform
+// picture of the model-geometry window.
+enum class DialogId { OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2, SaveDialog3 };
+
+// The answer to the question whether to save unsaved changes first.
+enum class SaveChangesAnswer { Yes, No, Cancel };
 
 class Dialogs {
   public:
@@ -25,6 +29,8 @@ class Dialogs {
     virtual std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) = 0;
     // "Drucker einstellen": the choice holds until the program ends.
     virtual void printerSetup() = 0;
+    // The question with "Ja", "Nein" and "Abbrechen", caption "Kalmora", modal.
+    virtual SaveChangesAnswer askSaveChanges(const std::string& question) = 0;
 };
 
 // The printer: hands out the page canvas of the printer currently chosen.
@@ -34,6 +40,9 @@ class Printer {
     virtual PageCanvas& page() = 0;
     // A page canvas that writes one page as a PDF file at `path` instead.
     virtual PageCanvas& pdfPage(const std::string& path) = 0;
+    // The file that page() writes to when the chosen printer prints into a
+    // file; empty for a real printer.
+    virtual std::string outputFile() const { return {}; }
 };
 
 } // namespace kalmora

@@ -65,6 +65,9 @@ class FormView {
     virtual void closeMainWindow() = 0;
     // The drawing surface of the model-geometry window (735 x 689 pixels).
     virtual Canvas& geometryCanvas() = 0;
+    // Writes the picture shown there into a file, SVG for a name ending in
+    // ".svg", PNG otherwise; raises a FileError when it cannot be written.
+    virtual void saveGeometryPicture(const std::string& path) = 0;
 
     // Modal message box, caption "Kalmora", one OK button.
     virtual void showMessage(std::string_view text) = 0;

@@ -7,6 +7,8 @@
 //
 // Usage: kalmora_screenshots MODEL.dam AIRFOIL.dat SP OUTDIR
 #include "app/memory_form.h"
+#include "app/qt/geometry_window.h"
+#include "app/qt/image_canvas.h"
 #include "app/qt/main_window.h"
 #include "app/qt/painter_canvas.h"
 #include "output/messages.h"

@@ -6,6 +6,7 @@
 #include "app/qt/cli_output.h"
 #include "app/qt/main_window.h"
 #include "app/qt/qt_platform.h"
+#include "app/qt/qt_translations.h"
 #include "kalmora_version.h"
 
 #include <QApplication>
@@ -62,8 +63,9 @@ int runWindow(const CommandLine& line, char* program) {
     }
     QtArgs args(program);
     QApplication app(args.argc, args.argv);
+    // No display name: Qt would append it to every window's caption.
     QApplication::setApplicationName(QStringLiteral("Kalmora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kalmora"));
+    kalmora::qt::installQtTranslations();
     QApplication::setApplicationVersion(QStringLiteral(KALMORA_VERSION));
 
     kalmora::qt::QtDialogs dialogs;

@@ -274,6 +274,8 @@ TEST_F(Printout, StartUpPage) {
 }
 
 // The title holds the first 68 characters of the name: characters, not bytes.
+// A name longer than 38 characters is printed in a smaller title font, so that
+// it ends inside the page.
 TEST_F(Printout, ModelNameIsCutTo68Characters) {
     // 70 characters: 34 umlauts (two bytes each) and 36 ASCII characters.
     std::string umlauts;
@@ -284,7 +286,17 @@ TEST_F(Printout, ModelNameIsCutTo68Characters) {
     print();
     const std::string expected = umlauts + ascii.substr(0, 34);
     ASSERT_FALSE(page().empty());
-    EXPECT_EQ(page()[0], L(0, 200, Title, expected));
+    PageText title = L(0, 200, Title, expected);
+    title.fontHeight = 44;
+    EXPECT_EQ(page()[0], title);
+
+    for (const auto& [chars, height] : {std::pair{38, 80}, std::pair{39, 44}}) {
+        form.setText(EditId::Edit7, std::string(static_cast<std::size_t>(chars), 'W'));
+        print();
+        ASSERT_FALSE(page().empty());
+        EXPECT_EQ(page()[0].fontHeight, height) << chars;
+        EXPECT_EQ(page()[0].style, (FontStyle{true, true}));
+    }
 
     EXPECT_EQ(Utf8Prefix(std::string(70, 'M'), 68), std::string(68, 'M'));
     EXPECT_EQ(Utf8Prefix("Kurz", 68), "Kurz");
@@ -468,3 +480,23 @@ TEST_F(Printout, DrawingDecidesTheVariantAfterTheRun) {
     ASSERT_FALSE(page().empty());
     EXPECT_EQ(page().back(), kFlyingWingAdvice.back());
 }
+
+namespace {
+
+// A printer that prints into a file says where the page went; a real printer
+// prints without a word.
+TEST_F(Printout, PrintingIntoAFileSaysWhere) {
+    print();
+    EXPECT_EQ(form.messages, std::vector<std::string>());
+    printer.printerFile = "/tmp/ausgabe.pdf";
+    print();
+    EXPECT_EQ(form.messages, std::vector<std::string>{
+                                 "Das Ergebnis wurde in die Datei /tmp/ausgabe.pdf gedruckt."});
+    // A page that failed says nothing of a file.
+    form.messages.clear();
+    printer.canvas.printerAvailable = false;
+    print();
+    EXPECT_EQ(form.messages, std::vector<std::string>{printer.canvas.unavailableMessage});
+}
+
+} // namespace

@@ -1,7 +1,7 @@
 // "Rechnen" and the single-value calculators in the real main window, offscreen.
 #include "app/memory_form.h"
+#include "app/qt/form_grid.h"
 #include "app/qt/main_window.h"
-#include "app/qt/widgets.h"
 #include "shown_window.h"
 #include "tests/app/model_fixtures.h"
 
