@@ -7,8 +7,11 @@
 #include "calc/number_text.h"
 #include "calc/planform_geometry.h"
 #include "calc/trim_table.h"
+#include "lattice/vortex_lattice.h"
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace kalmora {
@@ -48,9 +51,18 @@ void TForm1::RunCalculation() {
         return;
     }
     if (RefuseTrapezoidCount()) return;
+    model_.latticeResult = {};
+    // The working rib table serves both surfaces in turn; the lattice needs both.
+    std::optional<LatticeSurface> wing, tail;
+    const auto surfaceOf = [this](double xOffset) {
+        const Planform& p = model_.planform;
+        return latticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
+                              p.ribSweep.data(), xOffset);
+    };
     try {
         ReadWingPlanform();
         CheckRibSpans();
+        wing = surfaceOf(0);
         ComputePlanformGeometry(model_);
         ShowWingGeometry();
         // A tail ahead of the wing has no meaning here; refuse it before anything
@@ -60,7 +72,10 @@ void TForm1::RunCalculation() {
             return;
         }
         ReadTailPlanform();
-        if (model_.currentSurface == 0) CheckRibSpans();
+        if (model_.currentSurface == 0) {
+            CheckRibSpans();
+            tail = surfaceOf(model_.modelData.tailDistance);
+        }
         if (ConvertTailDistance() > 0) {
             ComputePlanformGeometry(model_);
             ShowTailGeometry();
@@ -70,6 +85,7 @@ void TForm1::RunCalculation() {
             ComputeNeutralPointAltenkirch(model_);
             ComputeNeutralPointRussow(model_);
         }
+        ComputeLatticeNeutralPoint(*wing, model_.modelData.tailDistance > 0 ? &*tail : nullptr);
         ShowTailGeometry();
         ShowNeutralPointPanel();
         if (ConvertTailDistance() > 0) ComputeTrimTable();
@@ -210,6 +226,7 @@ void TForm1::ShowNeutralPointPanel() {
             form_.setCaption(Label(21 + k), FormatFixed(n[k] - 0.08 * cw, 6, 1));
         for (int k = 0; k < 3; ++k)
             form_.setCaption(Label(32 + k), FormatFixed(n[k] - 0.16 * cw, 6, 1));
+        ShowLatticeLine({n[0], n[1], n[2]}, 1, 0.08, 0.16);
         return;
     }
     const double xw = model_.wingGeometry.neutralPoint;
@@ -220,12 +237,62 @@ void TForm1::ShowNeutralPointPanel() {
     form_.setCaption(Label(31), "Schwerpkt bei 8%");
     form_.setCaption(Label(21), FormatFixed(xw - 0.04 * cw, 6, 1));
     form_.setCaption(Label(32), FormatFixed(xw - 0.08 * cw, 6, 1));
+    ShowLatticeLine({xw}, 2, 0.04, 0.08);
     // A flying wing has no trim table: blank SP, EWD and Stabi; the headings, Vx
     // and ReZahl of the last table stay.
     const GridId g = GridId::StringGrid4;
     form_.setSelection(g, kNoSelection);
     for (int row = 1; row <= 3; ++row)
         for (int col = 1; col <= 12; ++col) form_.setCell(g, col, row, "");
+}
+
+void TForm1::ComputeLatticeNeutralPoint(const LatticeSurface& wing, const LatticeSurface* tail) {
+    LatticeResult& r = model_.latticeResult;
+    r = {};
+    try {
+        const LatticeSolution s = SolveLattice(wing, tail);
+        r.neutralPoint = f32(s.neutralPoint);
+        r.liftSlope = f32(s.liftSlope);
+        r.panels = s.panels;
+        r.solved = true;
+    } catch (const LatticeError& e) {
+        r = {};
+        r.failure = e.what();
+    } catch (const ArithmeticError&) {
+        r = {};
+        r.failure = kLatticeUnsolvable;
+    }
+}
+
+void TForm1::ShowLatticeLine(std::initializer_list<double> handbook, int npDecimals,
+                             double firstMargin, double secondMargin) {
+    const LatticeResult& r = model_.latticeResult;
+    if (!r.solved) {
+        for (LabelId l : {kLatticeNeutralPoint, kLatticeFirstCg, kLatticeSecondCg})
+            form_.setCaption(l, " ");
+        form_.setCaption(kNeutralPointSpread, r.failure.value_or(""));
+        return;
+    }
+    const double cw = model_.wingGeometry.meanChord;
+    const double np = r.neutralPoint;
+    form_.setCaption(kLatticeNeutralPoint, FormatFixed(np, 6, npDecimals));
+    form_.setCaption(kLatticeFirstCg, FormatFixed(np - firstMargin * cw, 6, 1));
+    form_.setCaption(kLatticeSecondCg, FormatFixed(np - secondMargin * cw, 6, 1));
+    // How far the methods disagree, in the unit the margins are given in.
+    double lo = np, hi = np;
+    for (double n : handbook) {
+        lo = std::min(lo, n);
+        hi = std::max(hi, n);
+    }
+    if (!(cw > 0)) {
+        form_.setCaption(kNeutralPointSpread, "");
+        return;
+    }
+    const double spread = (hi - lo) / cw * 100;
+    form_.setCaption(kNeutralPointSpread,
+                     (handbook.size() > 1 ? "Streuung der vier Neutralpunkte: "
+                                          : "Unterschied der beiden Neutralpunkte: ") +
+                         FormatFixed(spread, 1, 1) + " % der mittleren Flügeltiefe");
 }
 
 void TForm1::ComputeTrimTable() {

@@ -20,12 +20,20 @@ enum class EditId {
 };
 inline constexpr int kEditCount = 11;
 
-// Label1 .. Label46; StaticText1 is fixed and never written, so it has no id.
+// Label1 .. Label51; StaticText1 is fixed and never written, so it has no id.
 enum class LabelId : int {};
 constexpr LabelId Label(int n) {
     return static_cast<LabelId>(n);
 }
-inline constexpr int kLabelCount = 46;
+inline constexpr int kLabelCount = 51;
+
+// The vortex-lattice line of the neutral-point panel, under "nach Russow".
+inline constexpr LabelId kLatticeRowTitle = Label(47);     // "nach Wirbelgitter"
+inline constexpr LabelId kLatticeNeutralPoint = Label(48); // neutral-point column
+inline constexpr LabelId kLatticeFirstCg = Label(49);      // column under Label30
+inline constexpr LabelId kLatticeSecondCg = Label(50);     // column under Label31
+// The spread of the panel's neutral points, or why the lattice failed.
+inline constexpr LabelId kNeutralPointSpread = Label(51);
 
 enum class GridId { StringGrid1 = 1, StringGrid2, StringGrid3, StringGrid4 };
 

@@ -81,7 +81,7 @@ using Screen = std::map<std::string, std::string>;
 
 inline Screen screenOf(const FormView& form) {
     Screen s;
-    for (int l = 1; l <= 46; ++l) s["Label" + std::to_string(l)] = form.caption(Label(l));
+    for (int l = 1; l <= kLabelCount; ++l) s["Label" + std::to_string(l)] = form.caption(Label(l));
     for (GridId g : {GridId::StringGrid3, GridId::StringGrid4}) {
         const int cols = g == GridId::StringGrid3 ? 4 : 13;
         const int rows = g == GridId::StringGrid3 ? 5 : 6;
