@@ -270,7 +270,8 @@ void TForm1::ShowLatticeLine(std::initializer_list<double> handbook, int npDecim
     if (!r.solved) {
         for (LabelId l : {kLatticeNeutralPoint, kLatticeFirstCg, kLatticeSecondCg})
             form_.setCaption(l, " ");
-        form_.setCaption(kNeutralPointSpread, r.failure.value_or(""));
+        form_.setCaption(kNeutralPointSpread,
+                         r.failure ? "Wirbelgitter nicht möglich: " + *r.failure : "");
         return;
     }
     const double cw = model_.wingGeometry.meanChord;

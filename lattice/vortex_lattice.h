@@ -59,13 +59,14 @@ LatticeSurface latticeSurface(int trapezoidCount, const float* ribSpan, const fl
 LatticeSolution SolveLattice(const LatticeSurface& wing, const LatticeSurface* tail,
                              const LatticeDensity& density = {});
 
-// The German messages of LatticeError.
-inline constexpr const char* kLatticeNoArea = "Wirbelgitter: eine Fläche ohne Fläche (Tiefe 0)";
+// The German messages of LatticeError (the window puts "Wirbelgitter nicht
+// möglich: " before them).
+inline constexpr const char* kLatticeNoArea = "Flügel oder Leitwerk ohne Fläche (Tiefe 0)";
 inline constexpr const char* kLatticeZeroSpan =
-    "Wirbelgitter: ein Trapez ohne Spannweite oder Rippen nicht nach außen geordnet";
-inline constexpr const char* kLatticeNegativeChord = "Wirbelgitter: negative Profiltiefe";
+    "Trapez ohne Spannweite (Rippen nicht nach außen geordnet)";
+inline constexpr const char* kLatticeNegativeChord = "negative Profiltiefe";
 inline constexpr const char* kLatticeOverlap =
-    "Wirbelgitter: Flügel und Höhenleitwerk überdecken sich im Grundriss";
-inline constexpr const char* kLatticeUnsolvable = "Wirbelgitter: nicht lösbar";
+    "Flügel und Höhenleitwerk überdecken sich im Grundriss";
+inline constexpr const char* kLatticeUnsolvable = "Gleichungssystem nicht lösbar";
 
 } // namespace kalmora
