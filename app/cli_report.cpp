@@ -47,7 +47,23 @@ ordered_json results(const MemoryForm& form) {
     for (int l = 18; l <= 36; ++l)
         if (l < 24 || l > 29 || l == 26) j["Label" + std::to_string(l)] = form.caption(Label(l));
     j["Label46"] = form.caption(Label(46));
+    for (LabelId l : {kLatticeNeutralPoint, kLatticeFirstCg, kLatticeSecondCg, kNeutralPointSpread})
+        j["Label" + std::to_string(index(l))] = form.caption(l);
     return j;
+}
+
+// The vortex-lattice result of the run; null when the run stopped before it,
+// and null figures with the reason when the lattice refused the model.
+ordered_json lattice(const LatticeResult& r) {
+    if (r.solved)
+        return ordered_json{
+            {"neutralPoint", r.neutralPoint}, {"liftSlope", r.liftSlope}, {"panels", r.panels}};
+    if (r.failure)
+        return ordered_json{{"neutralPoint", nullptr},
+                            {"liftSlope", nullptr},
+                            {"panels", nullptr},
+                            {"failure", *r.failure}};
+    return nullptr;
 }
 
 ordered_json highlight(const MemoryForm& form) {
@@ -82,6 +98,10 @@ void printText(const std::string& file, const MemoryForm& form,
     for (int i = 0; i < 3; ++i)
         out << pad(methods[i], 18) << pad(form.caption(Label(18 + i)), 14)
             << pad(form.caption(Label(21 + i)), 20) << form.caption(Label(32 + i)) << "\n";
+    out << pad(form.caption(kLatticeRowTitle), 18) << pad(form.caption(kLatticeNeutralPoint), 14)
+        << pad(form.caption(kLatticeFirstCg), 20) << form.caption(kLatticeSecondCg) << "\n";
+    if (!form.caption(kNeutralPointSpread).empty())
+        out << form.caption(kNeutralPointSpread) << "\n";
 
     out << "\n" << form.caption(Label(26)) << "\n";
     const ordered_json h = highlight(form);
@@ -143,6 +163,7 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
             j["inputs"] = inputs(s.form);
             j["results"] = results(s.form);
             j["highlight"] = highlight(s.form);
+            j["lattice"] = lattice(s.f.model().latticeResult);
             out << j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) << "\n";
         } else {
             if (!first) out << "\n" << std::string(72, '-') << "\n\n";

@@ -48,6 +48,9 @@ void TForm1::printResults(PageCanvas& page) {
     in.altenkirch = model_.neutralPoints.altenkirch;
     in.russow = model_.neutralPoints.russow;
     in.liftRange = model_.modelData.liftRange;
+    in.latticeSolved = model_.latticeResult.solved;
+    in.latticeNeutralPoint = model_.latticeResult.neutralPoint;
+    in.latticeFailure = model_.latticeResult.failure.value_or("");
     PrintResultsPage(in, page);
 }
 
