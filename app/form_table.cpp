@@ -1,6 +1,7 @@
 #include "app/form_table.h"
 
 #include "kalmora_version.h"
+#include "output/messages.h"
 
 #include <array>
 
@@ -75,7 +76,7 @@ constexpr std::array kControls{
     ControlDesc{W::Form1, "Label32", K::Label, 745, 249, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label33", K::Label, 745, 265, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label34", K::Label, 745, 281, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label47", K::Label, 464, 297, 0, 0, "nach Wirbelgitter", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label47", K::Label, 464, 297, 0, 0, kLatticeRowName, 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label48", K::Label, 570, 297, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label49", K::Label, 650, 297, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label50", K::Label, 745, 297, 0, 0, "", 0, false, false, none, false, 0, 0, {}},

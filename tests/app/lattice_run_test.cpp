@@ -13,6 +13,7 @@
 
 using namespace kalmora;
 using namespace kalmora::fixtures;
+using namespace kalmora::result_label;
 
 namespace {
 
@@ -77,8 +78,8 @@ TEST(LatticeLine, ShowsBesideTheHandbookLinesWithTheirMargins) {
     EXPECT_EQ(w.form.caption(kLatticeRowTitle), "nach Wirbelgitter");
     const std::string np = w.form.caption(kLatticeNeutralPoint);
     EXPECT_EQ(np, FormatFixed(r.neutralPoint, 6, 1));
-    EXPECT_EQ(w.form.caption(kLatticeFirstCg), FormatFixed(r.neutralPoint - 0.08 * 200.0, 6, 1));
-    EXPECT_EQ(w.form.caption(kLatticeSecondCg), FormatFixed(r.neutralPoint - 0.16 * 200.0, 6, 1));
+    EXPECT_EQ(w.form.caption(kLatticeForwardCg), FormatFixed(r.neutralPoint - 0.08 * 200.0, 6, 1));
+    EXPECT_EQ(w.form.caption(kLatticeRearCg), FormatFixed(r.neutralPoint - 0.16 * 200.0, 6, 1));
     // Handbook 107.87 / 103.01 / 100.77: the lattice is the largest, Rußow the smallest.
     const double spread = (double(r.neutralPoint) - double(w.f.model().neutralPoints.russow)) / 2;
     EXPECT_EQ(w.form.caption(kNeutralPointSpread),
@@ -96,8 +97,8 @@ TEST(LatticeLine, FlyingWingShowsTheLatticeWithItsMargins) {
     const LatticeResult& r = w.f.model().latticeResult;
     ASSERT_TRUE(r.solved);
     EXPECT_EQ(w.form.caption(kLatticeNeutralPoint), FormatFixed(r.neutralPoint, 6, 2));
-    EXPECT_EQ(w.form.caption(kLatticeFirstCg), FormatFixed(r.neutralPoint - 0.04 * 200.0, 6, 1));
-    EXPECT_EQ(w.form.caption(kLatticeSecondCg), FormatFixed(r.neutralPoint - 0.08 * 200.0, 6, 1));
+    EXPECT_EQ(w.form.caption(kLatticeForwardCg), FormatFixed(r.neutralPoint - 0.04 * 200.0, 6, 1));
+    EXPECT_EQ(w.form.caption(kLatticeRearCg), FormatFixed(r.neutralPoint - 0.08 * 200.0, 6, 1));
     EXPECT_EQ(
         w.form.caption(kNeutralPointSpread).rfind("Unterschied der beiden Neutralpunkte: ", 0), 0u);
 }
@@ -116,12 +117,12 @@ TEST(LatticeLine, OverlappingTailFailsTheLatticeLineOnly) {
     EXPECT_EQ(r.failure, std::optional<std::string>(kLatticeOverlap));
     EXPECT_EQ(bad.form.caption(kNeutralPointSpread),
               std::string("Wirbelgitter nicht möglich: ") + kLatticeOverlap);
-    for (LabelId l : {kLatticeNeutralPoint, kLatticeFirstCg, kLatticeSecondCg})
+    for (LabelId l : {kLatticeNeutralPoint, kLatticeForwardCg, kLatticeRearCg})
         EXPECT_EQ(bad.form.caption(l), " ");
     // Everything else as the handbook run gives it.
     Screen a = screenOf(ok.form), b = screenOf(bad.form);
     for (LabelId l :
-         {kLatticeNeutralPoint, kLatticeFirstCg, kLatticeSecondCg, kNeutralPointSpread}) {
+         {kLatticeNeutralPoint, kLatticeForwardCg, kLatticeRearCg, kNeutralPointSpread}) {
         a.erase("Label" + std::to_string(index(l)));
         b.erase("Label" + std::to_string(index(l)));
     }
