@@ -55,6 +55,20 @@ ordered_json results(const MemoryForm& form) {
     return j;
 }
 
+// The vortex-lattice result of the run; null when the run stopped before it,
+// and null figures with the reason when the lattice refused the model.
+ordered_json lattice(const LatticeResult& r) {
+    if (r.solved)
+        return ordered_json{
+            {"neutralPoint", r.neutralPoint}, {"liftSlope", r.liftSlope}, {"panels", r.panels}};
+    if (r.failure)
+        return ordered_json{{"neutralPoint", nullptr},
+                            {"liftSlope", nullptr},
+                            {"panels", nullptr},
+                            {"failure", *r.failure}};
+    return nullptr;
+}
+
 ordered_json highlight(const MemoryForm& form) {
     const GridRect s = form.selection(GridId::StringGrid4);
     if (s.left < 1) return nullptr;
@@ -93,6 +107,10 @@ void printText(const std::string& file, const MemoryForm& form,
     for (int i = 0; i < 3; ++i)
         out << pad(methods[i], 18) << pad(form.caption(kNeutralPoint[i]), 14)
             << pad(form.caption(kForwardCg[i]), 20) << form.caption(kRearCg[i]) << "\n";
+    out << pad(form.caption(kLatticeRowTitle), 18) << pad(form.caption(kLatticeNeutralPoint), 14)
+        << pad(form.caption(kLatticeForwardCg), 20) << form.caption(kLatticeRearCg) << "\n";
+    if (!form.caption(kNeutralPointSpread).empty())
+        out << form.caption(kNeutralPointSpread) << "\n";
 
     out << "\n" << form.caption(kLiftRange) << "\n";
     const ordered_json h = highlight(form);
@@ -154,6 +172,7 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
             j["inputs"] = inputs(s.form);
             j["results"] = results(s.form);
             j["highlight"] = highlight(s.form);
+            j["lattice"] = lattice(s.f.model().latticeResult);
             out << j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) << "\n";
         } else {
             if (!first) out << "\n" << std::string(72, '-') << "\n\n";

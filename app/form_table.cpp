@@ -1,6 +1,7 @@
 #include "app/form_table.h"
 
 #include "kalmora_version.h"
+#include "output/messages.h"
 
 #include <array>
 
@@ -79,22 +80,27 @@ constexpr std::array kControls{
     ControlDesc{W::Form1, "Label32", K::Label, 745, 249, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label33", K::Label, 745, 265, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label34", K::Label, 745, 281, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label25", K::Label, 465, 305, 0, 0, "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass", 15, false, true, kBlue, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label26", K::Label, 465, 324, 0, 0, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "StringGrid4", K::Grid, 465, 344, 536, 129, "", 0, false, false, none, false, 13, 6, {}},
-    ControlDesc{W::Form1, "Label27", K::Label, 465, 486, 0, 0, "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%], Geschwindigkeit Vx in [m/sec], Rezahl [x 1000] bei Tiefe ", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label46", K::Label, 966, 486, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label28", K::Label, 464, 505, 0, 0, "Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label37", K::Label, 464, 537, 0, 0, "Einzelwerte rechnen", 13, false, true, kBlue, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label38", K::Label, 464, 564, 0, 0, "Schwerpunkt", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Edit8", K::Edit, 536, 561, 41, 21, "", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label41", K::Label, 584, 564, 0, 0, "mm", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label39", K::Label, 632, 564, 0, 0, "Einstellwinkeldifferenz", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Edit9", K::Edit, 744, 561, 41, 21, "", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label42", K::Label, 792, 564, 0, 0, "°", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label40", K::Label, 832, 564, 0, 0, "Stabilitätsmass", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Edit10", K::Edit, 912, 561, 41, 21, " ", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label43", K::Label, 960, 564, 0, 0, "%", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label47", K::Label, 464, 297, 0, 0, kLatticeRowName, 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label48", K::Label, 570, 297, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label49", K::Label, 650, 297, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label50", K::Label, 745, 297, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label51", K::Label, 464, 315, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label25", K::Label, 465, 337, 0, 0, "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass", 15, false, true, kBlue, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label26", K::Label, 465, 356, 0, 0, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "StringGrid4", K::Grid, 465, 376, 536, 129, "", 0, false, false, none, false, 13, 6, {}},
+    ControlDesc{W::Form1, "Label27", K::Label, 465, 518, 0, 0, "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%], Geschwindigkeit Vx in [m/sec], Rezahl [x 1000] bei Tiefe ", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label46", K::Label, 966, 518, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label28", K::Label, 464, 537, 0, 0, "Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label37", K::Label, 464, 569, 0, 0, "Einzelwerte rechnen", 13, false, true, kBlue, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label38", K::Label, 464, 596, 0, 0, "Schwerpunkt", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Edit8", K::Edit, 536, 593, 41, 21, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label41", K::Label, 584, 596, 0, 0, "mm", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label39", K::Label, 632, 596, 0, 0, "Einstellwinkeldifferenz", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Edit9", K::Edit, 744, 593, 41, 21, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label42", K::Label, 792, 596, 0, 0, "°", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label40", K::Label, 832, 596, 0, 0, "Stabilitätsmass", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Edit10", K::Edit, 912, 593, 41, 21, " ", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label43", K::Label, 960, 596, 0, 0, "%", 0, false, false, none, false, 0, 0, {}},
     // ---- About box
     ControlDesc{W::AboutBox1, "Panel1", K::Panel, 8, 8, 281, 161, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::AboutBox1, "ProgramIcon", K::Image, 24, 24, 33, 33, "", 0, false, false, none, false, 0, 0, "Panel1"},

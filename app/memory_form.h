@@ -82,7 +82,7 @@ class MemoryForm : public FormView {
 
     EditChangeSink* sink_ = nullptr;
     std::array<std::string, 12> edits_;
-    std::array<std::string, 47> labels_;
+    std::array<std::string, kLabelCount + 1> labels_;
     std::array<Grid, 5> grids_;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/form_view.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 namespace kalmora {
 
 class TProfil2;
+struct LatticeSurface;
 
 // The thirty texts of the controls that a model file holds, in the file's order.
 ModelTexts CollectModelTexts(const FormView& form);
@@ -73,6 +75,9 @@ class TForm1 : public EditChangeSink {
     void ShowTailGeometry();
     void ShowNeutralPointPanel();
     void ComputeTrimTable();
+    // The vortex-lattice neutral point into model().latticeResult; a model the
+    // lattice cannot represent leaves its message there and stops nothing else.
+    void ComputeLatticeNeutralPoint(const LatticeSurface& wing, const LatticeSurface* tail);
 
     // ---- input editing
     void Edit1MouseDown();
@@ -140,6 +145,10 @@ class TForm1 : public EditChangeSink {
     int readSurfaceRibs(EditId countEdit, GridId grid, int maxCount, float& span);
     // Edit3 converted into modelData.tailDistance; returns the stored value.
     float convertTailDistance();
+    // The lattice line of the neutral-point panel and the spread between the
+    // given handbook neutral points and the lattice's.
+    void showLatticeLine(std::initializer_list<double> handbook, int npDecimals, double firstMargin,
+                         double secondMargin);
     // A count outside what the rib table holds, refused with its message.
     bool refuseTrapezoidCount();
     void writeCalculatorResult(EditId first, float a, EditId second, float b);

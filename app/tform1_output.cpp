@@ -39,6 +39,9 @@ void TForm1::printResults(PageCanvas& page) {
     in.russow = model_.neutralPoints.russow;
     // The range the table was computed for, not the one selected since.
     in.liftRange = model_.trimTableRange;
+    in.latticeSolved = model_.latticeResult.solved;
+    in.latticeNeutralPoint = model_.latticeResult.neutralPoint;
+    in.latticeFailure = model_.latticeResult.failure.value_or("");
     PrintResultsPage(in, page);
 }
 

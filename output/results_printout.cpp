@@ -5,8 +5,10 @@
 #include "calc/number_text.h"
 #include "output/messages.h"
 
+#include <algorithm>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace kalmora {
 
@@ -188,6 +190,27 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
     page.text(33, 1025, c);
     page.text(33, 1200, "SP(8%)");
     page.text(33, 1380, d);
+    // The vortex lattice beside the handbook methods, with how far all of them
+    // spread in percent of the wing's mean chord.
+    page.text(34, kLeft, kLatticeRowName);
+    if (in.latticeSolved) {
+        const double np = in.latticeNeutralPoint;
+        page.text(34, 600, fixed(in.latticeNeutralPoint, 2));
+        double lo = np, hi = np;
+        const std::vector<double> handbook =
+            withTail ? std::vector<double>{in.schenk, in.altenkirch, in.russow}
+                     : std::vector<double>{in.wingNeutralPoint};
+        for (double n : handbook) {
+            lo = std::min(lo, n);
+            hi = std::max(hi, n);
+        }
+        if (mac > 0)
+            page.text(34, 850,
+                      "Streuung " + FormatFixed((hi - lo) / mac * 100, 1, 1) +
+                          " % der Flügeltiefe");
+    } else if (!in.latticeFailure.empty()) {
+        page.text(34, 600, in.latticeFailure);
+    }
 
     if (withTail) {
         // The sentence and the "ca" lines name the lift coefficients the table

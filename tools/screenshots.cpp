@@ -239,15 +239,15 @@ int main(int argc, char** argv) {
     // "Rechnen".
     press(widget("Button1"));
     savePng(window.grab(), QStringLiteral("hauptfenster.png"));
-    savePng(client->grab(QRect(460, 180, 561, 122)), QStringLiteral("neutralpunkt.png"));
-    savePng(client->grab(QRect(460, 300, 600, 240)), QStringLiteral("tabelle.png"));
+    savePng(client->grab(QRect(460, 180, 561, 154)), QStringLiteral("neutralpunkt.png"));
+    savePng(client->grab(QRect(460, 332, 600, 240)), QStringLiteral("tabelle.png"));
 
     // A centre of gravity into "Schwerpunkt".
     auto* sp = window.findChild<QLineEdit*>(QStringLiteral("Edit8"));
     QTest::mouseClick(sp, Qt::LeftButton);
     QTest::keyClicks(sp, QString::fromLocal8Bit(argv[3]));
     QApplication::processEvents();
-    savePng(client->grab(QRect(460, 550, 561, 50)), QStringLiteral("einzelwerte.png"));
+    savePng(client->grab(QRect(460, 582, 561, 50)), QStringLiteral("einzelwerte.png"));
 
     // "Modellgeometrie".
     press(widget("Button3"));

@@ -91,6 +91,38 @@ TEST(Report, RejectsAnUnknownRange) {
     EXPECT_EQ(run({{kExamples + "segler.dam"}, "0.7", "", false}).status, 2);
 }
 
+TEST(Report, LatticeLineAndObjectPerModel) {
+    const std::string bad = writeTemp("bad.dam", "Kaputt\r\n2\r\n1000\r\n");
+    const Report text = run({{kExamples + "segler.dam"}, "", "", false});
+    EXPECT_NE(text.out.find("nach Wirbelgitter "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Streuung der vier Neutralpunkte: "), std::string::npos);
+
+    const Report r =
+        run({{kExamples + "segler.dam", kExamples + "nurfluegel.dam", bad}, "", "", true});
+    std::istringstream lines(r.out);
+    std::string line;
+    for (const bool withResult : {true, true, false}) {
+        std::getline(lines, line);
+        const auto j = nlohmann::json::parse(line);
+        ASSERT_TRUE(j.contains("lattice"));
+        if (!withResult) {
+            EXPECT_TRUE(j["lattice"].is_null());
+            continue;
+        }
+        const auto& l = j["lattice"];
+        EXPECT_TRUE(l["neutralPoint"].is_number_float());
+        EXPECT_GT(l["liftSlope"].get<double>(), 3.0);
+        EXPECT_LT(l["liftSlope"].get<double>(), 6.28);
+        EXPECT_GT(l["panels"].get<int>(), 0);
+        // The panel's figure is the stored one, to one decimal.
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%6.1f", l["neutralPoint"].get<double>());
+        if (j["results"]["Label36"] == "") {
+            EXPECT_EQ(j["results"]["Label48"], shown);
+        }
+    }
+}
+
 // A model from elsewhere must not act on the terminal: its name and the
 // messages its texts give are shown with their control characters escaped, in
 // the text on stdout and on stderr; JSON escapes them itself and keeps a NUL.
