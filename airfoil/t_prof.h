@@ -59,6 +59,7 @@ class TProfil2 {
         if (i >= points.size()) return std::nullopt;
         return points[i];
     }
+    const std::vector<TKoordinate>& Points() const { return points; }
 
     // Replaces the contour by the points of the file at `path`; sets fileName
     // and title. Raises FileError when the file cannot be opened or read,

@@ -1,0 +1,37 @@
+#pragma once
+// Thin-airfoil values of a contour, computed exactly instead of by the 11-station
+// quadrature: the contour is brought onto its chord, both surfaces are
+// interpolated on a fine cosine grid, and the zero-lift angle and the moment
+// about the quarter chord follow from Glauert's integrals over the camber line,
+// integrated in closed form between the grid points.
+#include "airfoil/t_prof.h"
+
+#include <vector>
+
+namespace kalmora::airfoil {
+
+// Number of intervals of the cosine grid on which the camber line is sampled.
+inline constexpr int kCamberIntervals = 4000;
+
+struct ThinAirfoil {
+    long double zeroLiftAngle = 0;         // a0, degrees, from the chord line
+    long double zeroMomentCoefficient = 0; // cm about the quarter chord
+    // From the grid, percent of chord: largest thickness (first surface minus
+    // second) and camber of largest magnitude, with their positions.
+    long double maxThickness = 0;
+    long double maxThicknessPosition = 0;
+    long double maxCamber = 0;
+    long double maxCamberPosition = 0;
+    // The contour on its chord: leading edge at (0, 0), trailing edge (middle of
+    // the first and last point) at (1, 0), closed when one surface stopped short.
+    std::vector<TKoordinate> contour;
+    // The camber line at the grid points, from the leading to the trailing edge.
+    std::vector<TKoordinate> camber;
+};
+
+// The exact values of a contour in file order (trailing edge, one surface, leading
+// edge, other surface, trailing edge). Raises AirfoilError for a contour without
+// a usable chord or surface, ArithmeticError for values beyond the number range.
+ThinAirfoil EvaluateThinAirfoil(const std::vector<TKoordinate>& points);
+
+} // namespace kalmora::airfoil
