@@ -36,6 +36,8 @@ inline constexpr const char* kUpperSurfaceShort =
     "Die Oberseite der Profilkontur reicht nicht bis an die Profilnase.";
 inline constexpr const char* kLowerSurfaceShort =
     "Die Unterseite der Profilkontur reicht nicht bis an die Profilnase.";
+inline constexpr const char* kTooManyNumbersInLine =
+    "mehr als zwei Zahlen in der Zeile, davor weniger als zwei Koordinatenpunkte.";
 inline constexpr const char* kFileUnreadable = "Die Profildatei kann nicht gelesen werden.";
 inline constexpr const char* kAccessDenied = "Zugriff verweigert";
 

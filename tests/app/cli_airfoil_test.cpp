@@ -31,17 +31,17 @@ TEST(CliAirfoil, FailingFileIsReportedAndTheOthersStillRun) {
     std::ostringstream out, err;
     EXPECT_EQ(cli::runAirfoil({missing, bad, kAirfoils + "n0012.dat"}, out, err), 1);
     EXPECT_EQ(err.str(), missing + ": Datei nicht gefunden\n" + bad +
-                             ": '' ist kein gültiger Gleitkommawert\n");
+                             ": Zeile 3 (\u201e0.5\u201c): '' ist kein gültiger Gleitkommawert\n");
     EXPECT_EQ(out.str().rfind("n0012.dat\t0.0000\t0.000\t", 0), 0u);
 }
 
 TEST(CliAirfoil, StoppedReadingWarnsAndStillPrints) {
     kalmora::testing::TempDir dir;
     const std::string path =
-        dir.write("komma.dat", "h\n1 0\n0.5 0.06\n0 0\n0.5 -0.02\n1 0\n0,5 0,1\n");
+        dir.write("drei.dat", "h\n1 0\n0.5 0.06\n0 0\n0.5 -0.02\n1 0\n0.5 0.1 0.2\n");
     std::ostringstream out, err;
     EXPECT_EQ(cli::runAirfoil({path}, out, err), 0);
-    EXPECT_EQ(out.str().substr(0, 24), "komma.dat\t-0.0395\t-1.442");
+    EXPECT_EQ(out.str().substr(0, 23), "drei.dat\t-0.0395\t-1.442");
     EXPECT_NE(err.str().find("Warnung"), std::string::npos);
 }
 
