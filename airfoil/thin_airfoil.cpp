@@ -130,7 +130,7 @@ TKoordinate midpoint(const TKoordinate& a, const TKoordinate& b) {
 // a repeated or backward point (a doubled nose point, a wiggle) is left out.
 std::vector<TKoordinate> surface(const std::vector<TKoordinate>& c, std::size_t le, int step) {
     std::vector<TKoordinate> s;
-    s.push_back({0, 0});
+    s.push_back(c[le]);
     for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(le) + step;
          i >= 0 && i < static_cast<std::ptrdiff_t>(c.size()); i += step) {
         const TKoordinate& p = c[static_cast<std::size_t>(i)];
@@ -175,11 +175,11 @@ ThinAirfoil EvaluateThinAirfoil(const std::vector<TKoordinate>& points) {
         ++le;
     }
 
-    // Leading edge at (0, 0), the chord along the x-axis to x = 1. A section drawn
+    // Leading edge at x = 0, the chord along the x-axis to x = 1. A section drawn
     // at an angle was already turned onto its chord when it was read; the values
-    // are measured from the x-axis, as the quick method's are.
-    const TKoordinate lead = c[le];
-    for (auto& p : c) p = {checked((p.x - lead.x) / length), checked((p.y - lead.y) / length)};
+    // (camber too) are measured from the x-axis, as the quick method's are.
+    const long double leadX = c[le].x;
+    for (auto& p : c) p = {checked((p.x - leadX) / length), checked(p.y / length)};
 
     const std::vector<TKoordinate> first = surface(c, le, -1);
     const std::vector<TKoordinate> second = surface(c, le, +1);
@@ -194,6 +194,7 @@ ThinAirfoil EvaluateThinAirfoil(const std::vector<TKoordinate>& points) {
     ThinAirfoil r;
     r.camber.resize(M + 1);
     Real a0 = 0, cm = 0, tMax = 0, xT = 0, fMax = 0, xF = 0;
+    int kT = 0;
     Real zPrevious = (y1[0] + y2[0]) / 2;
     r.camber[0] = {g.x[0], zPrevious};
     for (int k = 0; k <= M; ++k) {
@@ -202,6 +203,7 @@ ThinAirfoil EvaluateThinAirfoil(const std::vector<TKoordinate>& points) {
         if (t > tMax) {
             tMax = t;
             xT = g.x[k];
+            kT = k;
         }
         if (std::fabs(z) > std::fabs(fMax)) {
             fMax = z;
@@ -220,6 +222,8 @@ ThinAirfoil EvaluateThinAirfoil(const std::vector<TKoordinate>& points) {
     r.maxThicknessPosition = xT * 100;
     r.maxCamber = checked(fMax * 100);
     r.maxCamberPosition = xF * 100;
+    r.thicknessTop = {g.x[kT], y1[kT]};
+    r.thicknessBottom = {g.x[kT], y2[kT]};
     r.contour = std::move(c);
     return r;
 }

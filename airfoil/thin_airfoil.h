@@ -1,6 +1,6 @@
 #pragma once
 // Thin-airfoil values of a contour, computed exactly instead of by the 11-station
-// quadrature: the contour is brought onto its chord, both surfaces are
+// quadrature: the contour is scaled to chord fractions, both surfaces are
 // interpolated on a fine cosine grid, and the zero-lift angle and the moment
 // about the quarter chord follow from Glauert's integrals over the camber line,
 // integrated in closed form between the grid points.
@@ -22,8 +22,11 @@ struct ThinAirfoil {
     long double maxThicknessPosition = 0;
     long double maxCamber = 0;
     long double maxCamberPosition = 0;
-    // The contour on its chord: leading edge at (0, 0), trailing edge (middle of
-    // the first and last point) at (1, 0), closed when one surface stopped short.
+    // The two surface points where the thickness is largest (chord fractions).
+    TKoordinate thicknessTop, thicknessBottom;
+    // The contour in chord fractions: leading edge (the point of smallest x) at
+    // x = 0, the farther trailing-edge point at x = 1, y scaled alike; closed
+    // when one surface stopped short.
     std::vector<TKoordinate> contour;
     // The camber line at the grid points, from the leading to the trailing edge.
     std::vector<TKoordinate> camber;

@@ -1,5 +1,7 @@
 #include "app/qt/main_window.h"
 
+#include "app/qt/airfoil_window.h"
+
 #include "app/form_table.h"
 #include "app/qt/painter_canvas.h"
 #include "app/qt/widgets.h"
@@ -37,6 +39,8 @@ QFont fontFor(const WindowDesc& w, const ControlDesc& c) {
     f.setUnderline(c.underline);
     return f;
 }
+
+} // namespace
 
 // Creates the widgets of one window from the form table.
 void buildWindow(WindowId id, QWidget* parent, QMap<QString, QWidget*>& out) {
@@ -129,8 +133,6 @@ void buildWindow(WindowId id, QWidget* parent, QMap<QString, QWidget*>& out) {
         out.insert(qs(c.name), widget);
     }
 }
-
-} // namespace
 
 void ImageCanvas::setFillColor(Rgb c) {
     fill_ = c;
@@ -257,6 +259,7 @@ MainWindow::MainWindow(Dialogs& dialogs, Printer& printer) {
 
     about_ = new AboutBox(this);
     geometry_ = new GeometryWindow(this);
+    airfoil_ = new AirfoilWindow(this);
 
     form1_ = std::make_unique<TForm1>(*this, dialogs, printer);
     form1_->errorDisplay = [this](const std::string& text) { showMessage(text); };
@@ -330,6 +333,7 @@ void MainWindow::bindEvents() {
     on(QStringLiteral("AlsPDF1"), &TForm1::AlsPDF1Click);
     on(QStringLiteral("N1"), &TForm1::N1Click);
     on(QStringLiteral("Ende2"), &TForm1::Ende2Click);
+    on(QStringLiteral("Profil1"), &TForm1::Profil1Click);
     on(QStringLiteral("Info1"), &TForm1::Info1Click);
     on(QStringLiteral("Hilfe1"), &TForm1::Hilfe1Click);
 
@@ -382,6 +386,8 @@ void MainWindow::bindEvents() {
 
     connect(about_->okButton, &QPushButton::clicked, this, call(&TForm1::OKButtonClick));
     connect(geometry_->closeButton, &QPushButton::clicked, this, call(&TForm1::Form3Button1Click));
+    connect(airfoil_->applyButton, &QPushButton::clicked, this, call(&TForm1::Form4Button1Click));
+    connect(airfoil_->closeButton, &QPushButton::clicked, this, call(&TForm1::Form4Button3Click));
     (void)f;
 }
 
@@ -513,6 +519,16 @@ void MainWindow::showGeometryWindow() {
 }
 void MainWindow::hideGeometryWindow() {
     geometry_->hide();
+}
+
+void MainWindow::showAirfoilWindow(const AirfoilView& view) {
+    airfoil_->showView(view);
+    airfoil_->show();
+    airfoil_->raise();
+}
+
+void MainWindow::hideAirfoilWindow() {
+    airfoil_->hide();
 }
 void MainWindow::closeMainWindow() {
     close();

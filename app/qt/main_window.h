@@ -2,6 +2,7 @@
 // The Qt main window: builds its widgets from the form table, implements the
 // window operations the handlers use, and forwards every widget event to the
 // matching TForm1 handler through one dispatcher.
+#include "app/form_table.h"
 #include "app/tform1.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -26,6 +27,10 @@ class KEdit;
 class KGrid;
 class KButton;
 class PaintBox;
+class AirfoilWindow;
+
+// Creates the widgets of one window from the form table.
+void buildWindow(WindowId id, QWidget* parent, QMap<QString, QWidget*>& out);
 
 // Canvas drawing into the image of the model-geometry window. It also keeps the
 // commands of the picture since its last full background fill, so the window
@@ -89,6 +94,7 @@ class MainWindow : public QMainWindow, public FormView {
 
     AboutBox* aboutBox() { return about_; }
     GeometryWindow* geometryWindow() { return geometry_; }
+    AirfoilWindow* airfoilWindow() { return airfoil_; }
     QAction* menuAction(const QString& name) const { return actions_.value(name); }
 
     // FormView
@@ -115,6 +121,8 @@ class MainWindow : public QMainWindow, public FormView {
     void hideGeometryWindow() override;
     void closeMainWindow() override;
     Canvas& geometryCanvas() override { return geometry_->canvas(); }
+    void showAirfoilWindow(const AirfoilView& view) override;
+    void hideAirfoilWindow() override;
     void showMessage(std::string_view text) override;
     void beep() override;
 
@@ -132,6 +140,7 @@ class MainWindow : public QMainWindow, public FormView {
     QMap<QString, QAction*> actions_;
     AboutBox* about_ = nullptr;
     GeometryWindow* geometry_ = nullptr;
+    AirfoilWindow* airfoil_ = nullptr;
     std::unique_ptr<TForm1> form1_;
 };
 

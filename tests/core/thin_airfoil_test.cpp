@@ -84,7 +84,7 @@ TEST(ThinAirfoil, ChordScaleAndPositionDoNotMatter) {
     EXPECT_NEAR(a.zeroMomentCoefficient, b.zeroMomentCoefficient, 1e-12);
     ASSERT_EQ(b.contour.size(), base.size());
     EXPECT_NEAR(b.contour.front().x, 1, 1e-15);
-    EXPECT_NEAR(b.contour[40].x, 0, 1e-15);
+    EXPECT_EQ(b.contour[40].x, 0);
     EXPECT_EQ(b.camber.size(), static_cast<std::size_t>(airfoil::kCamberIntervals + 1));
 }
 
