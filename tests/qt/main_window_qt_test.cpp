@@ -2,6 +2,7 @@
 // the About box, the model-geometry window and the error display.
 #include "app/form_table.h"
 #include "app/memory_form.h"
+#include "app/qt/airfoil_window.h"
 #include "app/qt/main_window.h"
 #include "app/qt/widgets.h"
 #include "shown_window.h"
@@ -36,10 +37,11 @@ class MainWindowTest : public QObject, ShownWindow {
     void everyControlStandsWhereTheTableSays() {
         int checked = 0;
         for (const ControlDesc& c : controlTable()) {
-            QWidget* parent = c.window == WindowId::Form1 ? static_cast<QWidget*>(window.get())
-                              : c.window == WindowId::Form3
-                                  ? static_cast<QWidget*>(window->geometryWindow())
-                                  : static_cast<QWidget*>(window->aboutBox());
+            QWidget* parent =
+                c.window == WindowId::Form1   ? static_cast<QWidget*>(window.get())
+                : c.window == WindowId::Form3 ? static_cast<QWidget*>(window->geometryWindow())
+                : c.window == WindowId::Form4 ? static_cast<QWidget*>(window->airfoilWindow())
+                                              : static_cast<QWidget*>(window->aboutBox());
             QWidget* w = nullptr;
             for (QWidget* candidate : parent->findChildren<QWidget*>(qs(c.name)))
                 if (candidate->window() == parent) w = candidate;
