@@ -24,11 +24,13 @@ struct ThinAirfoil {
     long double maxCamberPosition = 0;
     // The two surface points where the thickness is largest (chord fractions).
     TKoordinate thicknessTop, thicknessBottom;
-    // The contour in chord fractions: leading edge (the point of smallest x) at
-    // x = 0, the farther trailing-edge point at x = 1, y scaled alike; closed
-    // when one surface stopped short.
+    // The contour for a picture, in chord fractions: leading edge (the point of
+    // smallest x) at x = 0, the farther trailing-edge point at x = 1, y scaled
+    // alike; closed when one surface stopped short; a point less than 1/2000 of
+    // the chord from the one before it left out.
     std::vector<TKoordinate> contour;
-    // The camber line at the grid points, from the leading to the trailing edge.
+    // The camber line for a picture, at every 8th grid point, from the leading to
+    // the trailing edge.
     std::vector<TKoordinate> camber;
 };
 

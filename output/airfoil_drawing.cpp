@@ -25,22 +25,22 @@ class Scale {
             }
         }
         length_ = kAirfoilDrawingWidth - 2 * kMargin;
-        baseY_ = kAirfoilDrawingHeight / 2.0L + (hi + lo) / 2 * length_;
+        baseY_ = kAirfoilDrawingHeight / 2.0 + static_cast<double>((hi + lo) / 2) * length_;
         lowest_ = lo;
     }
     // Just below the lowest point of the contour.
     int bottom() const { return y(lowest_); }
-    int x(long double v) const { return clamp(kMargin + v * length_); }
-    int y(long double v) const { return clamp(baseY_ - v * length_); }
+    int x(long double v) const { return clamp(kMargin + static_cast<double>(v) * length_); }
+    int y(long double v) const { return clamp(baseY_ - static_cast<double>(v) * length_); }
 
   private:
-    static int clamp(long double v) {
+    static int clamp(double v) {
         if (!(v > -100000)) return -100000;
         if (!(v < 100000)) return 100000;
         return static_cast<int>(std::lround(v));
     }
-    long double length_;
-    long double baseY_;
+    double length_;
+    double baseY_;
     long double lowest_;
 };
 

@@ -85,7 +85,8 @@ TEST(ThinAirfoil, ChordScaleAndPositionDoNotMatter) {
     ASSERT_EQ(b.contour.size(), base.size());
     EXPECT_NEAR(b.contour.front().x, 1, 1e-15);
     EXPECT_EQ(b.contour[40].x, 0);
-    EXPECT_EQ(b.camber.size(), static_cast<std::size_t>(airfoil::kCamberIntervals + 1));
+    EXPECT_EQ(b.camber.size(), static_cast<std::size_t>(airfoil::kCamberIntervals / 8 + 1));
+    EXPECT_EQ(b.camber.back().x, 1);
 }
 
 TEST(ThinAirfoil, ReversedOrderAndDoubledNoseGiveTheSameValues) {
