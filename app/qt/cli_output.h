@@ -7,12 +7,15 @@
 #include <QPrinter>
 #include <QString>
 
+#include <string>
+
 namespace kalmora::qt {
 
-// `kalmora --drawing FILE.dam -o OUT.png|OUT.svg`
-int runDrawing(const QString& modelFile, const QString& output);
+// `kalmora --drawing FILE.dam -o OUT.png|OUT.svg`. The names are the bytes given
+// on the command line.
+int runDrawing(const std::string& modelFile, const std::string& output);
 // `kalmora --pdf OUT.pdf FILE.dam`
-int runPdf(const QString& output, const QString& modelFile);
+int runPdf(const std::string& output, const std::string& modelFile);
 
 // The main window's behaviour on an in-memory form, with PDF pages written as
 // real PDF files.
