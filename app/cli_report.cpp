@@ -1,5 +1,6 @@
 #include "app/cli.h"
 
+#include "airfoil/thin_airfoil.h"
 #include "app/headless_window.h"
 #include "app/tform1.h"
 #include "calc/visible_text.h"
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -75,6 +77,19 @@ ordered_json highlight(const MemoryForm& form) {
     const int l = std::min(s.left, s.right),
               r = std::min(std::max(s.left, s.right), trim_grid::kLastColumn);
     return ordered_json{{"left", l}, {"right", r}};
+}
+
+// The exact thin-airfoil values of the loaded airfoil, to four decimals as the
+// `--airfoil` columns; null when the airfoil was not loaded or they could not be
+// computed.
+ordered_json exactValues(const TForm1& f) {
+    const airfoil::ThinAirfoil* e = f.exactAirfoil();
+    if (!e) return nullptr;
+    const auto round4 = [](long double v) {
+        return static_cast<double>(std::round(v * 10000) / 10000);
+    };
+    return ordered_json{{"a0Exact", round4(e->zeroLiftAngle)},
+                        {"cm0Exact", round4(e->zeroMomentCoefficient)}};
 }
 
 std::string pad(const std::string& s, std::size_t width) {
@@ -173,6 +188,7 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
             j["results"] = results(s.form);
             j["highlight"] = highlight(s.form);
             j["lattice"] = lattice(s.f.model().latticeResult);
+            if (!options.airfoil.empty()) j["airfoil"] = exactValues(s.f);
             out << j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) << "\n";
         } else {
             if (!first) out << "\n" << std::string(72, '-') << "\n\n";

@@ -17,6 +17,7 @@ constexpr std::array kWindows{
     WindowDesc{W::Form1, "Form1", "Kalmora", 1021, 876, kSilver, "MS Sans Serif", 10},
     WindowDesc{W::AboutBox1, "AboutBox1", "Info", 298, 213, kBtnFace, "MS Sans Serif", 11},
     WindowDesc{W::Form3, "Form3", "Modellgeometrie", 800, 774, kBtnFace, "MS Sans Serif", 11},
+    WindowDesc{W::Form4, "Form4", "Profil", 760, 520, kBtnFace, "MS Sans Serif", 11},
 };
 
 // Positions are those of the original 96 dpi layout, except where the
@@ -113,6 +114,20 @@ constexpr std::array kControls{
     ControlDesc{W::Form3, "PaintBox1", K::PaintBox, 32, 8, 735, 689, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form3, "Button1", K::Button, 360, 712, 75, 20, "Schließen", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form3, "Button2", K::Button, 656, 712, 111, 20, "Bild speichern…", 0, false, false, none, false, 0, 0, {}},
+    // ---- airfoil window
+    ControlDesc{W::Form4, "PaintBox1", K::PaintBox, 12, 8, 735, 330, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label1", K::Label, 250, 350, 0, 0, "Schnellverfahren (11 Stellen)", 0, true, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label2", K::Label, 470, 350, 0, 0, "Profiltheorie (exakt)", 0, true, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label3", K::Label, 12, 374, 0, 0, "Nullauftriebswinkel (a0)", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label4", K::Label, 250, 374, 120, 16, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label5", K::Label, 470, 374, 120, 16, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label6", K::Label, 12, 396, 0, 0, "Momentenbeiwert (cm0)", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label7", K::Label, 250, 396, 120, 16, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label8", K::Label, 470, 396, 120, 16, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label9", K::Label, 12, 424, 735, 40, "", 0, false, false, kMarkRed, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Button1", K::Button, 12, 480, 180, 22, "Exakte Werte übernehmen", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Button2", K::Button, 520, 480, 111, 22, "Bild speichern…", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Button3", K::Button, 672, 480, 75, 22, "Schließen", 0, false, false, none, false, 0, 0, {}},
 };
 
 constexpr std::array kMenu{
@@ -127,6 +142,7 @@ constexpr std::array kMenu{
     MenuDesc{"N1", "Drucker einstellen", "Datei1"},
     MenuDesc{"N2", "", "Datei1"},
     MenuDesc{"Ende2", "Ende", "Datei1"},
+    MenuDesc{"Profil1", "Profil", ""},
     MenuDesc{"Info1", "Info", ""},
     MenuDesc{"Hilfe1", "Hilfe", ""},
 };

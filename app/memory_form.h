@@ -2,6 +2,7 @@
 // The in-memory form: the main window's controls as plain containers, with the
 // same behaviour the handlers rely on (a changed edit text raises the change
 // event). Used by the tests and by the command-line modes.
+#include "platform/airfoil_view.h"
 #include "platform/dialogs.h"
 #include "platform/form_view.h"
 #include "platform/recording.h"
@@ -46,6 +47,11 @@ class MemoryForm : public FormView {
     void closeMainWindow() override { mainClosed = true; }
     Canvas& geometryCanvas() override { return canvas; }
     void saveGeometryPicture(const std::string& path) override;
+    void showAirfoilWindow(const AirfoilView& view) override {
+        airfoilWindow = view;
+        airfoilVisible = true;
+    }
+    void hideAirfoilWindow() override { airfoilVisible = false; }
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
     void beep() override { ++beeps; }
 
@@ -60,6 +66,8 @@ class MemoryForm : public FormView {
     int beeps = 0;
     bool aboutVisible = false;
     bool geometryVisible = false;
+    bool airfoilVisible = false;
+    AirfoilView airfoilWindow; // what the airfoil window showed last
     bool mainClosed = false;
     RadioId checkedRadio = RadioId::RadioButton1;
     RecordingCanvas canvas;

@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "airfoil/t_prof.h"
+#include "airfoil/thin_airfoil.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "output/messages.h"

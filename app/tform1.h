@@ -24,6 +24,10 @@ namespace kalmora {
 
 class TProfil2;
 struct LatticeSurface;
+struct AirfoilView;
+namespace airfoil {
+struct ThinAirfoil;
+}
 
 // The thirty texts of the controls that a model file holds, in the file's order.
 ModelTexts CollectModelTexts(const FormView& form);
@@ -106,8 +110,16 @@ class TForm1 : public EditChangeSink {
     void Edit9change();
     void Edit10change();
 
-    // ---- airfoil file
+    // ---- airfoil file and the airfoil window ("Profil")
     void Button2MouseDown();
+    // Menu item "Profil": shows the airfoil window.
+    void Profil1Click();
+    // "Exakte Werte übernehmen": the exact a0 and cm0 into Edit6 and Edit5.
+    void Form4Button1Click();
+    // "Schließen".
+    void Form4Button3Click();
+    // The content of the airfoil window for the current airfoil.
+    AirfoilView airfoilView() const;
 
     // ---- model files
     void Neu1Click();
@@ -128,6 +140,9 @@ class TForm1 : public EditChangeSink {
     ModelState& model() { return model_; }
     CalculatorField activeCalculatorField() const { return activeCalculatorField_; }
     const TProfil2* currentAirfoil() const { return currentAirfoil_.get(); }
+    // The exact thin-airfoil values of the current airfoil, if they could be
+    // computed.
+    const airfoil::ThinAirfoil* exactAirfoil() const { return exactAirfoil_.get(); }
     const std::string& modelFileName() const { return modelFileName_; }
     FormView& form() { return form_; }
 
@@ -169,6 +184,8 @@ class TForm1 : public EditChangeSink {
     ModelState model_;
     CalculatorField activeCalculatorField_ = CalculatorField::None;
     std::unique_ptr<TProfil2> currentAirfoil_;
+    std::unique_ptr<airfoil::ThinAirfoil> exactAirfoil_;
+    std::string airfoilNote_;        // a note for the airfoil window after a command
     std::string modelFileName_;      // the file name of SaveDialog1
     std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
     // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.

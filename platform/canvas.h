@@ -29,6 +29,13 @@ class Canvas {
     virtual void moveTo(int x, int y) = 0;
     // Line from the current position; the end pixel is left unset.
     virtual void lineTo(int x, int y) = 0;
+    // Text in the pen colour, its top-left corner at (x, y), in the window's
+    // font. Surfaces that show no text leave it out.
+    virtual void textOut(int x, int y, std::string_view text) {
+        (void)x;
+        (void)y;
+        (void)text;
+    }
 };
 
 struct FontStyle {

@@ -2,6 +2,7 @@
 
 #include "app/form_table.h"
 #include "app/qt/about_box.h"
+#include "app/qt/airfoil_window.h"
 #include "app/qt/form_button.h"
 #include "app/qt/form_edit.h"
 #include "app/qt/form_grid.h"
@@ -146,6 +147,7 @@ void MainWindow::bindEvents() {
     on(QStringLiteral("AlsPDF1"), &TForm1::AlsPDF1Click);
     on(QStringLiteral("N1"), &TForm1::N1Click);
     on(QStringLiteral("Ende2"), &TForm1::Ende2Click);
+    on(QStringLiteral("Profil1"), &TForm1::Profil1Click);
     on(QStringLiteral("Info1"), &TForm1::Info1Click);
     on(QStringLiteral("Hilfe1"), &TForm1::Hilfe1Click);
 
@@ -341,6 +343,27 @@ AboutBox* MainWindow::aboutBox() {
                 [this] { dispatch([this] { form1_->OKButtonClick(); }); });
     }
     return about_;
+}
+
+AirfoilWindow* MainWindow::airfoilWindow() {
+    if (!airfoil_) {
+        airfoil_ = new AirfoilWindow(this);
+        connect(airfoil_->applyButton, &QPushButton::clicked, this,
+                [this] { dispatch([this] { form1_->Form4Button1Click(); }); });
+        connect(airfoil_->closeButton, &QPushButton::clicked, this,
+                [this] { dispatch([this] { form1_->Form4Button3Click(); }); });
+    }
+    return airfoil_;
+}
+
+void MainWindow::showAirfoilWindow(const AirfoilView& view) {
+    airfoilWindow()->showView(view);
+    airfoil_->show();
+    airfoil_->raise();
+}
+
+void MainWindow::hideAirfoilWindow() {
+    if (airfoil_) airfoil_->hide();
 }
 
 GeometryWindow* MainWindow::geometryWindow() {

@@ -22,6 +22,7 @@ class AboutBox;
 class FormEdit;
 class FormGrid;
 class GeometryWindow;
+class AirfoilWindow;
 
 class MainWindow : public QMainWindow, public FormView {
     Q_OBJECT
@@ -40,6 +41,7 @@ class MainWindow : public QMainWindow, public FormView {
     // at start, and the main window maps sooner without them.
     AboutBox* aboutBox();
     GeometryWindow* geometryWindow();
+    AirfoilWindow* airfoilWindow();
     QAction* menuAction(const QString& name) const { return actions_.value(name); }
 
     // FormView
@@ -67,6 +69,8 @@ class MainWindow : public QMainWindow, public FormView {
     void closeMainWindow() override;
     Canvas& geometryCanvas() override;
     void saveGeometryPicture(const std::string& path) override;
+    void showAirfoilWindow(const AirfoilView& view) override;
+    void hideAirfoilWindow() override;
     void showMessage(std::string_view text) override;
     void beep() override;
 
@@ -90,6 +94,7 @@ class MainWindow : public QMainWindow, public FormView {
     QMap<QString, QAction*> actions_;
     AboutBox* about_ = nullptr;
     GeometryWindow* geometry_ = nullptr;
+    AirfoilWindow* airfoil_ = nullptr;
     std::unique_ptr<TForm1> form1_;
     bool closeConfirmed_ = false; // "Ende" has asked already
 };

@@ -69,6 +69,17 @@ TEST(Report, JsonHoldsEveryResultTextTheHighlightAndTheInputs) {
     EXPECT_EQ(wing["results"]["StringGrid3"]["3,1"], "");
 }
 
+TEST(Report, JsonWithAnAirfoilAddsItsExactValues) {
+    const Report withAirfoil = run({{kExamples + "segler.dam"}, "", kExamples + "mh32.dat", true});
+    ASSERT_EQ(withAirfoil.status, 0) << withAirfoil.err;
+    const auto j = nlohmann::json::parse(withAirfoil.out);
+    EXPECT_EQ(j["inputs"]["Edit6"], "-2.410"); // the quick value stays in the field
+    EXPECT_DOUBLE_EQ(j["airfoil"]["a0Exact"].get<double>(), -2.3934);
+    EXPECT_DOUBLE_EQ(j["airfoil"]["cm0Exact"].get<double>(), -0.0573);
+    const Report without = run({{kExamples + "segler.dam"}, "", "", true});
+    EXPECT_FALSE(nlohmann::json::parse(without.out).contains("airfoil"));
+}
+
 TEST(Report, FailingModelsGiveTheMessageAndStatusOne) {
     const std::string bad = writeTemp("bad.dam", "Kaputt\r\n2\r\n1000\r\n");
     const Report r = run({{bad, kExamples + "segler.dam", kExamples + "fehlt.dam"}, "", "", true});

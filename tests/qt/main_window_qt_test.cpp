@@ -7,6 +7,7 @@
 #include "app/qt/form_grid.h"
 #include "app/qt/geometry_window.h"
 #include "app/qt/image_canvas.h"
+#include "app/qt/airfoil_window.h"
 #include "app/qt/main_window.h"
 #include "app/qt/paint_box.h"
 #include "shown_window.h"
@@ -42,10 +43,11 @@ class MainWindowTest : public QObject, ShownWindow {
     void everyControlStandsWhereTheTableSays() {
         int checked = 0;
         for (const ControlDesc& c : controlTable()) {
-            QWidget* parent = c.window == WindowId::Form1 ? static_cast<QWidget*>(window.get())
-                              : c.window == WindowId::Form3
-                                  ? static_cast<QWidget*>(window->geometryWindow())
-                                  : static_cast<QWidget*>(window->aboutBox());
+            QWidget* parent =
+                c.window == WindowId::Form1   ? static_cast<QWidget*>(window.get())
+                : c.window == WindowId::Form3 ? static_cast<QWidget*>(window->geometryWindow())
+                : c.window == WindowId::Form4 ? static_cast<QWidget*>(window->airfoilWindow())
+                                              : static_cast<QWidget*>(window->aboutBox());
             QWidget* w = nullptr;
             for (QWidget* candidate : parent->findChildren<QWidget*>(qs(c.name)))
                 if (candidate->window() == parent) w = candidate;
