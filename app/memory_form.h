@@ -4,6 +4,7 @@
 // event). Used by the tests and by the command-line modes.
 #include "platform/dialogs.h"
 #include "platform/form_view.h"
+#include "platform/plan_recording.h"
 #include "platform/recording.h"
 
 #include <array>
@@ -90,10 +91,20 @@ class ScriptedDialogs : public Dialogs {
     std::optional<std::string> openFile(DialogId id, const FileDialogRequest& req) override;
     std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) override;
     void printerSetup() override { ++printerSetups; }
+    // The next paper answer, or the preset when none is queued.
+    std::optional<PaperSize> choosePaper(PaperSize preset) override {
+        paperRequests.push_back(preset);
+        if (paperAnswers.empty()) return preset;
+        const auto answer = paperAnswers.front();
+        paperAnswers.pop_front();
+        return answer;
+    }
 
     std::deque<std::optional<std::string>> answers;
     std::vector<std::pair<DialogId, FileDialogRequest>> requests;
     int printerSetups = 0;
+    std::deque<std::optional<PaperSize>> paperAnswers;
+    std::vector<PaperSize> paperRequests;
 };
 
 class RecordingPrinter : public Printer {
@@ -106,6 +117,14 @@ class RecordingPrinter : public Printer {
     RecordingPageCanvas canvas;
     RecordingPageCanvas pdfCanvas; // the pages written as PDF
     std::vector<std::string> pdfPaths;
+    PlanSheets& planSheets() override { return planCanvas; }
+    PlanSheets& planPdf(const std::string& path) override {
+        planPdfPaths.push_back(path);
+        return planPdfCanvas;
+    }
+    RecordingPlanSheets planCanvas;
+    RecordingPlanSheets planPdfCanvas; // the building plan written as PDF
+    std::vector<std::string> planPdfPaths;
 };
 
 } // namespace kalmora

@@ -10,14 +10,17 @@
 // and the one airfoil object live here; nothing is computed in the front ends.
 #include "calc/model_state.h"
 #include "modelfile/model_file.h"
+#include "output/planform_drawing.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/form_view.h"
+#include "platform/plan_recording.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kalmora {
 
@@ -113,6 +116,17 @@ class TForm1 : public EditChangeSink {
     void ErgebnisDrucken1Click();
     void AlsPDF1Click();
 
+    // ---- the full-size building plan
+    void BauplanDrucken1Click();
+    void BauplanPDF1Click();
+    void BauplanExportieren1Click();
+    // The plan as drawn from the current inputs, marked with the results when the
+    // last "Rechnen" completed on exactly these inputs. Raises with the message
+    // when nothing can be drawn.
+    std::vector<PlanItem> BuildingPlan() const;
+    // Date printed in the plan's title block (today when empty).
+    std::string planDate;
+
     // Read access for the front ends and tests.
     const ModelState& model() const { return model_; }
     ModelState& model() { return model_; }
@@ -122,6 +136,8 @@ class TForm1 : public EditChangeSink {
     FormView& form() { return form_; }
 
   private:
+    // The texts the planform is drawn from (counts, tail distance, rib grids).
+    PlanformDrawingInput planformTexts() const;
     // The results page onto a printer's or a PDF file's page.
     void printResults(PageCanvas& page);
     // Edit3 converted into modelData.tailDistance; returns the stored value.
@@ -143,6 +159,9 @@ class TForm1 : public EditChangeSink {
     std::unique_ptr<TProfil2> currentAirfoil_;
     std::string modelFileName_;      // the file name of SaveDialog1
     std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
+    // The inputs of the last complete "Rechnen"; nothing after a failed one.
+    std::optional<PlanformDrawingInput> lastRunTexts_;
+    PaperSize planPaper_ = PaperSize::A4;
 };
 
 } // namespace kalmora

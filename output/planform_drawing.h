@@ -20,6 +20,7 @@ struct PlanformDrawingInput {
     // columns 1 span, 2 chord, 3 sweep (mm). Row and column 0 are the headings.
     std::array<std::array<std::string, 4>, 6> wingCells; // StringGrid1
     std::array<std::array<std::string, 4>, 4> tailCells; // StringGrid2
+    bool operator==(const PlanformDrawingInput&) const = default;
 };
 
 // Size of the drawing area in pixels.

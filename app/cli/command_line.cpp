@@ -27,6 +27,8 @@ void describe(QCommandLineParser& parser) {
         "  kalmora --drawing MODELL.dam -o BILD.png|BILD.svg\n"
         "                                                Grundriss als Bild\n"
         "  kalmora --pdf AUSGABE.pdf MODELL.dam          Ergebnisseite als PDF\n"
+        "  kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODELL.dam [--paper A4|A3|Letter]\n"
+        "                                                Bauplan 1:1 (PDF auf Blättern, SVG, DXF)\n"
         "\n"
         "Rückgabewerte: 0 Erfolg, 1 eine Datei oder eine Rechnung ist fehlgeschlagen,\n"
         "2 falscher Aufruf oder keine Anzeige für das Programmfenster."));
@@ -53,6 +55,14 @@ void describe(QCommandLineParser& parser) {
                       QStringLiteral("DATEI")});
     parser.addOption({QStringLiteral("pdf"), QStringLiteral("Schreibt die Ergebnisseite als PDF."),
                       QStringLiteral("AUSGABE")});
+    parser.addOption(
+        {QStringLiteral("plan"),
+         QStringLiteral("Schreibt den Bauplan 1:1 als PDF (auf Blättern), SVG oder DXF."),
+         QStringLiteral("PLAN")});
+    parser.addOption({QStringLiteral("paper"),
+                      QStringLiteral("Mit --plan: Papierformat der PDF-Blätter, A4 (Vorgabe), A3 "
+                                     "oder Letter."),
+                      QStringLiteral("PAPIER")});
     parser.addPositionalArgument(QStringLiteral("dateien"),
                                  QStringLiteral("Modell- oder Profildateien."),
                                  QStringLiteral("[DATEI...]"));

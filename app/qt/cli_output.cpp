@@ -77,6 +77,34 @@ int writeResultsPdf(OutputSession& s, const QString& output) {
     return 0;
 }
 
+int writePlan(OutputSession& s, const QString& output, PaperSize paper) {
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    const bool pdf = suffix == QStringLiteral("pdf");
+    if (!pdf && suffix != QStringLiteral("svg") && suffix != QStringLiteral("dxf")) {
+        std::fprintf(stderr, "kalmora: die Ausgabedatei muss auf .pdf, .svg oder .dxf enden "
+                             "(siehe kalmora --help)\n");
+        return 2;
+    }
+    s.form1.handle([&] { s.form1.Button1MouseDown(); });
+    for (const std::string& m : s.form.messages)
+        std::fprintf(stderr, "kalmora: %s (der Bauplan zeigt nur Umrisse und Rippen)\n", m.c_str());
+    s.form.messages.clear();
+    s.dialogs.answers.push_back(output.toStdString());
+    if (pdf) {
+        s.dialogs.paperAnswers.push_back(paper);
+        s.form1.handle([&] { s.form1.BauplanPDF1Click(); });
+    } else {
+        s.form1.handle([&] { s.form1.BauplanExportieren1Click(); });
+    }
+    return reportMessages(s.form) ? 1 : 0;
+}
+
+int runPlan(const QString& output, const QString& modelFile, PaperSize paper) {
+    OutputSession s;
+    if (!openModel(s.form1, s.form, modelFile)) return 1;
+    return writePlan(s, output, paper);
+}
+
 int runDrawing(const QString& modelFile, const QString& output) {
     OutputSession s;
     if (!openModel(s.form1, s.form, modelFile)) return 1;

@@ -13,6 +13,8 @@ namespace kalmora::qt {
 int runDrawing(const QString& modelFile, const QString& output);
 // `kalmora --pdf OUT.pdf FILE.dam`
 int runPdf(const QString& output, const QString& modelFile);
+// `kalmora --plan OUT.pdf|OUT.svg|OUT.dxf FILE.dam [--paper A4|A3|Letter]`
+int runPlan(const QString& output, const QString& modelFile, PaperSize paper);
 
 // The main window's behaviour on an in-memory form, with PDF pages written as
 // real PDF files.
@@ -29,5 +31,8 @@ struct OutputSession {
 // reports failures on stderr.
 int writeDrawing(OutputSession& s, const QString& output);
 int writeResultsPdf(OutputSession& s, const QString& output);
+// "Rechnen", then the building plan; a run that fails leaves a plan of outlines
+// and ribs, with the run's message as a note on stderr.
+int writePlan(OutputSession& s, const QString& output, PaperSize paper);
 
 } // namespace kalmora::qt

@@ -6,6 +6,7 @@
 #include "app/qt/main_window.h"
 #include "app/qt/qt_platform.h"
 #include "kalmora_version.h"
+#include "output/plan_sheets.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -54,6 +55,15 @@ int runRendering(int argc, char** argv) {
         return kalmora::qt::runDrawing(parser.value(QStringLiteral("drawing")),
                                        parser.value(QStringLiteral("output")));
     }
+    if (parser.isSet(QStringLiteral("plan"))) {
+        if (files.size() != 1) return usage("--plan braucht genau eine Modelldatei");
+        const auto paper =
+            kalmora::ParsePaperSize(parser.value(QStringLiteral("paper")).toStdString());
+        if (parser.isSet(QStringLiteral("paper")) && !paper)
+            return usage("--paper erwartet A4, A3 oder Letter");
+        return kalmora::qt::runPlan(parser.value(QStringLiteral("plan")), files.first(),
+                                    paper.value_or(kalmora::PaperSize::A4));
+    }
     if (files.size() != 1) return usage("--pdf braucht genau eine Modelldatei");
     return kalmora::qt::runPdf(parser.value(QStringLiteral("pdf")), files.first());
 }
@@ -61,7 +71,7 @@ int runRendering(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (hasArg(argc, argv, {"--drawing", "--pdf"})) return runRendering(argc, argv);
+    if (hasArg(argc, argv, {"--drawing", "--pdf", "--plan"})) return runRendering(argc, argv);
 
     if (!haveDisplay()) {
         std::fprintf(stderr,

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStringList>
@@ -62,6 +63,26 @@ void QtDialogs::printerSetup() {
     QPrintDialog dlg(&printer_, parent_);
     dlg.setWindowTitle(QStringLiteral("Drucker einstellen"));
     dlg.exec();
+}
+
+std::optional<PaperSize> QtDialogs::choosePaper(PaperSize preset) {
+    const QStringList papers{QStringLiteral("A4"), QStringLiteral("A3"), QStringLiteral("Letter")};
+    bool ok = false;
+    const QString choice = QInputDialog::getItem(parent_, QStringLiteral("Bauplan"),
+                                                 QStringLiteral("Papierformat der Blätter:"),
+                                                 papers, static_cast<int>(preset), false, &ok);
+    if (!ok) return std::nullopt;
+    return static_cast<PaperSize>(std::max<qsizetype>(0, papers.indexOf(choice)));
+}
+
+PlanSheets& QtPrinter::planSheets() {
+    plan_ = std::make_unique<QtPlanSheets>(printerDevice_);
+    return *plan_;
+}
+
+PlanSheets& QtPrinter::planPdf(const std::string& path) {
+    plan_ = std::make_unique<QtPlanSheets>(QString::fromStdString(path));
+    return *plan_;
 }
 
 void QPainterPageCanvas::setPortrait() {

@@ -1,5 +1,6 @@
 #pragma once
 // Qt implementations of the dialogs and the printer.
+#include "app/qt/plan_printer.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 
@@ -21,6 +22,7 @@ class QtDialogs : public Dialogs {
     std::optional<std::string> openFile(DialogId id, const FileDialogRequest& req) override;
     std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) override;
     void printerSetup() override;
+    std::optional<PaperSize> choosePaper(PaperSize preset) override;
     QPrinter& printer() { return printer_; }
 
   private:
@@ -58,12 +60,16 @@ class QPainterPageCanvas : public PageCanvas {
 
 class QtPrinter : public Printer {
   public:
-    explicit QtPrinter(QPrinter& printer) : canvas_(printer) {}
+    explicit QtPrinter(QPrinter& printer) : printerDevice_(printer), canvas_(printer) {}
     PageCanvas& page() override { return canvas_; }
     // An A4 page into a PDF file; the chosen printer is left as it is.
     PageCanvas& pdfPage(const std::string& path) override;
+    PlanSheets& planSheets() override;
+    PlanSheets& planPdf(const std::string& path) override;
 
   private:
+    QPrinter& printerDevice_;
+    std::unique_ptr<QtPlanSheets> plan_;
     QPainterPageCanvas canvas_;
     QPrinter pdfPrinter_{QPrinter::HighResolution};
     QPainterPageCanvas pdfCanvas_{pdfPrinter_, QPainterPageCanvas::Target::PdfFile};
