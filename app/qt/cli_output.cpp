@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace kalmora::qt {
 
@@ -86,8 +87,7 @@ int writePlan(OutputSession& s, const QString& output, PaperSize paper) {
         return 2;
     }
     s.form1.handle([&] { s.form1.Button1MouseDown(); });
-    for (const std::string& m : s.form.messages)
-        std::fprintf(stderr, "kalmora: %s (der Bauplan zeigt nur Umrisse und Rippen)\n", m.c_str());
+    const std::vector<std::string> runMessages = std::move(s.form.messages);
     s.form.messages.clear();
     s.dialogs.answers.push_back(output.toStdString());
     if (pdf) {
@@ -96,6 +96,13 @@ int writePlan(OutputSession& s, const QString& output, PaperSize paper) {
     } else {
         s.form1.handle([&] { s.form1.BauplanExportieren1Click(); });
     }
+    const bool planFailed = !s.form.messages.empty();
+    // A run that failed still leaves a plan of outlines and ribs; say so.
+    for (const std::string& m : runMessages)
+        std::fprintf(stderr,
+                     planFailed ? "kalmora: %s\n"
+                                : "kalmora: %s (der Bauplan zeigt nur Umrisse und Rippen)\n",
+                     m.c_str());
     return reportMessages(s.form) ? 1 : 0;
 }
 
