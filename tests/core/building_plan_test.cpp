@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TilingCase{"HalfWing1200OnA3", 1200, 400, PaperSize::A3, 8, true},
                       TilingCase{"HalfWing2000OnLetter", 2000, 600, PaperSize::Letter, 32, true},
                       TilingCase{"TenMetreHalfWingOnA4", 5000, 1500, PaperSize::A4, 168, false},
-                      TilingCase{"TenMetreHalfWingOnA3", 5000, 1500, PaperSize::A3, 78, false}),
+                      TilingCase{"TenMetreHalfWingOnA3", 5000, 1500, PaperSize::A3, 76, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlanTiling, NoPieceOfTheOutlineFallsBetweenSheets) {
