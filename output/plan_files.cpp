@@ -70,6 +70,7 @@ std::string cause(int err) {
         return "Pfad nicht gefunden";
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
         return "Datenträger voll";
     case EROFS:
         return "Datenträger ist schreibgeschützt";
