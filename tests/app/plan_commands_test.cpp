@@ -132,14 +132,16 @@ TEST_F(PlanCommands, ExportsSvgOrDxfByTheNameGivenAndRefusesOtherEndings) {
 TEST_F(PlanCommands, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     const std::string path = dir.write("plan.svg", "alter Plan");
     std::filesystem::create_directory(dir.path("ordner.svg"));
+    // A name that leads to a device that is always full.
+    std::filesystem::create_symlink("/dev/full", dir.path("voll.svg"));
     for (const std::string& target :
-         {dir.path("fehlt/plan.svg"), std::string("/dev/full"), dir.path("ordner.svg")}) {
+         {dir.path("fehlt/plan.svg"), dir.path("voll.svg"), dir.path("ordner.svg")}) {
         form.messages.clear();
         dialogs.answers.push_back(target);
         run(&TForm1::BauplanExportieren1Click);
         ASSERT_EQ(form.messages.size(), 1u) << target;
         EXPECT_NE(form.messages[0].find("kann nicht geschrieben werden"), std::string::npos)
-            << form.messages[0];
+            << form.messages[0] << " " << target;
     }
     EXPECT_EQ(readFile(path), "alter Plan");
 }
