@@ -1,6 +1,7 @@
 #include "app/qt/plan_printer.h"
 
 #include "calc/errors.h"
+#include "output/plan_files.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -33,7 +34,6 @@ QPolygonF polygon(std::span<const PlanPoint> points, double scale) {
 QtPlanSheets::~QtPlanSheets() {
     // A document left unfinished by an error is dropped, never committed.
     if (painter_ && painter_->isActive()) painter_->end();
-    if (file_) file_->cancelWriting();
     restorePrinter();
 }
 
@@ -62,12 +62,9 @@ void QtPlanSheets::beginDocument(double w, double h) {
         device = printer_;
         resolution = printer_->resolution();
     } else {
-        file_ = std::make_unique<QSaveFile>(pdfPath_);
-        if (!file_->open(QIODevice::WriteOnly))
-            throw FileError(
-                "Die Datei \"" + pdfPath_.toStdString() +
-                "\" kann nicht geschrieben werden: " + file_->errorString().toStdString());
-        writer_ = std::make_unique<QPdfWriter>(file_.get());
+        buffer_ = std::make_unique<QBuffer>();
+        buffer_->open(QIODevice::WriteOnly);
+        writer_ = std::make_unique<QPdfWriter>(buffer_.get());
         writer_->setCreator(QStringLiteral("Kalmora"));
         writer_->setTitle(QStringLiteral("Bauplan"));
         writer_->setResolution(1200);
@@ -106,13 +103,12 @@ void QtPlanSheets::endDocument() {
     painter_.reset();
     writer_.reset();
     restorePrinter();
-    if (file_ && !file_->commit()) {
-        const std::string why = file_->errorString().toStdString();
-        file_.reset();
-        throw FileError("Die Datei \"" + pdfPath_.toStdString() +
-                        "\" kann nicht geschrieben werden: " + why);
+    if (buffer_) {
+        const QByteArray bytes = buffer_->data();
+        buffer_.reset();
+        WritePlanFile(pdfPath_.toStdString(),
+                      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     }
-    file_.reset();
 }
 
 void QtPlanSheets::setPen(Rgb c, double widthMm) {

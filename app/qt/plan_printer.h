@@ -1,14 +1,15 @@
 #pragma once
 // The building plan's sheets on QPainter devices: the chosen printer, or a PDF
-// file written through a temporary file so that a failure keeps the old one.
+// file, made in memory and then written as the SVG and DXF files are, so that a
+// failure keeps the old file.
 #include "platform/plan_canvas.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <memory>
 #include <optional>
@@ -39,7 +40,7 @@ class QtPlanSheets : public PlanSheets {
     QPointF device(PlanPoint p) const { return {p.x * scale_, p.y * scale_}; }
     QPrinter* printer_ = nullptr;
     QString pdfPath_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QBuffer> buffer_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
     double scale_ = 1; // device pixels per mm
