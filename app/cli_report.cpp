@@ -2,6 +2,8 @@
 
 #include "app/headless_window.h"
 #include "app/tform1.h"
+#include "output/messages.h"
+#include "platform/grid_layout.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,11 +25,13 @@ ordered_json inputs(const MemoryForm& form) {
     ordered_json j;
     for (int e : {7, 1, 2, 3, 4, 5, 6, 11})
         j["Edit" + std::to_string(e)] = form.text(static_cast<EditId>(e));
-    for (auto [grid, rows] :
-         {std::pair{GridId::StringGrid1, 5}, std::pair{GridId::StringGrid2, 3}}) {
+    using namespace rib_grid;
+    for (auto [grid, lastRow] : {std::pair{GridId::StringGrid1, kWingLastRow},
+                                 std::pair{GridId::StringGrid2, kTailLastRow}}) {
         ordered_json cells;
-        for (int r = 1; r <= rows; ++r)
-            for (int c = 1; c <= 3; ++c) cells[cellKey(c, r)] = form.cell(grid, c, r);
+        for (int r = kRootRow; r <= lastRow; ++r)
+            for (int c = kSpanColumn; c <= kSweepColumn; ++c)
+                cells[cellKey(c, r)] = form.cell(grid, c, r);
         j[grid == GridId::StringGrid1 ? "StringGrid1" : "StringGrid2"] = cells;
     }
     return j;
@@ -37,23 +41,24 @@ ordered_json inputs(const MemoryForm& form) {
 ordered_json results(const MemoryForm& form) {
     ordered_json j;
     ordered_json g3;
-    for (int r = 1; r <= 4; ++r)
-        for (int c = 2; c <= 3; ++c) g3[cellKey(c, r)] = form.cell(GridId::StringGrid3, c, r);
+    for (int r = geometry_grid::kAreaRow; r <= geometry_grid::kNeutralPointRow; ++r)
+        for (int c = geometry_grid::kWingColumn; c <= geometry_grid::kTailColumn; ++c)
+            g3[cellKey(c, r)] = form.cell(GridId::StringGrid3, c, r);
     j["StringGrid3"] = g3;
     ordered_json g4;
-    for (int r = 0; r <= 5; ++r)
-        for (int c = 1; c <= 12; ++c) g4[cellKey(c, r)] = form.cell(GridId::StringGrid4, c, r);
+    for (int r = 0; r < trim_grid::kRows; ++r)
+        for (int c = trim_grid::kFirstColumn; c <= trim_grid::kLastColumn; ++c)
+            g4[cellKey(c, r)] = form.cell(GridId::StringGrid4, c, r);
     j["StringGrid4"] = g4;
-    for (int l = 18; l <= 36; ++l)
-        if (l < 24 || l > 29 || l == 26) j["Label" + std::to_string(l)] = form.caption(Label(l));
-    j["Label46"] = form.caption(Label(46));
+    for (LabelId l : result_label::kAll) j["Label" + std::to_string(index(l))] = form.caption(l);
     return j;
 }
 
 ordered_json highlight(const MemoryForm& form) {
     const GridRect s = form.selection(GridId::StringGrid4);
     if (s.left < 1) return nullptr;
-    const int l = std::min(s.left, s.right), r = std::min(std::max(s.left, s.right), 12);
+    const int l = std::min(s.left, s.right),
+              r = std::min(std::max(s.left, s.right), trim_grid::kLastColumn);
     return ordered_json{{"left", l}, {"right", r}};
 }
 
@@ -71,36 +76,38 @@ void printText(const std::string& file, const MemoryForm& form,
     out << pad("Geometrische Werte", 26) << pad("Flügel", 12) << "Höhenleitwerk\n";
     const char* rows[] = {"Fläche [dm²]", "Mittl. Flächentiefe [mm]", "Streckung",
                           "Neutralpunkt [mm]"};
-    for (int r = 1; r <= 4; ++r)
-        out << pad(rows[r - 1], 26) << pad(form.cell(GridId::StringGrid3, 2, r), 12)
-            << form.cell(GridId::StringGrid3, 3, r) << "\n";
-    if (!form.caption(Label(35)).empty()) out << form.caption(Label(35)) << "\n";
-    out << "\nNeutralpunkt und Schwerpunkt des Modells " << form.caption(Label(36)) << "\n";
-    out << pad("", 18) << pad("Neutralpkt.", 14) << pad(form.caption(Label(30)), 20)
-        << form.caption(Label(31)) << "\n";
+    using namespace geometry_grid;
+    using namespace result_label;
+    for (int r = kAreaRow; r <= kNeutralPointRow; ++r)
+        out << pad(rows[r - 1], 26) << pad(form.cell(GridId::StringGrid3, kWingColumn, r), 12)
+            << form.cell(GridId::StringGrid3, kTailColumn, r) << "\n";
+    if (!form.caption(kRelativeTailArea).empty()) out << form.caption(kRelativeTailArea) << "\n";
+    out << "\nNeutralpunkt und Schwerpunkt des Modells " << form.caption(kFlyingWing) << "\n";
+    out << pad("", 18) << pad("Neutralpkt.", 14) << pad(form.caption(kForwardCgHeading), 20)
+        << form.caption(kRearCgHeading) << "\n";
     const char* methods[] = {"nach Schenk", "nach Altenkirch", "nach Russow"};
     for (int i = 0; i < 3; ++i)
-        out << pad(methods[i], 18) << pad(form.caption(Label(18 + i)), 14)
-            << pad(form.caption(Label(21 + i)), 20) << form.caption(Label(32 + i)) << "\n";
+        out << pad(methods[i], 18) << pad(form.caption(kNeutralPoint[i]), 14)
+            << pad(form.caption(kForwardCg[i]), 20) << form.caption(kRearCg[i]) << "\n";
 
-    out << "\n" << form.caption(Label(26)) << "\n";
+    out << "\n" << form.caption(kLiftRange) << "\n";
     const ordered_json h = highlight(form);
-    const char* titles[] = {"ca", "SP", "EWD", "Stabi", "Vx", "ReZahl"};
-    for (int r = 0; r <= 5; ++r) {
-        out << pad(titles[r], 7);
-        for (int c = 1; c <= 12; ++c) out << pad(form.cell(GridId::StringGrid4, c, r), 8);
+    for (int r = 0; r < trim_grid::kRows; ++r) {
+        out << pad(kTrimRowNames[r], 7);
+        for (int c = trim_grid::kFirstColumn; c <= trim_grid::kLastColumn; ++c)
+            out << pad(form.cell(GridId::StringGrid4, c, r), 8);
         out << "\n";
     }
     if (!h.is_null()) {
         out << pad("", 7);
-        for (int c = 1; c <= 12; ++c)
+        for (int c = trim_grid::kFirstColumn; c <= trim_grid::kLastColumn; ++c)
             out << (c >= h["left"].get<int>() && c <= h["right"].get<int>() ? "^^^^^^  "
                                                                             : "        ");
         out << "\n";
         out << "Unterlegt (bevorzugter Einsatzbereich): Spalten " << h["left"].get<int>() << " bis "
             << h["right"].get<int>() << "\n";
     }
-    out << "Rezahl [x 1000] bei Tiefe " << form.caption(Label(46)) << "\n";
+    out << "Rezahl [x 1000] bei Tiefe " << form.caption(kReynoldsChord) << "\n";
     for (const auto& m : messages) out << "Meldung: " << m << "\n";
 }
 

@@ -53,24 +53,33 @@ void MemoryForm::setCaption(LabelId id, std::string_view text) {
     labels_.at(static_cast<std::size_t>(index(id))) = std::string(text);
 }
 
+namespace {
+
+std::size_t checked(int i, int count) {
+    if (i < 0 || i >= count) throw GridIndexError();
+    return static_cast<std::size_t>(i);
+}
+
+} // namespace
+
 std::string MemoryForm::cell(GridId id, int col, int row) const {
     const Grid& g = grid(id);
-    if (col < 0 || row < 0 || col >= g.cols || row >= g.rows) return {};
-    return g.cells[static_cast<std::size_t>(row * g.cols + col)];
+    return g.cells[checked(row, g.rows) * static_cast<std::size_t>(g.cols) + checked(col, g.cols)];
 }
 
 void MemoryForm::setCell(GridId id, int col, int row, std::string_view text) {
     Grid& g = grid(id);
-    if (col < 0 || row < 0 || col >= g.cols || row >= g.rows)
-        throw std::out_of_range("cell outside the grid");
-    g.cells[static_cast<std::size_t>(row * g.cols + col)] = std::string(text);
+    g.cells[checked(row, g.rows) * static_cast<std::size_t>(g.cols) + checked(col, g.cols)] =
+        std::string(text);
 }
 
 void MemoryForm::setColumnWidth(GridId id, int col, int width) {
-    grid(id).colWidths.at(static_cast<std::size_t>(col)) = width;
+    Grid& g = grid(id);
+    g.colWidths[checked(col, g.cols)] = width;
 }
 int MemoryForm::columnWidth(GridId id, int col) const {
-    return grid(id).colWidths.at(static_cast<std::size_t>(col));
+    const Grid& g = grid(id);
+    return g.colWidths[checked(col, g.cols)];
 }
 int MemoryForm::columnCount(GridId id) const {
     return grid(id).cols;
@@ -80,10 +89,12 @@ int MemoryForm::rowCount(GridId id) const {
 }
 
 void MemoryForm::setRowHeight(GridId id, int row, int height) {
-    grid(id).rowHeights.at(static_cast<std::size_t>(row)) = height;
+    Grid& g = grid(id);
+    g.rowHeights[checked(row, g.rows)] = height;
 }
 int MemoryForm::rowHeight(GridId id, int row) const {
-    return grid(id).rowHeights.at(static_cast<std::size_t>(row));
+    const Grid& g = grid(id);
+    return g.rowHeights[checked(row, g.rows)];
 }
 void MemoryForm::setGridHeight(GridId id, int height) {
     grid(id).height = height;

@@ -3,6 +3,8 @@
 #include "airfoil/t_prof.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "output/messages.h"
+#include "platform/grid_layout.h"
 
 #include <exception>
 #include <new>
@@ -19,7 +21,7 @@ void TForm1::handle(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::bad_alloc&) {
-        errorDisplay("Zu wenig Arbeitsspeicher");
+        errorDisplay(kOutOfMemory);
     } catch (const std::exception& e) {
         errorDisplay(e.what());
     }
@@ -43,39 +45,45 @@ void TForm1::editChanged(EditId id) {
 
 void TForm1::FormCreate() {
     const auto setupRibGrid = [this](GridId g, int rows) {
-        for (int c = 0; c < 4; ++c) form_.setColumnWidth(g, c, 100);
-        form_.setCell(g, 1, 0, "Spannweite");
-        form_.setCell(g, 2, 0, "Profiltiefe");
-        form_.setCell(g, 3, 0, "Pfeilung");
-        static constexpr const char* names[] = {"Wurzel", "Endrippe", "Knick1", "Knick2", "Knick3"};
-        for (int r = 1; r < rows; ++r) form_.setCell(g, 0, r, names[r - 1]);
-        form_.setCell(g, 1, 1, "-----");
-        form_.setCell(g, 3, 1, "0");
+        using namespace rib_grid;
+        for (int c = 0; c < kColumns; ++c) form_.setColumnWidth(g, c, 100);
+        form_.setCell(g, kSpanColumn, 0, "Spannweite");
+        form_.setCell(g, kChordColumn, 0, "Profiltiefe");
+        form_.setCell(g, kSweepColumn, 0, "Pfeilung");
+        for (int r = kRootRow; r < rows; ++r) form_.setCell(g, kNameColumn, r, ribRowName(r));
+        form_.setCell(g, kSpanColumn, kRootRow, "-----");
+        form_.setCell(g, kSweepColumn, kRootRow, "0");
         form_.setSelection(g, kNoSelection);
     };
-    setupRibGrid(GridId::StringGrid1, 6);
-    setupRibGrid(GridId::StringGrid2, 4);
+    setupRibGrid(GridId::StringGrid1, rib_grid::kWingRows);
+    setupRibGrid(GridId::StringGrid2, rib_grid::kTailRows);
 
-    const GridId g3 = GridId::StringGrid3;
-    const int widths3[] = {120, 30, 110, 110};
-    for (int c = 0; c < 4; ++c) form_.setColumnWidth(g3, c, widths3[c]);
-    form_.setCell(g3, 2, 0, "Flügel");
-    form_.setCell(g3, 3, 0, "Höhenleitwerk");
-    form_.setCell(g3, 0, 1, "Fläche");
-    form_.setCell(g3, 0, 2, "Mittl. Flächentiefe");
-    form_.setCell(g3, 0, 3, "Streckung");
-    form_.setCell(g3, 0, 4, "Neutralpunkt");
-    form_.setCell(g3, 1, 1, "dm²");
-    form_.setCell(g3, 1, 2, "mm");
-    form_.setCell(g3, 1, 3, "");
-    form_.setCell(g3, 1, 4, "mm");
-    form_.setSelection(g3, kNoSelection);
+    {
+        using namespace geometry_grid;
+        const GridId g3 = GridId::StringGrid3;
+        const int widths3[] = {120, 30, 110, 110};
+        for (int c = 0; c < kColumns; ++c) form_.setColumnWidth(g3, c, widths3[c]);
+        form_.setCell(g3, kWingColumn, 0, "Flügel");
+        form_.setCell(g3, kTailColumn, 0, "Höhenleitwerk");
+        form_.setCell(g3, 0, kAreaRow, "Fläche");
+        form_.setCell(g3, 0, kMeanChordRow, "Mittl. Flächentiefe");
+        form_.setCell(g3, 0, kAspectRatioRow, "Streckung");
+        form_.setCell(g3, 0, kNeutralPointRow, "Neutralpunkt");
+        form_.setCell(g3, kUnitColumn, kAreaRow, "dm²");
+        form_.setCell(g3, kUnitColumn, kMeanChordRow, "mm");
+        form_.setCell(g3, kUnitColumn, kAspectRatioRow, "");
+        form_.setCell(g3, kUnitColumn, kNeutralPointRow, "mm");
+        form_.setSelection(g3, kNoSelection);
+    }
 
-    const GridId g4 = GridId::StringGrid4;
-    for (int c = 1; c <= 12; ++c) form_.setCell(g4, c, 0, FormatFixed(c * 0.1L, 2, 1).substr(0, 3));
-    static constexpr const char* rows4[] = {"ca", "SP", "EWD", "Stabi", "Vx", "ReZahl"};
-    for (int r = 0; r < 6; ++r) form_.setCell(g4, 0, r, rows4[r]);
-    form_.setSelection(g4, kNoSelection);
+    {
+        using namespace trim_grid;
+        const GridId g4 = GridId::StringGrid4;
+        for (int c = kFirstColumn; c <= kLastColumn; ++c)
+            form_.setCell(g4, c, kLiftRow, FormatFixed(c * 0.1L, 2, 1).substr(0, 3));
+        for (int r = 0; r < kRows; ++r) form_.setCell(g4, 0, r, kTrimRowNames[r]);
+        form_.setSelection(g4, kNoSelection);
+    }
 
     form_.setRadioChecked(RadioId::RadioButton1);
     Click1();
@@ -98,7 +106,7 @@ void TForm1::OKButtonClick() {
 }
 
 void TForm1::Hilfe1Click() {
-    form_.showMessage("Hilfe: Siehe ReadMe-Dokument");
+    form_.showMessage(kHelpText);
 }
 
 void TForm1::Button3Click() {

@@ -140,6 +140,7 @@ class TForm1 : public EditChangeSink {
     PlanformDrawingInput planformTexts() const;
     // The results page onto a printer's or a PDF file's page.
     void printResults(PageCanvas& page);
+    void showGeometryColumn(int column, const PlanformGeometry& g);
     // Edit3 converted into modelData.tailDistance; returns the stored value.
     float ConvertTailDistance();
     // A count outside what the rib table holds, refused with its message.

@@ -1,18 +1,16 @@
 #include "app/tform1.h"
 
 #include "calc/number_text.h"
+#include "output/messages.h"
+#include "platform/grid_layout.h"
 
 namespace kalmora {
 
 namespace {
 
-// Kink rows of the rib grids: wing rows 3 to 5, tail row 3.
-constexpr int kFirstKinkRow = 3;
 int lastKinkRow(GridId grid) {
-    return grid == GridId::StringGrid1 ? 5 : 3;
+    return grid == GridId::StringGrid1 ? rib_grid::kWingLastRow : rib_grid::kTailLastRow;
 }
-
-constexpr const char* kKinkNames[] = {"Knick1", "Knick2", "Knick3"};
 
 } // namespace
 
@@ -27,26 +25,27 @@ void TForm1::Edit3MouseDown() {
 }
 
 void TForm1::Edit1KeyUp() {
-    countKeyUp(EditId::Edit1, GridId::StringGrid1, 4);
+    countKeyUp(EditId::Edit1, GridId::StringGrid1, rib_grid::kWingMaxTrapezoids);
 }
 void TForm1::Edit2KeyUp() {
-    countKeyUp(EditId::Edit2, GridId::StringGrid2, 2);
+    countKeyUp(EditId::Edit2, GridId::StringGrid2, rib_grid::kTailMaxTrapezoids);
 }
 
 void TForm1::countKeyUp(EditId edit, GridId grid, int maximum) {
     const std::string text = form_.text(edit);
     if (text.empty()) {
-        form_.showMessage("Zum Ändern mit Mouse anklicken");
+        form_.showMessage(kClickToChange);
         return;
     }
     // A text that is no integer goes to the general error display as it is.
     const int count = ParseInteger(text);
     if (count > maximum) {
-        form_.showMessage(maximum == 4 ? "Anzahl der Trapeze max. 4" : "Anzahl der Trapeze max. 2");
+        form_.showMessage(maximum == rib_grid::kWingMaxTrapezoids ? kTooManyWingTrapezoids
+                                                                  : kTooManyTailTrapezoids);
         return;
     }
     if (count < 1) {
-        form_.showMessage("Anzahl der Trapeze min. 1");
+        form_.showMessage(kTooFewTrapezoids);
         return;
     }
     ShowRibRows(grid, count);
@@ -54,11 +53,13 @@ void TForm1::countKeyUp(EditId edit, GridId grid, int maximum) {
 
 void TForm1::ShowRibRows(GridId grid, int count) {
     // Hidden rows keep their texts: a larger count brings them back as they were.
+    using namespace rib_grid;
     for (int row = kFirstKinkRow; row <= lastKinkRow(grid); ++row)
         form_.setRowHeight(grid, row, -1);
-    for (int k = 1; k <= count - 1; ++k) {
-        form_.setRowHeight(grid, k + 2, 20);
-        form_.setCell(grid, 0, k + 2, kKinkNames[k - 1]);
+    // One kink row fewer than trapezoids.
+    for (int row = kFirstKinkRow; row < kFirstKinkRow + count - 1; ++row) {
+        form_.setRowHeight(grid, row, 20);
+        form_.setCell(grid, kNameColumn, row, ribRowName(row));
     }
     form_.setGridHeight(grid, (count + 2) * 20 + 10);
 }
@@ -87,7 +88,8 @@ std::optional<char> TForm1::ribGridKeyPress(GridId grid, char key) {
     // Every other cell switches editing back on, so leaving the root span cell
     // never leaves the whole grid read-only.
     const GridCell current = form_.currentCell(grid);
-    form_.setCellEditing(grid, !(current.row == 1 && current.col == 1));
+    form_.setCellEditing(
+        grid, !(current.row == rib_grid::kRootRow && current.col == rib_grid::kSpanColumn));
     return FilterNumberKey(key);
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/number_text.h"
 #include "modelfile/model_file.h"
+#include "platform/grid_layout.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,22 +29,51 @@ constexpr Slot T(int col, int row) {
     return Slot{std::nullopt, GridId::StringGrid2, col, row};
 }
 
-// The root rib's span cell (1, 1) is not stored: it only shows "-----".
+// Rib cells by role: span, chord and sweep of the root, tip and kink rows.
+using namespace rib_grid;
+constexpr int kSpan = kSpanColumn, kChord = kChordColumn, kSweep = kSweepColumn;
+constexpr int kRoot = kRootRow, kTip = kTipRow, kKink1 = kFirstKinkRow, kKink2 = kKink1 + 1,
+              kKink3 = kKink1 + 2;
+
+// The root rib's span cell is not stored: it only shows "-----".
 const Slot kLines[kModelFileLines] = {
-    E(EditId::Edit7),                                      // 1 model name
-    E(EditId::Edit1),                                      // 2 wing trapezoids
-    W(1, 2),           W(1, 3), W(1, 4), W(1, 5),          // 3-6 wing spans
-    W(2, 1),           W(2, 2), W(2, 3), W(2, 4), W(2, 5), // 7-11 wing chords
-    W(3, 1),           W(3, 2), W(3, 3), W(3, 4), W(3, 5), // 12-16 wing sweeps
-    E(EditId::Edit2),                                      // 17 tail trapezoids
-    T(1, 2),           T(1, 3),                            // 18-19 tail spans
-    T(2, 1),           T(2, 2), T(2, 3),                   // 20-22 tail chords
-    T(3, 1),           T(3, 2), T(3, 3),                   // 23-25 tail sweeps
-    E(EditId::Edit3),                                      // 26 tail distance
-    E(EditId::Edit4),                                      // 27 airfoil name
-    E(EditId::Edit5),                                      // 28 cm0
-    E(EditId::Edit6),                                      // 29 a0
-    E(EditId::Edit11),                                     // 30 model weight
+    // 1 model name, 2 wing trapezoids
+    E(EditId::Edit7),
+    E(EditId::Edit1),
+    // 3-6 wing spans
+    W(kSpan, kTip),
+    W(kSpan, kKink1),
+    W(kSpan, kKink2),
+    W(kSpan, kKink3),
+    // 7-11 wing chords
+    W(kChord, kRoot),
+    W(kChord, kTip),
+    W(kChord, kKink1),
+    W(kChord, kKink2),
+    W(kChord, kKink3),
+    // 12-16 wing sweeps
+    W(kSweep, kRoot),
+    W(kSweep, kTip),
+    W(kSweep, kKink1),
+    W(kSweep, kKink2),
+    W(kSweep, kKink3),
+    // 17 tail trapezoids, 18-19 tail spans
+    E(EditId::Edit2),
+    T(kSpan, kTip),
+    T(kSpan, kKink1),
+    // 20-22 tail chords, 23-25 tail sweeps
+    T(kChord, kRoot),
+    T(kChord, kTip),
+    T(kChord, kKink1),
+    T(kSweep, kRoot),
+    T(kSweep, kTip),
+    T(kSweep, kKink1),
+    // 26 tail distance, 27 airfoil name, 28 cm0, 29 a0, 30 model weight
+    E(EditId::Edit3),
+    E(EditId::Edit4),
+    E(EditId::Edit5),
+    E(EditId::Edit6),
+    E(EditId::Edit11),
 };
 
 } // namespace
@@ -75,10 +105,14 @@ void applyTexts(FormView& form, const ModelTexts& texts) {
 // and hidden. Only kink rows are touched: a count outside the valid range never
 // hides or empties the root or tip rib, which nothing would show again.
 void restoreKinkRows(FormView& form, GridId grid, int lastKinkRow, std::int64_t count) {
-    for (int row = 3; row <= lastKinkRow; ++row) form.setRowHeight(grid, row, 20);
-    const std::int64_t firstUnused = std::max<std::int64_t>(count + 2, 3);
+    using namespace rib_grid;
+    for (int row = kFirstKinkRow; row <= lastKinkRow; ++row) form.setRowHeight(grid, row, 20);
+    // Kink k (from 1) is in use when count > k.
+    const std::int64_t firstUnused =
+        std::max<std::int64_t>(count + kFirstKinkRow - 1, kFirstKinkRow);
     for (std::int64_t row = firstUnused; row <= lastKinkRow; ++row) {
-        for (int col = 1; col <= 3; ++col) form.setCell(grid, col, static_cast<int>(row), "");
+        for (int col = kSpanColumn; col <= kSweepColumn; ++col)
+            form.setCell(grid, col, static_cast<int>(row), "");
         form.setRowHeight(grid, static_cast<int>(row), -1);
     }
 }
@@ -92,16 +126,19 @@ void TForm1::Neu1Click() {
     for (EditId id : {EditId::Edit1, EditId::Edit2, EditId::Edit3, EditId::Edit4, EditId::Edit5,
                       EditId::Edit6, EditId::Edit7})
         form_.setText(id, "");
-    for (int row = 1; row <= 5; ++row)
-        for (int col = 1; col <= 3; ++col) form_.setCell(GridId::StringGrid1, col, row, "");
-    for (int row = 1; row <= 3; ++row)
-        for (int col = 1; col <= 3; ++col) form_.setCell(GridId::StringGrid2, col, row, "");
-    for (int row = 1; row <= 4; ++row)
-        for (int col = 2; col <= 3; ++col) form_.setCell(GridId::StringGrid3, col, row, "");
-    for (int row = 1; row <= 3; ++row)
-        for (int col = 1; col <= 12; ++col) form_.setCell(GridId::StringGrid4, col, row, "");
+    for (auto [grid, lastRow] : {std::pair{GridId::StringGrid1, rib_grid::kWingLastRow},
+                                 std::pair{GridId::StringGrid2, rib_grid::kTailLastRow}})
+        for (int row = rib_grid::kRootRow; row <= lastRow; ++row)
+            for (int col = rib_grid::kSpanColumn; col <= rib_grid::kSweepColumn; ++col)
+                form_.setCell(grid, col, row, "");
+    for (int row = geometry_grid::kAreaRow; row <= geometry_grid::kNeutralPointRow; ++row)
+        for (int col = geometry_grid::kWingColumn; col <= geometry_grid::kTailColumn; ++col)
+            form_.setCell(GridId::StringGrid3, col, row, "");
+    for (int row = trim_grid::kCgRow; row <= trim_grid::kMarginRow; ++row)
+        for (int col = trim_grid::kFirstColumn; col <= trim_grid::kLastColumn; ++col)
+            form_.setCell(GridId::StringGrid4, col, row, "");
     form_.setSelection(GridId::StringGrid4, kNoSelection);
-    for (int n : {18, 19, 20}) form_.setCaption(Label(n), "");
+    for (LabelId l : result_label::kNeutralPoint) form_.setCaption(l, "");
     // A new model has no file yet: "Speichern" must not overwrite the last one.
     modelFileName_.clear();
 }
@@ -128,9 +165,9 @@ void TForm1::restoreRibRows() {
     // A count that is no integer stops here with its conversion error; the
     // texts read stay.
     const std::int32_t wing = ParseInteger(form_.text(EditId::Edit1));
-    restoreKinkRows(form_, GridId::StringGrid1, 5, wing);
+    restoreKinkRows(form_, GridId::StringGrid1, rib_grid::kWingLastRow, wing);
     const std::int32_t tail = ParseInteger(form_.text(EditId::Edit2));
-    restoreKinkRows(form_, GridId::StringGrid2, 3, tail);
+    restoreKinkRows(form_, GridId::StringGrid2, rib_grid::kTailLastRow, tail);
 }
 
 void TForm1::Speichern1Click() {

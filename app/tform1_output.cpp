@@ -1,30 +1,20 @@
 #include "app/tform1.h"
 
+#include "app/grid_cells.h"
+
 #include "output/planform_drawing.h"
 #include "output/results_printout.h"
 #include "platform/canvas.h"
 
 namespace kalmora {
 
-namespace {
-
-template <std::size_t Rows, std::size_t Cols>
-void readGrid(const FormView& form, GridId id,
-              std::array<std::array<std::string, Cols>, Rows>& out) {
-    for (std::size_t r = 0; r < Rows; ++r)
-        for (std::size_t c = 0; c < Cols; ++c)
-            out[r][c] = form.cell(id, static_cast<int>(c), static_cast<int>(r));
-}
-
-} // namespace
-
 PlanformDrawingInput TForm1::planformTexts() const {
     PlanformDrawingInput in;
     in.wingCount = form_.text(EditId::Edit1);
     in.tailCount = form_.text(EditId::Edit2);
     in.tailDistance = form_.text(EditId::Edit3);
-    readGrid(form_, GridId::StringGrid1, in.wingCells);
-    readGrid(form_, GridId::StringGrid2, in.tailCells);
+    readGridCells(form_, GridId::StringGrid1, in.wingCells);
+    readGridCells(form_, GridId::StringGrid2, in.tailCells);
     return in;
 }
 
@@ -41,10 +31,10 @@ void TForm1::printResults(PageCanvas& page) {
     in.airfoilName = form_.text(EditId::Edit4);
     in.cm0 = form_.text(EditId::Edit5);
     in.a0 = form_.text(EditId::Edit6);
-    readGrid(form_, GridId::StringGrid1, in.wingCells);
-    readGrid(form_, GridId::StringGrid2, in.tailCells);
-    readGrid(form_, GridId::StringGrid3, in.geometryCells);
-    readGrid(form_, GridId::StringGrid4, in.trimCells);
+    readGridCells(form_, GridId::StringGrid1, in.wingCells);
+    readGridCells(form_, GridId::StringGrid2, in.tailCells);
+    readGridCells(form_, GridId::StringGrid3, in.geometryCells);
+    readGridCells(form_, GridId::StringGrid4, in.trimCells);
     in.tailDistance = model_.modelData.tailDistance;
     in.wingNeutralPoint = model_.wingGeometry.neutralPoint;
     in.wingMeanChord = model_.wingGeometry.meanChord;

@@ -1,12 +1,15 @@
 // "Rechnen": the calculation run and its steps that read and write the window.
 #include "app/tform1.h"
 
+#include "app/grid_cells.h"
 #include "calc/checked.h"
 #include "calc/errors.h"
 #include "calc/neutral_point.h"
 #include "calc/number_text.h"
 #include "calc/planform_geometry.h"
 #include "calc/trim_table.h"
+#include "output/messages.h"
+#include "output/rib_grid.h"
 
 #include <exception>
 #include <string>
@@ -15,20 +18,11 @@ namespace kalmora {
 
 namespace {
 
-constexpr const char* kInputError = "Fehler bei den Eingabewerten!";
-constexpr const char* kTooFewTrapezoids = "Anzahl der Trapeze min. 1";
-constexpr const char* kNegativeTailDistance =
-    "Der Abstand Flügel–Höhenleitwerk darf nicht negativ sein.";
-
 // Raised by the rib check; the run reports it like every other failure.
 class RibSpanError : public KalmoraError {
   public:
     RibSpanError() : KalmoraError("Spannweite 0 bei einer Rippe") {}
 };
-
-float readCell(const FormView& form, GridId grid, int col, int row) {
-    return f32(ParseDecimal(form.cell(grid, col, row)));
-}
 
 std::string decimalComma(std::string text) {
     for (char& c : text)
@@ -101,10 +95,10 @@ bool TForm1::RefuseTrapezoidCount() {
         }
         return false;
     };
-    if (refuse(EditId::Edit1, 4, "Anzahl der Trapeze max. 4")) return true;
+    if (refuse(EditId::Edit1, rib_grid::kWingMaxTrapezoids, kTooManyWingTrapezoids)) return true;
     // The tail's count matters only when the tail is read.
     return ParseDecimal(form_.text(EditId::Edit3)) > 0 &&
-           refuse(EditId::Edit2, 2, "Anzahl der Trapeze max. 2");
+           refuse(EditId::Edit2, rib_grid::kTailMaxTrapezoids, kTooManyTailTrapezoids);
 }
 
 float TForm1::ConvertTailDistance() {
@@ -114,25 +108,21 @@ float TForm1::ConvertTailDistance() {
 
 void TForm1::ReadWingPlanform() {
     Planform& p = model_.planform;
-    p.ribSpan.fill(0);
-    p.ribChord.fill(0);
-    p.ribSweep.fill(0);
+    clearRibs(p);
     model_.currentSurface = 1;
     p.trapezoidCount = ParseInteger(form_.text(EditId::Edit1));
     const int n = p.trapezoidCount;
-    if (n < 1 || n > 4) throw KalmoraError("Anzahl der Trapeze außerhalb 1 bis 4");
+    if (n < 1 || n > rib_grid::kWingMaxTrapezoids)
+        throw KalmoraError("Anzahl der Trapeze außerhalb 1 bis 4");
 
-    // Grid rows: 1 Wurzel, 2 Endrippe, 3..5 Knick1..3; slots: 0 root, 1..3 kinks, 4 tip.
-    constexpr int slotOfRow[] = {-1, 0, 4, 1, 2, 3};
-    const GridId g = GridId::StringGrid1;
-    for (int row = 2; row <= 5; ++row) p.ribSpan[slotOfRow[row]] = readCell(form_, g, 1, row);
-    for (int row = 1; row <= 5; ++row) p.ribChord[slotOfRow[row]] = readCell(form_, g, 2, row);
-    for (int row = 2; row <= 5; ++row) p.ribSweep[slotOfRow[row]] = readCell(form_, g, 3, row);
+    WingRibCells cells;
+    readGridCells(form_, GridId::StringGrid1, cells);
+    readRibs(cells, p);
 
-    model_.wingGeometry.span = p.ribSpan[4];
-    p.ribSpan[n] = p.ribSpan[4];
-    p.ribChord[n] = p.ribChord[4];
-    p.ribSweep[n] = p.ribSweep[4];
+    model_.wingGeometry.span = p.ribSpan[kTipSlot];
+    p.ribSpan[n] = p.ribSpan[kTipSlot];
+    p.ribChord[n] = p.ribChord[kTipSlot];
+    p.ribSweep[n] = p.ribSweep[kTipSlot];
 
     model_.reynoldsChord = 0;
     model_.reynoldsChord = p.ribChord[n] >= 70.0f ? p.ribChord[n] : p.ribChord[n - 1];
@@ -145,19 +135,12 @@ void TForm1::CheckRibSpans() {
 }
 
 void TForm1::ShowWingGeometry() {
-    const PlanformGeometry& w = model_.wingGeometry;
-    const GridId g = GridId::StringGrid3;
-    form_.setCell(g, 2, 1, FormatFixed(w.area, 6, 2));
-    form_.setCell(g, 2, 2, FormatFixed(w.meanChord, 6, 2));
-    form_.setCell(g, 2, 3, FormatFixed(w.aspectRatio, 6, 2));
-    form_.setCell(g, 2, 4, FormatFixed(w.neutralPoint, 6, 2));
+    showGeometryColumn(geometry_grid::kWingColumn, model_.wingGeometry);
 }
 
 void TForm1::ReadTailPlanform() {
     Planform& p = model_.planform;
-    p.ribSpan.fill(0);
-    p.ribChord.fill(0);
-    p.ribSweep.fill(0);
+    clearRibs(p);
     if (ConvertTailDistance() == 0) {
         model_.currentSurface = 1;
         return;
@@ -165,70 +148,77 @@ void TForm1::ReadTailPlanform() {
     model_.currentSurface = 0;
     p.trapezoidCount = ParseInteger(form_.text(EditId::Edit2));
     const int n = p.trapezoidCount;
-    if (n < 1 || n > 2) throw KalmoraError("Anzahl der Trapeze außerhalb 1 bis 2");
+    if (n < 1 || n > rib_grid::kTailMaxTrapezoids)
+        throw KalmoraError("Anzahl der Trapeze außerhalb 1 bis 2");
 
-    const GridId g = GridId::StringGrid2;
-    p.ribSpan[4] = readCell(form_, g, 1, 2);
-    p.ribSpan[1] = readCell(form_, g, 1, 3);
-    p.ribChord[0] = readCell(form_, g, 2, 1);
-    p.ribChord[4] = readCell(form_, g, 2, 2);
-    p.ribChord[1] = readCell(form_, g, 2, 3);
-    p.ribSweep[4] = readCell(form_, g, 3, 2);
-    p.ribSweep[1] = readCell(form_, g, 3, 3);
+    TailRibCells cells;
+    readGridCells(form_, GridId::StringGrid2, cells);
+    readRibs(cells, p);
 
-    model_.tailGeometry.span = p.ribSpan[4];
-    p.ribSpan[n] = p.ribSpan[4];
-    p.ribChord[n] = p.ribChord[4];
-    p.ribSweep[n] = p.ribSweep[4];
+    model_.tailGeometry.span = p.ribSpan[kTipSlot];
+    p.ribSpan[n] = p.ribSpan[kTipSlot];
+    p.ribChord[n] = p.ribChord[kTipSlot];
+    p.ribSweep[n] = p.ribSweep[kTipSlot];
 }
 
 void TForm1::ShowTailGeometry() {
-    const GridId g = GridId::StringGrid3;
+    using namespace geometry_grid;
     if (ConvertTailDistance() == 0) {
-        for (int row = 1; row <= 4; ++row) form_.setCell(g, 3, row, "");
-        form_.setCaption(Label(35), "");
+        for (int row : {kAreaRow, kMeanChordRow, kAspectRatioRow, kNeutralPointRow})
+            form_.setCell(GridId::StringGrid3, kTailColumn, row, "");
+        form_.setCaption(result_label::kRelativeTailArea, "");
         return;
     }
     const PlanformGeometry& t = model_.tailGeometry;
-    form_.setCell(g, 3, 1, FormatFixed(t.area, 6, 2));
-    form_.setCell(g, 3, 2, FormatFixed(t.meanChord, 6, 2));
-    form_.setCell(g, 3, 3, FormatFixed(t.aspectRatio, 6, 2));
-    form_.setCell(g, 3, 4, FormatFixed(t.neutralPoint, 6, 2));
+    showGeometryColumn(kTailColumn, t);
     const double relative = div(double(t.area), double(model_.wingGeometry.area)) * 100;
-    form_.setCaption(Label(35), "Relative Fläche HLW = " + FormatFixed(relative, 4, 1) + "%");
+    form_.setCaption(result_label::kRelativeTailArea,
+                     "Relative Fläche HLW = " + FormatFixed(relative, 4, 1) + "%");
+}
+
+void TForm1::showGeometryColumn(int column, const PlanformGeometry& g) {
+    using namespace geometry_grid;
+    const GridId grid = GridId::StringGrid3;
+    form_.setCell(grid, column, kAreaRow, FormatFixed(g.area, 6, 2));
+    form_.setCell(grid, column, kMeanChordRow, FormatFixed(g.meanChord, 6, 2));
+    form_.setCell(grid, column, kAspectRatioRow, FormatFixed(g.aspectRatio, 6, 2));
+    form_.setCell(grid, column, kNeutralPointRow, FormatFixed(g.neutralPoint, 6, 2));
 }
 
 void TForm1::ShowNeutralPointPanel() {
+    using namespace result_label;
     const double cw = model_.wingGeometry.meanChord;
     if (model_.modelData.tailDistance > 0) {
         const NeutralPoints& np = model_.neutralPoints;
         const double n[3] = {np.schenk, np.altenkirch, np.russow};
-        form_.setCaption(Label(36), "");
-        form_.setCaption(Label(18), FormatFixed(n[0], 6, 1));
-        form_.setCaption(Label(19), FormatFixed(n[1], 6, 1));
-        form_.setCaption(Label(20), FormatFixed(n[2], 6, 1));
-        form_.setCaption(Label(30), "Schwerpkt bei 8%");
-        form_.setCaption(Label(31), "Schwerpkt bei 16%");
+        form_.setCaption(kFlyingWing, "");
+        for (int k = 0; k < 3; ++k) form_.setCaption(kNeutralPoint[k], FormatFixed(n[k], 6, 1));
+        form_.setCaption(kForwardCgHeading, "Schwerpkt bei 8%");
+        form_.setCaption(kRearCgHeading, "Schwerpkt bei 16%");
         for (int k = 0; k < 3; ++k)
-            form_.setCaption(Label(21 + k), FormatFixed(n[k] - 0.08 * cw, 6, 1));
+            form_.setCaption(kForwardCg[k], FormatFixed(n[k] - 0.08 * cw, 6, 1));
         for (int k = 0; k < 3; ++k)
-            form_.setCaption(Label(32 + k), FormatFixed(n[k] - 0.16 * cw, 6, 1));
+            form_.setCaption(kRearCg[k], FormatFixed(n[k] - 0.16 * cw, 6, 1));
         return;
     }
+    // A flying wing has one neutral point, shown in the first method's place.
     const double xw = model_.wingGeometry.neutralPoint;
-    form_.setCaption(Label(36), "( Nurflügel )");
-    form_.setCaption(Label(18), FormatFixed(xw, 6, 2));
-    for (int l : {19, 20, 22, 23, 33, 34}) form_.setCaption(Label(l), " ");
-    form_.setCaption(Label(30), "Schwerpkt bei 4%");
-    form_.setCaption(Label(31), "Schwerpkt bei 8%");
-    form_.setCaption(Label(21), FormatFixed(xw - 0.04 * cw, 6, 1));
-    form_.setCaption(Label(32), FormatFixed(xw - 0.08 * cw, 6, 1));
+    form_.setCaption(kFlyingWing, "( Nurflügel )");
+    form_.setCaption(kNeutralPoint[0], FormatFixed(xw, 6, 2));
+    for (LabelId l :
+         {kNeutralPoint[1], kNeutralPoint[2], kForwardCg[1], kForwardCg[2], kRearCg[1], kRearCg[2]})
+        form_.setCaption(l, " ");
+    form_.setCaption(kForwardCgHeading, "Schwerpkt bei 4%");
+    form_.setCaption(kRearCgHeading, "Schwerpkt bei 8%");
+    form_.setCaption(kForwardCg[0], FormatFixed(xw - 0.04 * cw, 6, 1));
+    form_.setCaption(kRearCg[0], FormatFixed(xw - 0.08 * cw, 6, 1));
     // A flying wing has no trim table: blank SP, EWD and Stabi; the headings, Vx
     // and ReZahl of the last table stay.
+    using namespace trim_grid;
     const GridId g = GridId::StringGrid4;
     form_.setSelection(g, kNoSelection);
-    for (int row = 1; row <= 3; ++row)
-        for (int col = 1; col <= 12; ++col) form_.setCell(g, col, row, "");
+    for (int row : {kCgRow, kDecalageRow, kMarginRow})
+        for (int col = kFirstColumn; col <= kLastColumn; ++col) form_.setCell(g, col, row, "");
 }
 
 void TForm1::ComputeTrimTable() {
@@ -237,20 +227,25 @@ void TForm1::ComputeTrimTable() {
     const double weight = ParseDecimal(form_.text(EditId::Edit11));
     constexpr GridId g = GridId::StringGrid4;
     const auto band = ComputeTrimColumns(model_, cm0, a0, weight, [this](const TrimColumn& c) {
-        form_.setCell(g, c.column, 0, FormatFixed(c.caHeading, 2, 1));
-        form_.setCell(g, c.column, 1, FormatFixed(c.sp, 6, 2));
-        form_.setCell(g, c.column, 2, FormatFixed(c.ewd, 6, 2));
-        form_.setCell(g, c.column, 3, FormatFixed(c.stabi, 6, 2));
-        form_.setCell(g, c.column, 4, FormatFixed(c.vx, 6, 2));
-        form_.setCell(g, c.column, 5, FormatFixed(c.reynolds, 6, 2));
+        using namespace trim_grid;
+        form_.setCell(g, c.column, kLiftRow, FormatFixed(c.caHeading, 2, 1));
+        form_.setCell(g, c.column, kCgRow, FormatFixed(c.sp, 6, 2));
+        form_.setCell(g, c.column, kDecalageRow, FormatFixed(c.ewd, 6, 2));
+        form_.setCell(g, c.column, kMarginRow, FormatFixed(c.stabi, 6, 2));
+        form_.setCell(g, c.column, kSpeedRow, FormatFixed(c.vx, 6, 2));
+        form_.setCell(g, c.column, kReynoldsRow, FormatFixed(c.reynolds, 6, 2));
     });
-    form_.setSelection(g, band ? GridRect{band->first, 1, band->last, 3} : kNoSelection);
-    form_.setCaption(Label(46), FormatFixed(model_.reynoldsChord, 6, 2));
+    // The band covers the rows SP, EWD and Stabi.
+    form_.setSelection(
+        g, band ? GridRect{band->first, trim_grid::kCgRow, band->last, trim_grid::kMarginRow}
+                : kNoSelection);
+    form_.setCaption(result_label::kReynoldsChord, FormatFixed(model_.reynoldsChord, 6, 2));
     // The caption above the table names the range the table now shows.
     const int o = model_.modelData.liftRange;
-    form_.setCaption(Label(26), "(gerechnet für Auftriebsbeiwerte von " +
-                                    decimalComma(FormatFixed((o + 1) * 0.1L, 1, 1)) + " bis " +
-                                    decimalComma(FormatFixed((o + 12) * 0.1L, 1, 1)) + ")");
+    form_.setCaption(result_label::kLiftRange,
+                     "(gerechnet für Auftriebsbeiwerte von " +
+                         decimalComma(FormatFixed((o + 1) * 0.1L, 1, 1)) + " bis " +
+                         decimalComma(FormatFixed((o + 12) * 0.1L, 1, 1)) + ")");
 }
 
 void TForm1::Click1() {

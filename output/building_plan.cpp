@@ -4,6 +4,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "output/messages.h"
+#include "output/rib_grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,21 +24,18 @@ constexpr double kMarkHalf = 8.0; // half length of a neutral-point tick on the 
 constexpr double kBandHalf = 6.0; // half width of the centre-of-gravity band
 constexpr double kLabelX = -14.0; // right end of the labels left of the root rib
 
-float cellValue(const std::string& text) {
-    return f32(ParseDecimal(text));
-}
-
 // The ribs in use: root, the first n-1 kinks, then the tip.
-template <std::size_t Rows>
-std::vector<PlanRib> ribsInUse(const std::array<std::array<std::string, 4>, Rows>& cells, int n) {
-    std::vector<PlanRib> ribs;
-    ribs.push_back({0.0, cellValue(cells[1][2]), 0.0});
-    for (int i = 1; i < n; ++i) {
-        const auto row = static_cast<std::size_t>(i + 2);
-        ribs.push_back(
-            {cellValue(cells[row][1]), cellValue(cells[row][2]), cellValue(cells[row][3])});
-    }
-    ribs.push_back({cellValue(cells[2][1]), cellValue(cells[2][2]), cellValue(cells[2][3])});
+std::vector<PlanRib> ribsInUse(std::span<const std::array<std::string, rib_grid::kColumns>> cells,
+                               int n) {
+    Planform p;
+    readRibs(cells, p);
+    const auto rib = [&](int slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        return PlanRib{p.ribSpan[i], p.ribChord[i], p.ribSweep[i]};
+    };
+    std::vector<PlanRib> ribs{rib(kRootSlot)};
+    for (int i = 1; i < n; ++i) ribs.push_back(rib(i));
+    ribs.push_back(rib(kTipSlot));
     return ribs;
 }
 
@@ -185,13 +183,15 @@ void drawResults(const BuildingPlanInput& in, const PlanResults& r, PlanCanvas& 
 BuildingPlanInput ReadBuildingPlanInput(const PlanformDrawingInput& texts) {
     BuildingPlanInput in;
     const int wingCount = ParseInteger(texts.wingCount);
-    if (wingCount < 1 || wingCount > 4) throw KalmoraError(kPlanWingCount);
+    if (wingCount < 1 || wingCount > rib_grid::kWingMaxTrapezoids)
+        throw KalmoraError(kPlanWingCount);
     in.wing = ribsInUse(texts.wingCells, wingCount);
-    in.tailDistance = cellValue(texts.tailDistance);
+    in.tailDistance = f32(ParseDecimal(texts.tailDistance));
     if (in.tailDistance < 0) throw KalmoraError(kNegativeTailDistance);
     if (in.tailDistance > 0) {
         const int tailCount = ParseInteger(texts.tailCount);
-        if (tailCount >= 1 && tailCount <= 2) in.tail = ribsInUse(texts.tailCells, tailCount);
+        if (tailCount >= 1 && tailCount <= rib_grid::kTailMaxTrapezoids)
+            in.tail = ribsInUse(texts.tailCells, tailCount);
     }
     bool chord = false;
     for (const PlanRib& r : in.wing) chord = chord || r.chord != 0;

@@ -1,7 +1,19 @@
 #pragma once
-// Messages of the output commands (drawing, printout).
+// The texts the user reads, where more than one part of the program shows them:
+// the messages of the handlers, the drawing and the printout, and the names of
+// the rib rows. The texts of file errors stay with their readers.
 
 namespace kalmora {
+
+// "Rechnen" refuses the inputs as a whole.
+inline constexpr const char* kInputError = "Fehler bei den Eingabewerten!";
+
+// The trapezoid counts (Edit1 wing, Edit2 tail), on typing and on "Rechnen".
+inline constexpr const char* kTooFewTrapezoids = "Anzahl der Trapeze min. 1";
+inline constexpr const char* kTooManyWingTrapezoids = "Anzahl der Trapeze max. 4";
+inline constexpr const char* kTooManyTailTrapezoids = "Anzahl der Trapeze max. 2";
+// A count field emptied by a click and left empty.
+inline constexpr const char* kClickToChange = "Zum Ändern mit Mouse anklicken";
 
 // The tail distance is measured rearwards from the wing; a negative one is a typing
 // error, not a model.
@@ -11,10 +23,6 @@ inline constexpr const char* kNegativeTailDistance =
 // Inputs so large that a point of the picture leaves the integer pixel range.
 inline constexpr const char* kDrawingTooLarge = "Die Eingabewerte sind zu groß für die Zeichnung.";
 
-} // namespace kalmora
-
-namespace kalmora {
-
 // The building plan needs at least the wing.
 inline constexpr const char* kPlanWingCount =
     "Für den Bauplan muss der Flügel 1 bis 4 Trapeze haben.";
@@ -23,5 +31,18 @@ inline constexpr const char* kPlanEmpty =
 // Coordinates this far out are typing errors, and no file or printer wants them.
 inline constexpr const char* kPlanTooLarge =
     "Der Bauplan wäre größer als 100 m. Bitte die Eingabewerte prüfen.";
+
+inline constexpr const char* kOutOfMemory = "Zu wenig Arbeitsspeicher";
+inline constexpr const char* kHelpText = "Hilfe: Siehe ReadMe-Dokument";
+
+// Names of the rib rows (column 0 of the rib grids, and the printout), from row 1:
+// root, tip, then the kinks.
+inline constexpr const char* kRibRowNames[] = {"Wurzel", "Endrippe", "Knick1", "Knick2", "Knick3"};
+constexpr const char* ribRowName(int row) {
+    return kRibRowNames[row - 1];
+}
+
+// Names of the trim table's rows (column 0 of StringGrid4), from row 0.
+inline constexpr const char* kTrimRowNames[] = {"ca", "SP", "EWD", "Stabi", "Vx", "ReZahl"};
 
 } // namespace kalmora

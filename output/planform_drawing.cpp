@@ -4,6 +4,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "output/messages.h"
+#include "output/rib_grid.h"
 
 #include <climits>
 #include <cmath>
@@ -22,8 +23,6 @@ double RoundHalfEven(double v) {
 
 namespace {
 
-// Rib slots of the working table: root, three kinks, tip (the tip stays in slot 4).
-constexpr int kTipSlot = 4;
 constexpr int kRootX = 5;
 constexpr int kRootY = 35;
 
@@ -44,28 +43,6 @@ float cellValue(const std::string& text) {
     return f32(ParseDecimal(text));
 }
 
-// Loads the rib grid into the working table: root chord into slot 0, the tip into
-// slot 4, "Knick1".. into slots 1.. (every listed cell, whatever the count).
-template <std::size_t Rows>
-void readRibs(const std::array<std::array<std::string, 4>, Rows>& cells, Planform& p) {
-    p.ribChord[0] = cellValue(cells[1][2]);
-    p.ribSpan[kTipSlot] = cellValue(cells[2][1]);
-    p.ribChord[kTipSlot] = cellValue(cells[2][2]);
-    p.ribSweep[kTipSlot] = cellValue(cells[2][3]);
-    for (std::size_t row = 3; row < Rows; ++row) {
-        const std::size_t slot = row - 2;
-        p.ribSpan[slot] = cellValue(cells[row][1]);
-        p.ribChord[slot] = cellValue(cells[row][2]);
-        p.ribSweep[slot] = cellValue(cells[row][3]);
-    }
-}
-
-void clearRibs(Planform& p) {
-    p.ribSpan.fill(0);
-    p.ribChord.fill(0);
-    p.ribSweep.fill(0);
-}
-
 // The outline and ribs of a surface with n trapezoids; `depth` is how far the
 // surface's root leading edge lies behind the wing's (0 for the wing, d for the tail).
 void drawSurface(const Planform& p, int n, double depth, double s, Canvas& canvas) {
@@ -76,7 +53,7 @@ void drawSurface(const Planform& p, int n, double depth, double s, Canvas& canva
 
     // All points first, so a coordinate out of range leaves no half outline.
     const Point rootLe{kRootX, pixel(depth * s, kRootY)};
-    const Point rootTe{kRootX, pixel((depth + p.ribChord[0]) * s, kRootY)};
+    const Point rootTe{kRootX, pixel((depth + p.ribChord[kRootSlot]) * s, kRootY)};
     std::vector<Point> le, te;
     for (int i : slots) {
         const auto k = static_cast<std::size_t>(i);
@@ -114,8 +91,9 @@ void DrawPlanform(const PlanformDrawingInput& in, ModelState& model, Canvas& can
     Planform& p = model.planform;
     const float d = f32(ParseDecimal(in.tailDistance));
     model.modelData.tailDistance = d;
-    const float span = cellValue(in.wingCells[2][1]);
-    const float tailRootChord = cellValue(in.tailCells[1][2]);
+    using namespace rib_grid;
+    const float span = cellValue(in.wingCells[kTipRow][kSpanColumn]);
+    const float tailRootChord = cellValue(in.tailCells[kRootRow][kChordColumn]);
 
     // The half span takes 700 pixels, unless the tail reaches further back: then
     // its root trailing edge comes to y = 635. A negative distance draws no tail,
@@ -130,7 +108,8 @@ void DrawPlanform(const PlanformDrawingInput& in, ModelState& model, Canvas& can
     const int wingCount = ParseInteger(in.wingCount);
     p.trapezoidCount = wingCount;
     readRibs(in.wingCells, p);
-    if (wingCount >= 1 && wingCount <= 4) drawSurface(p, wingCount, 0.0, s, canvas);
+    if (wingCount >= 1 && wingCount <= kWingMaxTrapezoids)
+        drawSurface(p, wingCount, 0.0, s, canvas);
 
     clearRibs(p);
     model.modelData.tailDistance = d;
@@ -143,7 +122,7 @@ void DrawPlanform(const PlanformDrawingInput& in, ModelState& model, Canvas& can
     const int tailCount = ParseInteger(in.tailCount);
     p.trapezoidCount = tailCount;
     readRibs(in.tailCells, p);
-    if (tailCount >= 1 && tailCount <= 2) drawSurface(p, tailCount, d, s, canvas);
+    if (tailCount >= 1 && tailCount <= kTailMaxTrapezoids) drawSurface(p, tailCount, d, s, canvas);
 }
 
 } // namespace kalmora

@@ -5,6 +5,7 @@
 // line and the wing root's leading-edge line.
 #include "calc/model_state.h"
 #include "platform/canvas.h"
+#include "platform/grid_layout.h"
 
 #include <array>
 #include <string>
@@ -16,10 +17,8 @@ struct PlanformDrawingInput {
     std::string wingCount;    // Edit1
     std::string tailCount;    // Edit2
     std::string tailDistance; // Edit3, mm
-    // Rib grids as cells[row][column]: rows 1 "Wurzel", 2 "Endrippe", 3.. "Knick1"..,
-    // columns 1 span, 2 chord, 3 sweep (mm). Row and column 0 are the headings.
-    std::array<std::array<std::string, 4>, 6> wingCells; // StringGrid1
-    std::array<std::array<std::string, 4>, 4> tailCells; // StringGrid2
+    WingRibCells wingCells;   // StringGrid1
+    TailRibCells tailCells;   // StringGrid2
     bool operator==(const PlanformDrawingInput&) const = default;
 };
 

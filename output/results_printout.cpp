@@ -5,6 +5,7 @@
 #include "calc/number_text.h"
 #include "output/messages.h"
 
+#include <span>
 #include <string_view>
 
 namespace kalmora {
@@ -64,19 +65,20 @@ int liftOffset(std::int32_t range) {
     }
 }
 
-void ribRows(Page& page, int firstLine, const auto& cells,
-             std::initializer_list<const char*> names) {
+// The rib table of a surface: one line per rib of its grid, root first.
+void ribRows(Page& page, int firstLine,
+             std::span<const std::array<std::string, rib_grid::kColumns>> cells) {
+    using namespace rib_grid;
     page.text(firstLine, 460, "Spannweite ");
     page.text(firstLine, 740, "Profiltiefe");
     page.text(firstLine, 1040, "Pfeilung");
-    int row = 1;
-    for (const char* name : names) {
+    for (int row = kRootRow; row < static_cast<int>(cells.size()); ++row) {
         const int line = firstLine + row;
-        page.text(line, kLeft, name);
-        page.text(line, 460, cells[row][1]);
-        page.text(line, 740, cells[row][2]);
-        page.text(line, 1040, cells[row][3]);
-        ++row;
+        const auto& rib = cells[static_cast<std::size_t>(row)];
+        page.text(line, kLeft, ribRowName(row));
+        page.text(line, 460, rib[kSpanColumn]);
+        page.text(line, 740, rib[kChordColumn]);
+        page.text(line, 1040, rib[kSweepColumn]);
     }
 }
 
@@ -103,7 +105,7 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
     page.text(3, kLeft, "Flügel");
     page.body();
     page.text(4, kLeft, "Anzahl der Trapeze: " + in.wingCount);
-    ribRows(page, 5, in.wingCells, {"Wurzel", "Endrippe", "Knick1", "Knick2", "Knick3"});
+    ribRows(page, 5, in.wingCells);
 
     const auto& g = in.geometryCells;
     const char* geometryNames[4] = {"Fläche [dm²]", "Mittl. Flächentiefe [mm]", "Streckung []",
@@ -111,10 +113,11 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
     const char* airfoilNames[4] = {"Profil", "Momentenbeiwert", "Nullauftriebswinkel",
                                    "Hebelarm F-->HLW"};
     const std::string* airfoilTexts[4] = {&in.airfoilName, &in.cm0, &in.a0, &in.tailDistanceText};
-    for (int r = 1; r <= 4; ++r) {
+    using namespace geometry_grid;
+    for (int r = kAreaRow; r <= kNeutralPointRow; ++r) {
         const int line = 11 + r;
         page.text(line, kLeft, geometryNames[r - 1]);
-        page.text(line, 750, g[r][2]);
+        page.text(line, 750, g[r][kWingColumn]);
         page.text(line, 1040, airfoilNames[r - 1]);
         page.text(line, 1510, *airfoilTexts[r - 1]);
     }
@@ -123,11 +126,11 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
     page.text(17, kLeft, "Höhenleitwerk");
     page.body();
     page.text(18, kLeft, "Anzahl der Trapeze: " + in.tailCount);
-    ribRows(page, 19, in.tailCells, {"Wurzel", "Endrippe", "Knick1"});
-    for (int r = 1; r <= 4; ++r) {
+    ribRows(page, 19, in.tailCells);
+    for (int r = kAreaRow; r <= kNeutralPointRow; ++r) {
         const int line = 23 + r;
         page.text(line, kLeft, geometryNames[r - 1]);
-        page.text(line, 750, g[r][3]);
+        page.text(line, 750, g[r][kTailColumn]);
     }
 
     // Neutral point and CG block. The CG positions are formed in double and go
@@ -187,7 +190,7 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
                 ca += liftText(offset, 6 * half + j + 1);
             }
             page.text(caLine, kLeft, ca);
-            for (int r = 1; r <= 3; ++r) {
+            for (int r = trim_grid::kCgRow; r <= trim_grid::kMarginRow; ++r) {
                 page.text(caLine + r, kLeft, rowNames[r - 1]);
                 for (int j = 0; j < 6; ++j)
                     page.text(caLine + r, kTrimX[j], in.trimCells[r][6 * half + j + 1]);

@@ -5,6 +5,7 @@
 // the main window are printed as they are; only the neutral-point block is formed
 // from numbers.
 #include "platform/canvas.h"
+#include "platform/grid_layout.h"
 
 #include <array>
 #include <cstdint>
@@ -21,10 +22,12 @@ struct ResultsPageInput {
     std::string cm0;              // Edit5
     std::string a0;               // Edit6
     // Grids as cells[row][column], row and column 0 being the headings.
-    std::array<std::array<std::string, 4>, 6> wingCells;     // StringGrid1
-    std::array<std::array<std::string, 4>, 4> tailCells;     // StringGrid2
-    std::array<std::array<std::string, 4>, 5> geometryCells; // StringGrid3
-    std::array<std::array<std::string, 13>, 4> trimCells;    // StringGrid4, rows 0..3
+    WingRibCells wingCells; // StringGrid1
+    TailRibCells tailCells; // StringGrid2
+    std::array<std::array<std::string, geometry_grid::kColumns>, geometry_grid::kRows>
+        geometryCells; // StringGrid3
+    std::array<std::array<std::string, trim_grid::kColumns>, trim_grid::kMarginRow + 1>
+        trimCells; // StringGrid4, the rows up to Stabi
 
     // From the model state.
     float tailDistance = 0;                       // mm as last converted; 0 = flying wing

@@ -27,6 +27,28 @@ constexpr LabelId Label(int n) {
 }
 inline constexpr int kLabelCount = 46;
 
+// The labels the calculation run writes, by role. The three methods go in the
+// order Schenk, Altenkirch, Rußow.
+namespace result_label {
+inline constexpr LabelId kNeutralPoint[3] = {Label(18), Label(19), Label(20)};
+// CG for the smaller and the larger stability margin (8 % and 16 %, a flying
+// wing 4 % and 8 %); the headings above them name the margins.
+inline constexpr LabelId kForwardCg[3] = {Label(21), Label(22), Label(23)};
+inline constexpr LabelId kRearCg[3] = {Label(32), Label(33), Label(34)};
+inline constexpr LabelId kForwardCgHeading = Label(30);
+inline constexpr LabelId kRearCgHeading = Label(31);
+inline constexpr LabelId kLiftRange = Label(26); // the range the trim table shows
+inline constexpr LabelId kRelativeTailArea = Label(35);
+inline constexpr LabelId kFlyingWing = Label(36);    // "( Nurflügel )" or empty
+inline constexpr LabelId kReynoldsChord = Label(46); // mm, the chord of the Reynolds numbers
+
+// Every result label in the form's numbering, as the report lists them.
+inline constexpr LabelId kAll[] = {
+    kNeutralPoint[0], kNeutralPoint[1], kNeutralPoint[2],  kForwardCg[0],  kForwardCg[1],
+    kForwardCg[2],    kLiftRange,       kForwardCgHeading, kRearCgHeading, kRearCg[0],
+    kRearCg[1],       kRearCg[2],       kRelativeTailArea, kFlyingWing,    kReynoldsChord};
+} // namespace result_label
+
 enum class GridId { StringGrid1 = 1, StringGrid2, StringGrid3, StringGrid4 };
 
 enum class RadioId { RadioButton1 = 1, RadioButton2, RadioButton3 };

@@ -3,6 +3,7 @@
 // by the in-memory form used in tests and in the command-line modes.
 #include "platform/controls.h"
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ class EditChangeSink {
   public:
     virtual ~EditChangeSink() = default;
     virtual void editChanged(EditId id) = 0;
+};
+
+class GridIndexError : public std::out_of_range {
+  public:
+    GridIndexError() : std::out_of_range("Zelle außerhalb der Tabelle") {}
 };
 
 class FormView {
@@ -31,6 +37,10 @@ class FormView {
     virtual void setCaption(LabelId id, std::string_view text) = 0;
 
     // Grids; cells addressed as (column, row), row 0 and column 0 the headings.
+    // A cell, row or column outside the grid is a fault of the caller, never of
+    // the user's input: every front end raises GridIndexError for it (reading
+    // and writing alike), so a wrong index fails the tests on the in-memory form
+    // exactly as it would in the window instead of vanishing on one of them.
     virtual std::string cell(GridId id, int col, int row) const = 0;
     virtual void setCell(GridId id, int col, int row, std::string_view text) = 0;
     virtual void setColumnWidth(GridId id, int col, int width) = 0;

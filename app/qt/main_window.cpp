@@ -422,24 +422,37 @@ void MainWindow::setCaption(LabelId id, std::string_view text) {
     l->adjustSize();
 }
 
+namespace {
+
+int checkedRow(const KGrid* g, int row) {
+    if (row < 0 || row >= g->rowCount()) throw GridIndexError();
+    return row;
+}
+int checkedColumn(const KGrid* g, int col) {
+    if (col < 0 || col >= g->columnCount()) throw GridIndexError();
+    return col;
+}
+
+} // namespace
+
 std::string MainWindow::cell(GridId id, int col, int row) const {
     KGrid* g = grid(id);
-    if (col < 0 || row < 0 || col >= g->columnCount() || row >= g->rowCount()) return {};
-    return g->item(row, col)->text().toStdString();
+    return g->item(checkedRow(g, row), checkedColumn(g, col))->text().toStdString();
 }
 
 void MainWindow::setCell(GridId id, int col, int row, std::string_view text) {
     KGrid* g = grid(id);
-    if (col < 0 || row < 0 || col >= g->columnCount() || row >= g->rowCount()) return;
-    g->item(row, col)->setText(qs(text));
+    g->item(checkedRow(g, row), checkedColumn(g, col))->setText(qs(text));
 }
 
 void MainWindow::setColumnWidth(GridId id, int col, int width) {
-    grid(id)->setColumnWidth(col, width);
+    KGrid* g = grid(id);
+    g->setColumnWidth(checkedColumn(g, col), width);
 }
 
 void MainWindow::setRowHeight(GridId id, int row, int height) {
     KGrid* g = grid(id);
+    checkedRow(g, row);
     if (height < 0) {
         g->setRowHidden(row, true);
     } else {
@@ -450,6 +463,7 @@ void MainWindow::setRowHeight(GridId id, int row, int height) {
 
 int MainWindow::rowHeight(GridId id, int row) const {
     KGrid* g = grid(id);
+    checkedRow(g, row);
     return g->isRowHidden(row) ? -1 : g->rowHeight(row);
 }
 
