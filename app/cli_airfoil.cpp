@@ -1,6 +1,7 @@
 #include "airfoil/t_prof.h"
 #include "app/cli.h"
 #include "calc/number_text.h"
+#include "calc/visible_text.h"
 
 #include <exception>
 #include <new>
@@ -18,22 +19,24 @@ int runAirfoil(const std::vector<std::string>& files, std::ostream& out, std::os
         try {
             TProfil2 airfoil;
             if (airfoil.LoadCoordinates(file) == LoadOutcome::TooManyNumbers)
-                err << file << ": Warnung: Zeile mit mehr als zwei Zahlen, das Lesen endet dort\n";
+                err << visibleText(file)
+                    << ": Warnung: Zeile mit mehr als zwei Zahlen, das Lesen endet dort\n";
             airfoil.Evaluate();
             const long double rest[] = {airfoil.maxThickness, airfoil.maxThicknessPosition,
                                         airfoil.maxCamber,    airfoil.maxCamberPosition,
                                         airfoil.liftSlope,    airfoil.profileNeutralPoint,
                                         airfoil.idealAngle,   airfoil.idealLiftCoefficient};
-            std::string line = airfoil.fileName;
+            // A tab or a line break in the name would shift the columns.
+            std::string line = visibleText(airfoil.fileName);
             line += '\t' + FormatFixed(airfoil.zeroMomentCoefficient, 6, 4);
             line += '\t' + FormatFixed(airfoil.zeroLiftAngle, 5, 3);
             for (const long double v : rest) line += '\t' + FormatFixed(v, 0, 4);
             out << line << '\n';
         } catch (const std::bad_alloc&) {
-            err << file << ": Zu wenig Arbeitsspeicher\n";
+            err << visibleText(file) << ": Zu wenig Arbeitsspeicher\n";
             status = 1;
         } catch (const std::exception& e) {
-            err << file << ": " << e.what() << '\n';
+            err << visibleText(file) << ": " << visibleText(e.what()) << '\n';
             status = 1;
         }
     }

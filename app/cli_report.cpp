@@ -2,6 +2,7 @@
 
 #include "app/headless_window.h"
 #include "app/tform1.h"
+#include "calc/visible_text.h"
 #include "output/messages.h"
 #include "platform/grid_layout.h"
 
@@ -72,7 +73,10 @@ std::string pad(const std::string& s, std::size_t width) {
 
 void printText(const std::string& file, const MemoryForm& form,
                const std::vector<std::string>& messages, std::ostream& out) {
-    out << "Modell: " << form.text(EditId::Edit7) << "  (" << file << ")\n\n";
+    // Texts from the file are shown with their control characters escaped: a
+    // downloaded model must not act on the user's terminal.
+    out << "Modell: " << visibleText(form.text(EditId::Edit7)) << "  (" << visibleText(file)
+        << ")\n\n";
     out << pad("Geometrische Werte", 26) << pad("Flügel", 12) << "Höhenleitwerk\n";
     const char* rows[] = {"Fläche [dm²]", "Mittl. Flächentiefe [mm]", "Streckung",
                           "Neutralpunkt [mm]"};
@@ -108,7 +112,7 @@ void printText(const std::string& file, const MemoryForm& form,
             << h["right"].get<int>() << "\n";
     }
     out << "Rezahl [x 1000] bei Tiefe " << form.caption(kReynoldsChord) << "\n";
-    for (const auto& m : messages) out << "Meldung: " << m << "\n";
+    for (const auto& m : messages) out << "Meldung: " << visibleText(m) << "\n";
 }
 
 } // namespace
@@ -157,7 +161,8 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
         }
         first = false;
         if (!ok)
-            for (const auto& m : s.form.messages) err << "kalmora: " << file << ": " << m << "\n";
+            for (const auto& m : s.form.messages)
+                err << "kalmora: " << visibleText(file) << ": " << visibleText(m) << "\n";
     }
     return status;
 }

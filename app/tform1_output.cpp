@@ -41,7 +41,8 @@ void TForm1::printResults(PageCanvas& page) {
     in.schenk = model_.neutralPoints.schenk;
     in.altenkirch = model_.neutralPoints.altenkirch;
     in.russow = model_.neutralPoints.russow;
-    in.liftRange = model_.modelData.liftRange;
+    // The range the table was computed for, not the one selected since.
+    in.liftRange = model_.trimTableRange;
     PrintResultsPage(in, page);
 }
 

@@ -226,6 +226,8 @@ void TForm1::ComputeTrimTable() {
     const double a0 = ParseDecimal(form_.text(EditId::Edit6));
     const double weight = ParseDecimal(form_.text(EditId::Edit11));
     constexpr GridId g = GridId::StringGrid4;
+    // From the first column written on, the table holds this range.
+    model_.trimTableRange = model_.modelData.liftRange;
     const auto band = ComputeTrimColumns(model_, cm0, a0, weight, [this](const TrimColumn& c) {
         using namespace trim_grid;
         form_.setCell(g, c.column, kLiftRow, FormatFixed(c.caHeading, 2, 1));

@@ -72,6 +72,9 @@ struct ModelState {
     NeutralPoints neutralPoints;
     AirfoilCoefficients airfoilCoefficients;
     float macLeadingEdge = 0; // mm, leading edge of the wing's mean chord
+    // The range the trim table on screen was last filled for; the radio buttons
+    // may have changed modelData.liftRange since.
+    std::int32_t trimTableRange = kRange01To12;
 };
 
 } // namespace kalmora

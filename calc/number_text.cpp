@@ -2,6 +2,7 @@
 
 #include "calc/checked.h"
 #include "calc/errors.h"
+#include "calc/visible_text.h"
 
 #include <cctype>
 #include <charconv>
@@ -15,13 +16,14 @@ namespace kalmora {
 namespace {
 
 // The text as a message quotes it: a long line from a file would only fill the
-// message box, so it is cut (never inside a UTF-8 character) and marked.
+// message box, so it is cut (never inside a UTF-8 character) and marked; its
+// control characters are shown as escapes (a NUL would end the message).
 std::string quoted(const std::string& text) {
     constexpr std::size_t kLongest = 60;
-    if (text.size() <= kLongest) return text;
+    if (text.size() <= kLongest) return visibleText(text);
     std::size_t cut = kLongest;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return text.substr(0, cut) + "…";
+    return visibleText(text.substr(0, cut)) + "…";
 }
 
 } // namespace

@@ -1,71 +1,311 @@
 #include "app/cli/command_line.h"
 
-#include <cstring>
-#include <string>
+#include "app/cli.h"
+#include "calc/visible_text.h"
+#include "kalmora_version.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <initializer_list>
+#include <ostream>
+#include <string_view>
 
 namespace kalmora::cmdline {
 
-bool hasArg(int argc, char** argv, std::initializer_list<const char*> names) {
-    for (int i = 1; i < argc; ++i)
-        for (const char* n : names)
-            if (std::strcmp(argv[i], n) == 0 ||
-                std::strncmp(argv[i], (std::string(n) + "=").c_str(), std::strlen(n) + 1) == 0)
-                return true;
-    return false;
+namespace {
+
+const char* const kDescription =
+    "Kalmora: Flügel- und Leitwerksgeometrie, Neutralpunkt, Schwerpunkt und EWD für "
+    "Modellflugzeuge.\n"
+    "\n"
+    "Betriebsarten:\n"
+    "  kalmora [MODELL.dam]                          Programmfenster, optional mit Modell\n"
+    "  kalmora --report MODELL.dam... [--range R] [--airfoil PROFIL.dat] [--json]\n"
+    "                                                Ergebnisse von \"Rechnen\" ohne Fenster\n"
+    "  kalmora --airfoil PROFIL.dat...               cm0 und a0 aus Profildateien\n"
+    "  kalmora --drawing MODELL.dam -o BILD.png|BILD.svg\n"
+    "                                                Grundriss als Bild\n"
+    "  kalmora --pdf AUSGABE.pdf MODELL.dam          Ergebnisseite als PDF\n"
+    "  kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODELL.dam [--paper A4|A3|Letter]\n"
+    "                                                Bauplan im Maßstab 1:1\n"
+    "  Jede Betriebsart nimmt --lang de|en (Sprache der Texte).\n"
+    "\n"
+    "Rückgabewerte: 0 Erfolg, 1 eine Datei oder eine Rechnung ist fehlgeschlagen,\n"
+    "2 falscher Aufruf oder keine Anzeige für das Programmfenster.";
+
+// The options in the order --help lists them. Value options take exactly one
+// value per occurrence; an occurrence without a value (or with an empty one)
+// is caught after parsing, where the message can name the option.
+struct Parser {
+    CLI::App app{kDescription, "kalmora"};
+    CLI::Option* help = nullptr;
+    CLI::Option* version = nullptr;
+    CLI::Option* report = nullptr;
+    CLI::Option* json = nullptr;
+    CLI::Option* range = nullptr;
+    CLI::Option* airfoil = nullptr;
+    CLI::Option* drawing = nullptr;
+    CLI::Option* output = nullptr;
+    CLI::Option* pdf = nullptr;
+    CLI::Option* plan = nullptr;
+    CLI::Option* paper = nullptr;
+    CLI::Option* lang = nullptr;
+    std::vector<std::string> files;
+
+    Parser() {
+        auto f = app.get_formatter();
+        f->label("Usage", "Aufruf");
+        f->label("OPTIONS", "OPTIONEN");
+        f->label("Positionals", "Argumente");
+        f->column_width(28);
+        app.option_defaults()->group("Optionen");
+        app.allow_extras(true); // unknown options are reported below, in German
+        app.set_help_flag();
+        help = flag("-h,--help", "Zeigt diese Hilfe.");
+        app.add_flag("--help-all")->description("Wie --help.")->group("");
+        version = flag("-v,--version", "Zeigt die Versionsnummer.");
+        report = flag("--report", "Rechnet die Modelle ohne Fenster und gibt die Ergebnisse aus.");
+        json = flag("--json", "Mit --report: ein JSON-Objekt je Modell und Zeile.");
+        range =
+            value("--range", "R", "Mit --report: ca-Bereich ab 0.1, 0.5 oder 1.2 (Vorgabe 0.1).");
+        airfoil = value("--airfoil", "PROFIL",
+                        "Allein: wertet Profildateien aus. Mit --report: Profildatei laden wie "
+                        "\"Profildatei\".");
+        drawing = value("--drawing", "MODELL", "Zeichnet den Grundriss des Modells.");
+        output = value("-o,--output", "DATEI", "Mit --drawing: Ausgabedatei (.png oder .svg).");
+        pdf = value("--pdf", "AUSGABE", "Schreibt die Ergebnisseite als PDF.");
+        plan = value("--plan", "AUSGABE",
+                     "Schreibt den Bauplan im Maßstab 1:1 (.pdf, .svg oder .dxf).");
+        paper =
+            value("--paper", "FORMAT", "Mit --plan: Papierformat A4, A3 oder Letter (Vorgabe A4).");
+        lang = value("--lang", "SPRACHE", "Sprache der Texte: de oder en.");
+        app.add_option("DATEI", files, "Modell- oder Profildateien.")
+            ->option_text("...")
+            ->group("Argumente");
+    }
+
+    CLI::Option* flag(const char* names, const char* text) {
+        return app.add_flag(names)->description(text)->disable_flag_override();
+    }
+    CLI::Option* value(const char* names, const char* valueName, const char* text) {
+        return app.add_option(names)
+            ->description(text)
+            ->expected(0, 1)
+            ->allow_extra_args(false)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+            ->option_text(valueName);
+    }
+};
+
+[[noreturn]] void usage(const std::string& text) {
+    throw UsageError(text);
 }
 
-void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
-        "Kalmora: Flügel- und Leitwerksgeometrie, Neutralpunkt, Schwerpunkt und EWD für "
-        "Modellflugzeuge.\n"
-        "\n"
-        "Betriebsarten:\n"
-        "  kalmora [MODELL.dam]                          Programmfenster, optional mit Modell\n"
-        "  kalmora --report MODELL.dam... [--range R] [--airfoil PROFIL.dat] [--json]\n"
-        "                                                Ergebnisse von \"Rechnen\" ohne Fenster\n"
-        "  kalmora --airfoil PROFIL.dat...               cm0 und a0 aus Profildateien\n"
-        "  kalmora --drawing MODELL.dam -o BILD.png|BILD.svg\n"
-        "                                                Grundriss als Bild\n"
-        "  kalmora --pdf AUSGABE.pdf MODELL.dam          Ergebnisseite als PDF\n"
-        "  kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODELL.dam [--paper A4|A3|Letter]\n"
-        "                                                Bauplan 1:1 (PDF auf Blättern, SVG, DXF)\n"
-        "\n"
-        "Rückgabewerte: 0 Erfolg, 1 eine Datei oder eine Rechnung ist fehlgeschlagen,\n"
-        "2 falscher Aufruf oder keine Anzeige für das Programmfenster."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(
-        {QStringLiteral("report"),
-         QStringLiteral("Rechnet die Modelle ohne Fenster und gibt die Ergebnisse aus.")});
-    parser.addOption({QStringLiteral("json"),
-                      QStringLiteral("Mit --report: ein JSON-Objekt je Modell und Zeile.")});
-    parser.addOption(
-        {QStringLiteral("range"),
-         QStringLiteral("Mit --report: ca-Bereich ab 0.1, 0.5 oder 1.2 (Vorgabe 0.1)."),
-         QStringLiteral("R")});
-    parser.addOption({QStringLiteral("airfoil"),
-                      QStringLiteral("Allein: wertet Profildateien aus. Mit --report: Profildatei "
-                                     "laden wie \"Profildatei\"."),
-                      QStringLiteral("PROFIL")});
-    parser.addOption({QStringLiteral("drawing"),
-                      QStringLiteral("Zeichnet den Grundriss des Modells."),
-                      QStringLiteral("MODELL")});
-    parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                      QStringLiteral("Mit --drawing: Ausgabedatei (.png oder .svg)."),
-                      QStringLiteral("DATEI")});
-    parser.addOption({QStringLiteral("pdf"), QStringLiteral("Schreibt die Ergebnisseite als PDF."),
-                      QStringLiteral("AUSGABE")});
-    parser.addOption(
-        {QStringLiteral("plan"),
-         QStringLiteral("Schreibt den Bauplan 1:1 als PDF (auf Blättern), SVG oder DXF."),
-         QStringLiteral("PLAN")});
-    parser.addOption({QStringLiteral("paper"),
-                      QStringLiteral("Mit --plan: Papierformat der PDF-Blätter, A4 (Vorgabe), A3 "
-                                     "oder Letter."),
-                      QStringLiteral("PAPIER")});
-    parser.addPositionalArgument(QStringLiteral("dateien"),
-                                 QStringLiteral("Modell- oder Profildateien."),
-                                 QStringLiteral("[DATEI...]"));
+std::string shown(std::string_view arg) {
+    return visibleText(arg);
+}
+
+// The option as the messages name it: -o as the user types it.
+std::string nameOf(const CLI::Option* o) {
+    return o->get_name() == "--output" ? "-o" : o->get_name();
+}
+
+// The values of a value option; each occurrence must carry a non-empty value.
+std::vector<std::string> values(const CLI::Option* o) {
+    const std::vector<std::string>& r = o->results();
+    if (o->count() > r.size() || r.size() == 0 ||
+        std::any_of(r.begin(), r.end(), [](const std::string& v) { return v.empty(); }))
+        usage(nameOf(o) + " braucht einen Wert");
+    return r;
+}
+
+// The one value of an option that may be given once.
+std::string single(const CLI::Option* o) {
+    if (o->count() == 0) return {};
+    const std::vector<std::string> v = values(o);
+    if (v.size() > 1) usage(nameOf(o) + " ist mehrfach angegeben");
+    return v.front();
+}
+
+bool oneOf(const std::string& v, std::initializer_list<const char*> allowed) {
+    return std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return v == a; });
+}
+
+std::string suffix(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string s = path.substr(dot + 1);
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// The German text of an error CLI11 found itself: an option given twice, or a
+// flag given a value.
+std::string germanText(const CLI::ParseError& e) {
+    const std::string what = e.what();
+    const std::size_t colon = what.find(':');
+    if (what.find("flag override") != std::string::npos)
+        return "--" + what.substr(0, what.find(' ')) + " nimmt keinen Wert";
+    if (what.rfind("-", 0) == 0 && colon != std::string::npos)
+        return what.substr(0, colon) + " ist mehrfach angegeben";
+    return "falscher Aufruf";
+}
+
+} // namespace
+
+CommandLine parse(int argc, const char* const* argv) {
+    Parser p;
+    // "--range=" is an empty value; the parser would take the next argument.
+    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.size() > 3 && arg.starts_with("--") && arg.ends_with("=")) {
+            const CLI::Option* o =
+                p.app.get_option_no_throw(std::string(arg.substr(0, arg.size() - 1)));
+            if (o && o->get_expected_max() > 0) usage(nameOf(o) + " braucht einen Wert");
+        }
+    }
+    try {
+        p.app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        usage(germanText(e));
+    }
+    CommandLine line;
+    if (p.help->count() > 0 || p.app.get_option("--help-all")->count() > 0) {
+        line.mode = Mode::Help;
+        return line;
+    }
+    if (p.version->count() > 0) {
+        line.mode = Mode::Version;
+        return line;
+    }
+    for (const std::string& r : p.app.remaining())
+        if (r != "--") usage("unbekannte Option: " + shown(r));
+
+    line.files = p.files;
+    line.json = p.json->count() > 0;
+    line.range = single(p.range);
+    if (p.airfoil->count() > 0) line.airfoils = values(p.airfoil);
+    line.drawing = single(p.drawing);
+    line.output = single(p.output);
+    line.pdf = single(p.pdf);
+    line.plan = single(p.plan);
+    line.lang = single(p.lang);
+    const std::string paper = single(p.paper);
+
+    // At most one mode.
+    std::vector<std::string> modes;
+    if (p.report->count() > 0) modes.push_back("--report");
+    if (p.drawing->count() > 0) modes.push_back("--drawing");
+    if (p.pdf->count() > 0) modes.push_back("--pdf");
+    if (p.plan->count() > 0) modes.push_back("--plan");
+    if (modes.size() > 1) usage(modes[0] + " und " + modes[1] + " schließen einander aus");
+    if (!modes.empty() && modes[0] != "--report" && !line.airfoils.empty())
+        usage("--airfoil und " + modes[0] + " schließen einander aus");
+
+    if (modes.empty())
+        line.mode = line.airfoils.empty() ? Mode::Window : Mode::Airfoil;
+    else if (modes[0] == "--report")
+        line.mode = Mode::Report;
+    else if (modes[0] == "--drawing")
+        line.mode = Mode::Drawing;
+    else if (modes[0] == "--pdf")
+        line.mode = Mode::Pdf;
+    else
+        line.mode = Mode::Plan;
+
+    // Options that belong to one mode.
+    if (line.json && line.mode != Mode::Report) usage("--json gilt nur mit --report");
+    if (!line.range.empty() && line.mode != Mode::Report) usage("--range gilt nur mit --report");
+    if (p.output->count() > 0 && line.mode != Mode::Drawing) usage("-o gilt nur mit --drawing");
+    if (p.paper->count() > 0 && line.mode != Mode::Plan) usage("--paper gilt nur mit --plan");
+
+    // Values out of their set.
+    if (!line.range.empty() && !oneOf(line.range, {"0.1", "0.5", "1.2"}))
+        usage("--range erwartet 0.1, 0.5 oder 1.2");
+    if (!paper.empty()) {
+        if (!oneOf(paper, {"A4", "A3", "Letter"})) usage("--paper erwartet A4, A3 oder Letter");
+        line.paper = paper;
+    }
+    if (!line.lang.empty() && !oneOf(line.lang, {"de", "en"})) usage("--lang erwartet de oder en");
+
+    // The files each mode takes.
+    const std::size_t n = line.files.size();
+    const auto surplus = [&](std::size_t keep) {
+        usage("überzählige Datei: " + shown(line.files[keep]));
+    };
+    switch (line.mode) {
+    case Mode::Window:
+        if (n > 1) usage("höchstens eine Modelldatei");
+        break;
+    case Mode::Report:
+        if (n == 0) usage("--report braucht mindestens eine Modelldatei");
+        if (line.airfoils.size() > 1) usage("--report nimmt nur eine Profildatei (--airfoil)");
+        break;
+    case Mode::Airfoil:
+        line.airfoils.insert(line.airfoils.end(), line.files.begin(), line.files.end());
+        line.files.clear();
+        break;
+    case Mode::Drawing:
+        if (line.output.empty()) usage("--drawing braucht -o BILD.png|BILD.svg");
+        if (!oneOf(suffix(line.output), {"png", "svg"}))
+            usage("die Ausgabedatei muss auf .png oder .svg enden");
+        if (n > 0) surplus(0);
+        break;
+    case Mode::Pdf:
+        if (n != 1) n == 0 ? usage("--pdf braucht genau eine Modelldatei") : surplus(1);
+        break;
+    case Mode::Plan:
+        if (!oneOf(suffix(line.plan), {"pdf", "svg", "dxf"}))
+            usage("die Ausgabedatei muss auf .pdf, .svg oder .dxf enden");
+        if (n != 1) n == 0 ? usage("--plan braucht genau eine Modelldatei") : surplus(1);
+        break;
+    case Mode::Help:
+    case Mode::Version:
+        break;
+    }
+    return line;
+}
+
+std::string helpText() {
+    Parser p;
+    return p.app.help();
+}
+
+std::string versionText() {
+    return std::string("kalmora ") + KALMORA_VERSION + "\n";
+}
+
+int parseOrReport(int argc, const char* const* argv, CommandLine& line, std::ostream& out,
+                  std::ostream& err) {
+    try {
+        line = parse(argc, argv);
+    } catch (const UsageError& e) {
+        err << "kalmora: " << e.what() << " (siehe kalmora --help)\n";
+        return 2;
+    }
+    if (line.mode == Mode::Help) {
+        out << helpText();
+        return 0;
+    }
+    if (line.mode == Mode::Version) {
+        out << versionText();
+        return 0;
+    }
+    return -1;
+}
+
+int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (line.mode == Mode::Airfoil) return cli::runAirfoil(line.airfoils, out, err);
+    if (line.mode != Mode::Report) return -1;
+    cli::ReportOptions options;
+    options.modelFiles = line.files;
+    options.range = line.range;
+    if (!line.airfoils.empty()) options.airfoil = line.airfoils.front();
+    options.json = line.json;
+    return cli::runReport(options, out, err);
 }
 
 } // namespace kalmora::cmdline

@@ -1,17 +1,56 @@
 #pragma once
 // The command line of both executables: `kalmora` (the report and the airfoil
-// list, without a window system) and `kalmora-gui` (the window, the drawing and
-// the page as files). One description, so --help lists every mode.
-#include <QCommandLineParser>
-
-#include <initializer_list>
+// list, without a window system) and `kalmora-gui` (the window, the drawing, the
+// page and the building plan as files). One parser and one description, so both
+// accept exactly the same and --help lists every mode. No Qt: `kalmora` loads
+// nothing but the C++ library.
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace kalmora::cmdline {
 
-// Whether one of the options is on the command line (also as --name=value).
-bool hasArg(int argc, char** argv, std::initializer_list<const char*> names);
+enum class Mode { Window, Report, Airfoil, Drawing, Pdf, Plan, Help, Version };
 
-// Adds every option and the description of every mode.
-void describe(QCommandLineParser& parser);
+// What the command line asks for. File names are the argument bytes exactly as
+// given (they need not be valid UTF-8).
+struct CommandLine {
+    Mode mode = Mode::Window;
+    std::vector<std::string> files;    // file arguments without an option
+    std::vector<std::string> airfoils; // values of --airfoil
+    std::string range;                 // --range 0.1|0.5|1.2; empty: not given
+    bool json = false;                 // --json
+    std::string drawing;               // --drawing MODELL.dam
+    std::string output;                // -o/--output of --drawing
+    std::string pdf;                   // --pdf AUSGABE.pdf
+    std::string plan;                  // --plan AUSGABE.pdf|.svg|.dxf
+    std::string paper = "A4";          // --paper A4|A3|Letter, with --plan
+    std::string lang;                  // --lang de|en; empty: not given
+};
+
+// Wrong usage. what() is one German line without the program name.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses and checks the whole command line (argv[0] is the program). Throws
+// UsageError for an unknown option, a missing or empty value, a value out of
+// its set, modes that exclude each other and files a mode does not take.
+CommandLine parse(int argc, const char* const* argv);
+
+std::string helpText();
+std::string versionText();
+
+// Parses; prints the help, the version or the usage error. Returns the exit
+// status when the program is done (0 after help and version, 2 for wrong
+// usage), or -1 when `line` holds a mode to run.
+int parseOrReport(int argc, const char* const* argv, CommandLine& line, std::ostream& out,
+                  std::ostream& err);
+
+// Runs --report or the airfoil list, the modes without a window system. Returns
+// the exit status, or -1 for the other modes.
+int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 } // namespace kalmora::cmdline

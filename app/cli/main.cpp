@@ -1,12 +1,8 @@
 // `kalmora`: the command a user types. The report and the airfoil list run here,
-// in a process that loads no window-system library, so scripts can call them
-// many times; every other mode (the window, --drawing, --pdf) is handed to the
-// `kalmora-gui` executable installed beside it.
-#include "app/cli.h"
+// in a process that loads nothing but the C++ library, so scripts can call them
+// many times; every other mode (the window, --drawing, --pdf, --plan) is handed
+// to the `kalmora-gui` executable with the arguments exactly as given.
 #include "app/cli/command_line.h"
-#include "kalmora_version.h"
-
-#include <QCoreApplication>
 
 #include <unistd.h>
 
@@ -15,19 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <string>
-#include <vector>
-
-using kalmora::cmdline::hasArg;
 
 namespace {
-
-std::vector<std::string> toStd(const QStringList& l) {
-    std::vector<std::string> out;
-    for (const QString& s : l) out.push_back(s.toStdString());
-    return out;
-}
 
 // The folder of this executable.
 std::string ownFolder() {
@@ -40,9 +26,9 @@ std::string ownFolder() {
 
 int runGui(char** argv) {
     const std::string folder = ownFolder();
-    // Beside this executable in a build folder; in lib/kalmora when installed.
+    // Beside this executable in a build folder; where the installation puts it otherwise.
     for (const std::string& candidate :
-         {folder + "/kalmora-gui", folder + "/../lib/kalmora/kalmora-gui"}) {
+         {folder + "/kalmora-gui", folder + "/" KALMORA_GUI_FROM_BINDIR "/kalmora-gui"}) {
         if (access(candidate.c_str(), X_OK) != 0) continue;
         execv(candidate.c_str(), argv);
         std::fprintf(stderr, "kalmora: %s kann nicht gestartet werden: %s\n", candidate.c_str(),
@@ -56,44 +42,8 @@ int runGui(char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool helpOrVersion =
-        hasArg(argc, argv, {"--help", "-h", "--help-all", "--version", "-v"});
-    if (!helpOrVersion && !hasArg(argc, argv, {"--report", "--airfoil"})) return runGui(argv);
-
-    QCommandLineParser parser;
-    kalmora::cmdline::describe(parser);
-    std::unique_ptr<QCoreApplication> app;
-    if (helpOrVersion) {
-        // Help and version need the application object for their texts.
-        app = std::make_unique<QCoreApplication>(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("kalmora"));
-        QCoreApplication::setApplicationVersion(QStringLiteral(KALMORA_VERSION));
-        parser.process(*app);
-    } else {
-        QStringList args;
-        for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-        if (!parser.parse(args)) {
-            std::fprintf(stderr, "kalmora: %s (siehe kalmora --help)\n",
-                         qPrintable(parser.errorText()));
-            return 2;
-        }
-    }
-    const QStringList files = parser.positionalArguments();
-    if (parser.isSet(QStringLiteral("report"))) {
-        kalmora::cli::ReportOptions options;
-        options.modelFiles = toStd(files);
-        options.range = parser.value(QStringLiteral("range")).toStdString();
-        options.airfoil = parser.value(QStringLiteral("airfoil")).toStdString();
-        options.json = parser.isSet(QStringLiteral("json"));
-        if (options.modelFiles.empty()) {
-            std::fprintf(
-                stderr,
-                "kalmora: --report braucht mindestens eine Modelldatei (siehe kalmora --help)\n");
-            return 2;
-        }
-        return kalmora::cli::runReport(options, std::cout, std::cerr);
-    }
-    QStringList airfoils = parser.values(QStringLiteral("airfoil"));
-    airfoils += files;
-    return kalmora::cli::runAirfoil(toStd(airfoils), std::cout, std::cerr);
+    kalmora::cmdline::CommandLine line;
+    int status = kalmora::cmdline::parseOrReport(argc, argv, line, std::cout, std::cerr);
+    if (status < 0) status = kalmora::cmdline::runHeadless(line, std::cout, std::cerr);
+    return status >= 0 ? status : runGui(argv);
 }

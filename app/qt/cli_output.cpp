@@ -2,9 +2,14 @@
 
 #include "app/form_table.h"
 #include "app/qt/painter_canvas.h"
+#include "app/qt/safe_file.h"
+#include "calc/visible_text.h"
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,7 +21,8 @@ namespace {
 // Shows what the handlers left in the message box, on stderr; true if there was
 // anything.
 bool reportMessages(MemoryForm& form) {
-    for (const std::string& m : form.messages) std::fprintf(stderr, "kalmora: %s\n", m.c_str());
+    for (const std::string& m : form.messages)
+        std::fprintf(stderr, "kalmora: %s\n", visibleText(m).c_str());
     const bool any = !form.messages.empty();
     form.messages.clear();
     return any;
@@ -24,9 +30,9 @@ bool reportMessages(MemoryForm& form) {
 
 // Loads a model file into the form as "Öffnen" does, once TForm1 can read model
 // files.
-template <typename Form1> bool openModel(Form1& form1, MemoryForm& form, const QString& path) {
+template <typename Form1> bool openModel(Form1& form1, MemoryForm& form, const std::string& path) {
     if constexpr (requires { form1.openModelFile(std::string()); }) {
-        form1.handle([&] { form1.openModelFile(path.toStdString()); });
+        form1.handle([&] { form1.openModelFile(path); });
         return !reportMessages(form);
     } else {
         (void)form1;
@@ -45,9 +51,13 @@ OutputSession::OutputSession() {
     form1.FormCreate();
 }
 
-int writeDrawing(OutputSession& s, const QString& output) {
-    const QString suffix = QFileInfo(output).suffix().toLower();
-    if (suffix != QStringLiteral("png") && suffix != QStringLiteral("svg")) {
+namespace {
+
+// The drawing into a file named by its bytes.
+int writeDrawingFile(OutputSession& s, const std::string& output) {
+    std::string suffix = output.substr(std::min(output.size(), output.rfind('.') + 1));
+    for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (output.rfind('.') == std::string::npos || (suffix != "png" && suffix != "svg")) {
         std::fprintf(stderr, "kalmora: die Ausgabedatei muss auf .png oder .svg enden (siehe "
                              "kalmora --help)\n");
         return 2;
@@ -57,31 +67,45 @@ int writeDrawing(OutputSession& s, const QString& output) {
     if (reportMessages(s.form)) return 1;
     const Rgb bg = findWindow(WindowId::Form3).background;
     const QColor background(bg.r, bg.g, bg.b);
-    const bool ok = suffix == QStringLiteral("svg")
+    const bool ok = suffix == "svg"
                         ? saveDrawingSvg(s.form.canvas.ops, background, output)
-                        : renderDrawing(s.form.canvas.ops, background).save(output, "PNG");
+                        : saveDrawingPng(renderDrawing(s.form.canvas.ops, background), output);
     if (!ok) {
-        std::fprintf(stderr, "kalmora: Die Datei %s konnte nicht geschrieben werden.\n",
-                     qPrintable(output));
+        std::fprintf(stderr, "kalmora: %s\n", notWrittenMessage(output).c_str());
         return 1;
     }
     return 0;
 }
 
-int writeResultsPdf(OutputSession& s, const QString& output) {
+} // namespace
+
+int writeDrawing(OutputSession& s, const QString& output) {
+    return writeDrawingFile(s, QFile::encodeName(output).toStdString());
+}
+
+namespace {
+
+// "Rechnen", then "Als PDF speichern…" with the name queued in the dialogs.
+int writeResultsPdfAs(OutputSession& s) {
     s.form1.handle([&] { s.form1.Button1MouseDown(); });
     if (reportMessages(s.form)) return 1;
-    // The page goes out as "Als PDF speichern…" would write it.
-    s.dialogs.answers.push_back(output.toStdString());
     s.form1.handle([&] { s.form1.AlsPDF1Click(); });
     if (reportMessages(s.form)) return 1;
     return 0;
 }
 
-int writePlan(OutputSession& s, const QString& output, PaperSize paper) {
-    const QString suffix = QFileInfo(output).suffix().toLower();
-    const bool pdf = suffix == QStringLiteral("pdf");
-    if (!pdf && suffix != QStringLiteral("svg") && suffix != QStringLiteral("dxf")) {
+} // namespace
+
+int writeResultsPdf(OutputSession& s, const QString& output) {
+    s.dialogs.answers.push_back(QFile::encodeName(output).toStdString());
+    return writeResultsPdfAs(s);
+}
+
+int writePlan(OutputSession& s, const std::string& output, PaperSize paper) {
+    std::string suffix = output.substr(std::min(output.size(), output.rfind('.') + 1));
+    for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool pdf = suffix == "pdf";
+    if (!pdf && suffix != "svg" && suffix != "dxf") {
         std::fprintf(stderr, "kalmora: die Ausgabedatei muss auf .pdf, .svg oder .dxf enden "
                              "(siehe kalmora --help)\n");
         return 2;
@@ -89,7 +113,7 @@ int writePlan(OutputSession& s, const QString& output, PaperSize paper) {
     s.form1.handle([&] { s.form1.Button1MouseDown(); });
     const std::vector<std::string> runMessages = std::move(s.form.messages);
     s.form.messages.clear();
-    s.dialogs.answers.push_back(output.toStdString());
+    s.dialogs.answers.push_back(output);
     if (pdf) {
         s.dialogs.paperAnswers.push_back(paper);
         s.form1.handle([&] { s.form1.BauplanPDF1Click(); });
@@ -106,22 +130,24 @@ int writePlan(OutputSession& s, const QString& output, PaperSize paper) {
     return reportMessages(s.form) ? 1 : 0;
 }
 
-int runPlan(const QString& output, const QString& modelFile, PaperSize paper) {
+int runPlan(const std::string& output, const std::string& modelFile, PaperSize paper) {
     OutputSession s;
     if (!openModel(s.form1, s.form, modelFile)) return 1;
     return writePlan(s, output, paper);
 }
 
-int runDrawing(const QString& modelFile, const QString& output) {
+int runDrawing(const std::string& modelFile, const std::string& output) {
     OutputSession s;
     if (!openModel(s.form1, s.form, modelFile)) return 1;
-    return writeDrawing(s, output);
+    return writeDrawingFile(s, output);
 }
 
-int runPdf(const QString& output, const QString& modelFile) {
+int runPdf(const std::string& output, const std::string& modelFile) {
     OutputSession s;
     if (!openModel(s.form1, s.form, modelFile)) return 1;
-    return writeResultsPdf(s, output);
+    // The page goes out as "Als PDF speichern…" would write it.
+    s.dialogs.answers.push_back(output);
+    return writeResultsPdfAs(s);
 }
 
 } // namespace kalmora::qt

@@ -7,14 +7,17 @@
 #include <QPrinter>
 #include <QString>
 
+#include <string>
+
 namespace kalmora::qt {
 
-// `kalmora --drawing FILE.dam -o OUT.png|OUT.svg`
-int runDrawing(const QString& modelFile, const QString& output);
+// `kalmora --drawing FILE.dam -o OUT.png|OUT.svg`. The names are the bytes given
+// on the command line.
+int runDrawing(const std::string& modelFile, const std::string& output);
 // `kalmora --pdf OUT.pdf FILE.dam`
-int runPdf(const QString& output, const QString& modelFile);
+int runPdf(const std::string& output, const std::string& modelFile);
 // `kalmora --plan OUT.pdf|OUT.svg|OUT.dxf FILE.dam [--paper A4|A3|Letter]`
-int runPlan(const QString& output, const QString& modelFile, PaperSize paper);
+int runPlan(const std::string& output, const std::string& modelFile, PaperSize paper);
 
 // The main window's behaviour on an in-memory form, with PDF pages written as
 // real PDF files.
@@ -33,6 +36,6 @@ int writeDrawing(OutputSession& s, const QString& output);
 int writeResultsPdf(OutputSession& s, const QString& output);
 // "Rechnen", then the building plan; a run that fails leaves a plan of outlines
 // and ribs, with the run's message as a note on stderr.
-int writePlan(OutputSession& s, const QString& output, PaperSize paper);
+int writePlan(OutputSession& s, const std::string& output, PaperSize paper);
 
 } // namespace kalmora::qt

@@ -2,6 +2,7 @@
 
 #include "app/form_table.h"
 #include "app/qt/painter_canvas.h"
+#include "app/qt/safe_file.h"
 #include "app/qt/widgets.h"
 
 #include <QApplication>
@@ -211,7 +212,7 @@ bool GeometryWindow::savePicture(const QString& path) const {
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         return saveDrawingSvg(canvas_->picture(), paintBox->palette().color(QPalette::Window),
                               path);
-    return paintBox->image().save(path, "PNG");
+    return saveDrawingPng(paintBox->image(), path);
 }
 
 void GeometryWindow::savePictureAs() {
@@ -225,9 +226,7 @@ void GeometryWindow::savePictureAs() {
         path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (!savePicture(path)) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalmora"),
-                        QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
-                            .arg(QDir::toNativeSeparators(path)),
-                        QMessageBox::Ok, this);
+                        QString::fromStdString(notWrittenMessage(path)), QMessageBox::Ok, this);
         box.exec();
     }
 }
@@ -254,9 +253,6 @@ MainWindow::MainWindow(Dialogs& dialogs, Printer& printer) {
     central_->setContentsMargins(5, 5, 5, 5);
     setCentralWidget(central_);
     buildControls();
-
-    about_ = new AboutBox(this);
-    geometry_ = new GeometryWindow(this);
 
     form1_ = std::make_unique<TForm1>(*this, dialogs, printer);
     form1_->errorDisplay = [this](const std::string& text) { showMessage(text); };
@@ -383,8 +379,6 @@ void MainWindow::bindEvents() {
     connect(radio("RadioButton2"), &QRadioButton::clicked, this, call(&TForm1::Click2));
     connect(radio("RadioButton3"), &QRadioButton::clicked, this, call(&TForm1::Click3));
 
-    connect(about_->okButton, &QPushButton::clicked, this, call(&TForm1::OKButtonClick));
-    connect(geometry_->closeButton, &QPushButton::clicked, this, call(&TForm1::Form3Button1Click));
     (void)f;
 }
 
@@ -517,19 +511,37 @@ void MainWindow::setRadioChecked(RadioId id) {
     r->setChecked(true);
 }
 
+AboutBox* MainWindow::aboutBox() {
+    if (!about_) {
+        about_ = new AboutBox(this);
+        connect(about_->okButton, &QPushButton::clicked, this,
+                [this] { dispatch([this] { form1_->OKButtonClick(); }); });
+    }
+    return about_;
+}
+
+GeometryWindow* MainWindow::geometryWindow() {
+    if (!geometry_) {
+        geometry_ = new GeometryWindow(this);
+        connect(geometry_->closeButton, &QPushButton::clicked, this,
+                [this] { dispatch([this] { form1_->Form3Button1Click(); }); });
+    }
+    return geometry_;
+}
+
 void MainWindow::showAboutBox() {
-    about_->show();
+    aboutBox()->show();
     about_->raise();
 }
 void MainWindow::hideAboutBox() {
-    about_->hide();
+    if (about_) about_->hide();
 }
 void MainWindow::showGeometryWindow() {
-    geometry_->show();
+    geometryWindow()->show();
     geometry_->raise();
 }
 void MainWindow::hideGeometryWindow() {
-    geometry_->hide();
+    if (geometry_) geometry_->hide();
 }
 void MainWindow::closeMainWindow() {
     close();

@@ -87,8 +87,10 @@ class MainWindow : public QMainWindow, public FormView {
     // Messages go to a modal box unless a sink is set (the widget tests set one).
     std::function<void(const QString&)> messageSink;
 
-    AboutBox* aboutBox() { return about_; }
-    GeometryWindow* geometryWindow() { return geometry_; }
+    // The two hidden windows are made when first needed: nothing of them is seen
+    // at start, and the main window maps sooner without them.
+    AboutBox* aboutBox();
+    GeometryWindow* geometryWindow();
     QAction* menuAction(const QString& name) const { return actions_.value(name); }
 
     // FormView
@@ -114,7 +116,7 @@ class MainWindow : public QMainWindow, public FormView {
     void showGeometryWindow() override;
     void hideGeometryWindow() override;
     void closeMainWindow() override;
-    Canvas& geometryCanvas() override { return geometry_->canvas(); }
+    Canvas& geometryCanvas() override { return geometryWindow()->canvas(); }
     void showMessage(std::string_view text) override;
     void beep() override;
 

@@ -1,8 +1,9 @@
 #include "app/qt/painter_canvas.h"
 
+#include "app/qt/safe_file.h"
 #include "output/planform_drawing.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -79,25 +80,57 @@ QImage renderDrawing(const std::vector<CanvasOp>& ops, QColor background) {
     return image;
 }
 
-bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const QString& path) {
-    // QSvgGenerator reports no write errors, so the file is checked first.
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    }
+namespace {
+
+// The picture as SVG text, drawn in memory: QSvgGenerator reports no write
+// errors of its own. Empty when drawing failed.
+QByteArray svgContent(const std::vector<CanvasOp>& ops, QColor background) {
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&content);
     svg.setSize(QSize(kDrawingWidth, kDrawingHeight));
     svg.setViewBox(QRect(0, 0, kDrawingWidth, kDrawingHeight));
     svg.setResolution(96); // screen pixels
     svg.setTitle(QStringLiteral("Modellgeometrie"));
     QPainter p;
-    if (!p.begin(&svg)) return false;
+    if (!p.begin(&svg)) return {};
     prepare(p);
     p.fillRect(QRect(0, 0, kDrawingWidth, kDrawingHeight), background);
     PainterCanvas canvas(p, 0.5);
     replay(ops, canvas);
-    return p.end();
+    if (!p.end()) return {};
+    return content.data();
+}
+
+QByteArray pngContent(const QImage& image) {
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    if (!image.save(&content, "PNG")) return {};
+    return content.data();
+}
+
+} // namespace
+
+bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const QString& path) {
+    const QByteArray content = svgContent(ops, background);
+    return !content.isEmpty() && writeWholeFile(path, content);
+}
+
+bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background,
+                    const std::string& pathBytes) {
+    const QByteArray content = svgContent(ops, background);
+    return !content.isEmpty() && writeWholeFile(pathBytes, content);
+}
+
+bool saveDrawingPng(const QImage& image, const QString& path) {
+    const QByteArray content = pngContent(image);
+    return !content.isEmpty() && writeWholeFile(path, content);
+}
+
+bool saveDrawingPng(const QImage& image, const std::string& pathBytes) {
+    const QByteArray content = pngContent(image);
+    return !content.isEmpty() && writeWholeFile(pathBytes, content);
 }
 
 } // namespace kalmora::qt

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class QPainter;
@@ -41,7 +42,14 @@ void replay(const std::vector<CanvasOp>& ops, Canvas& canvas);
 // The drawing area (735 x 689) filled with the window's background colour and
 // the commands drawn over it.
 QImage renderDrawing(const std::vector<CanvasOp>& ops, QColor background);
-// The same picture as an SVG file; false when the file cannot be written.
+// The same picture as an SVG file; false when the file cannot be written (the
+// old file is then left as it was).
 bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const QString& path);
+// A picture as a PNG file, written the same safe way.
+bool saveDrawingPng(const QImage& image, const QString& path);
+// The same with the file name as bytes (from the command line).
+bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background,
+                    const std::string& pathBytes);
+bool saveDrawingPng(const QImage& image, const std::string& pathBytes);
 
 } // namespace kalmora::qt

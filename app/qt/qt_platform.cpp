@@ -1,11 +1,14 @@
 #include "app/qt/qt_platform.h"
 
+#include "app/qt/safe_file.h"
 #include "calc/errors.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QInputDialog>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStringList>
@@ -59,8 +62,13 @@ std::optional<std::string> QtDialogs::saveFile(DialogId id, const FileDialogRequ
     return run(id, req, true);
 }
 
+QPrinter& QtDialogs::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
 void QtDialogs::printerSetup() {
-    QPrintDialog dlg(&printer_, parent_);
+    QPrintDialog dlg(&printer(), parent_);
     dlg.setWindowTitle(QStringLiteral("Drucker einstellen"));
     dlg.exec();
 }
@@ -76,7 +84,7 @@ std::optional<PaperSize> QtDialogs::choosePaper(PaperSize preset) {
 }
 
 PlanSheets& QtPrinter::planSheets() {
-    plan_ = std::make_unique<QtPlanSheets>(printerDevice_);
+    plan_ = std::make_unique<QtPlanSheets>(printerDevice_());
     return *plan_;
 }
 
@@ -86,38 +94,62 @@ PlanSheets& QtPrinter::planPdf(const std::string& path) {
 }
 
 void QPainterPageCanvas::setPortrait() {
-    printer_.setPageOrientation(QPageLayout::Portrait);
+    printer().setPageOrientation(QPageLayout::Portrait);
 }
 
 void QPainterPageCanvas::beginJob() {
     if (target_ == Target::Printer) {
         // Without any printer Qt quietly turns the printer into a PDF writer without a
         // file name; that is no printer either.
-        const bool toFile =
-            printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
+        const bool toFile = printer().outputFormat() == QPrinter::PdfFormat &&
+                            !printer().outputFileName().isEmpty();
         if (!toFile && (QPrinterInfo::availablePrinters().isEmpty() ||
-                        printer_.outputFormat() != QPrinter::NativeFormat))
+                        printer().outputFormat() != QPrinter::NativeFormat))
             throw KalmoraError("Kein Drucker verfügbar. Bitte einen Drucker einrichten oder "
                                "\"Als PDF speichern…\" verwenden.");
     }
+    QPaintDevice* device = &printer();
+    if (target_ == Target::PdfFile) {
+        // The page is made in memory and written as a whole at the end, so a
+        // failed write can be told and never leaves a broken file behind.
+        pdfContent_ = std::make_unique<QBuffer>();
+        pdfContent_->open(QIODevice::WriteOnly);
+        pdfWriter_ = std::make_unique<QPdfWriter>(pdfContent_.get());
+        pdfWriter_->setPageLayout(printer().pageLayout());
+        pdfWriter_->setResolution(printer().resolution());
+        pdfWriter_->setCreator(printer().creator());
+        device = pdfWriter_.get();
+    }
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&printer_)) {
+    if (!painter_->begin(device)) {
         painter_.reset();
-        if (target_ == Target::PdfFile)
-            throw FileError("Die Datei " + printer_.outputFileName().toStdString() +
-                            " konnte nicht geschrieben werden.");
+        if (target_ == Target::PdfFile) throw FileError(notWrittenMessage(pdfPath_));
         throw KalmoraError("Der Druckauftrag konnte nicht gestartet werden.");
     }
     // Page units of 0.1 mm, y downwards, origin at the printable area's top left.
-    const double unitsPerDot = 254.0 / printer_.resolution();
+    const double unitsPerDot = 254.0 / printer().resolution();
     painter_->scale(1.0 / unitsPerDot, 1.0 / unitsPerDot);
     painter_->setBackgroundMode(Qt::OpaqueMode);
     applyFont();
 }
 
+QPainterPageCanvas::QPainterPageCanvas(QPrinter& printer, Target target)
+    : printer_([&printer]() -> QPrinter& { return printer; }), target_(target) {}
+
+QPainterPageCanvas::QPainterPageCanvas(std::function<QPrinter&()> printer, Target target)
+    : printer_(std::move(printer)), target_(target) {}
+
+QPainterPageCanvas::~QPainterPageCanvas() = default;
+
 void QPainterPageCanvas::endJob() {
-    if (painter_) painter_->end();
+    const bool painted = painter_ && painter_->end();
     painter_.reset();
+    if (target_ != Target::PdfFile) return;
+    pdfWriter_.reset();
+    const QByteArray content = pdfContent_ ? pdfContent_->data() : QByteArray();
+    pdfContent_.reset();
+    if (!painted || !writeWholeFile(pdfPath_, content))
+        throw FileError(notWrittenMessage(pdfPath_));
 }
 
 void QPainterPageCanvas::setFontName(std::string_view name) {
@@ -137,11 +169,18 @@ void QPainterPageCanvas::setTextBackground(Rgb c) {
     if (painter_) painter_->setBackground(background_);
 }
 
+QPrinter& QtPrinter::pdfPrinter() {
+    if (!pdfPrinter_) pdfPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *pdfPrinter_;
+}
+
 PageCanvas& QtPrinter::pdfPage(const std::string& path) {
-    pdfPrinter_.setOutputFormat(QPrinter::PdfFormat);
-    pdfPrinter_.setPageSize(QPageSize(QPageSize::A4));
-    pdfPrinter_.setOutputFileName(QString::fromStdString(path));
-    pdfPrinter_.setCreator(QStringLiteral("Kalmora"));
+    // The PDF page's layout: A4, the printer's margins and resolution.
+    QPrinter& pdf = pdfPrinter();
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setCreator(QStringLiteral("Kalmora"));
+    pdfCanvas_.setPdfFile(path);
     return pdfCanvas_;
 }
 

@@ -8,9 +8,12 @@
 #include <QPrinter>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 
+class QBuffer;
+class QPdfWriter;
 class QWidget;
 
 namespace kalmora::qt {
@@ -23,21 +26,29 @@ class QtDialogs : public Dialogs {
     std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) override;
     void printerSetup() override;
     std::optional<PaperSize> choosePaper(PaperSize preset) override;
-    QPrinter& printer() { return printer_; }
+    // The printer chosen in "Drucker einstellen"; made at its first use, since
+    // setting up a printer asks the print system, which the start need not wait for.
+    QPrinter& printer();
 
   private:
     std::optional<std::string> run(DialogId id, const FileDialogRequest& req, bool save);
     QWidget* parent_;
-    QPrinter printer_{QPrinter::HighResolution};
+    std::unique_ptr<QPrinter> printer_;
     std::map<DialogId, QString> lastFilter_;
 };
 
-// A page canvas painting onto a QPrinter (a real printer or a PDF file).
+// A page canvas painting onto a QPrinter, or, for a PDF file, onto a PDF page in
+// memory laid out as that QPrinter is; the file is written when the job ends.
 class QPainterPageCanvas : public PageCanvas {
   public:
     enum class Target { Printer, PdfFile };
-    explicit QPainterPageCanvas(QPrinter& printer, Target target = Target::Printer)
-        : printer_(printer), target_(target) {}
+    explicit QPainterPageCanvas(QPrinter& printer, Target target = Target::Printer);
+    // The printer as the provider gives it at each use.
+    explicit QPainterPageCanvas(std::function<QPrinter&()> printer,
+                                Target target = Target::Printer);
+    ~QPainterPageCanvas() override;
+    // The PDF file's name as the core gives it (its bytes).
+    void setPdfFile(const std::string& path) { pdfPath_ = path; }
     void setPortrait() override;
     void beginJob() override;
     void endJob() override;
@@ -49,8 +60,12 @@ class QPainterPageCanvas : public PageCanvas {
 
   private:
     void applyFont();
-    QPrinter& printer_;
+    QPrinter& printer() { return printer_(); }
+    std::function<QPrinter&()> printer_;
     Target target_;
+    std::unique_ptr<QBuffer> pdfContent_;
+    std::unique_ptr<QPdfWriter> pdfWriter_;
+    std::string pdfPath_;
     std::unique_ptr<QPainter> painter_;
     QString fontName_ = QStringLiteral("Courier New");
     int fontHeight_ = 40;
@@ -60,7 +75,10 @@ class QPainterPageCanvas : public PageCanvas {
 
 class QtPrinter : public Printer {
   public:
-    explicit QtPrinter(QPrinter& printer) : printerDevice_(printer), canvas_(printer) {}
+    explicit QtPrinter(QPrinter& printer)
+        : printerDevice_([&printer]() -> QPrinter& { return printer; }), canvas_(printer) {}
+    explicit QtPrinter(std::function<QPrinter&()> printer)
+        : printerDevice_(printer), canvas_(std::move(printer)) {}
     PageCanvas& page() override { return canvas_; }
     // An A4 page into a PDF file; the chosen printer is left as it is.
     PageCanvas& pdfPage(const std::string& path) override;
@@ -68,11 +86,13 @@ class QtPrinter : public Printer {
     PlanSheets& planPdf(const std::string& path) override;
 
   private:
-    QPrinter& printerDevice_;
+    QPrinter& pdfPrinter();
+    std::function<QPrinter&()> printerDevice_;
     std::unique_ptr<QtPlanSheets> plan_;
     QPainterPageCanvas canvas_;
-    QPrinter pdfPrinter_{QPrinter::HighResolution};
-    QPainterPageCanvas pdfCanvas_{pdfPrinter_, QPainterPageCanvas::Target::PdfFile};
+    std::unique_ptr<QPrinter> pdfPrinter_;
+    QPainterPageCanvas pdfCanvas_{[this]() -> QPrinter& { return pdfPrinter(); },
+                                  QPainterPageCanvas::Target::PdfFile};
 };
 
 // "Profildatei(*.dat)|*.dat|..." into Qt's "Profildatei(*.dat);;..." form.

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace kalmora;
 
@@ -43,6 +47,29 @@ TEST(CliAirfoil, StoppedReadingWarnsAndStillPrints) {
     EXPECT_EQ(cli::runAirfoil({path}, out, err), 0);
     EXPECT_EQ(out.str().substr(0, 24), "komma.dat\t-0.0395\t-1.442");
     EXPECT_NE(err.str().find("Warnung"), std::string::npos);
+}
+
+// A tab or a line break in a file name would add a column or a line: each
+// file stays one line of eleven tab-separated fields.
+TEST(CliAirfoil, ControlCharactersInNamesKeepTheColumns) {
+    kalmora::testing::TempDir dir;
+    std::ifstream in(kAirfoils + "clarky.dat", std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    const std::string tab = dir.write("a\tb.dat", content);
+    const std::string lines = dir.write("zwei\nzeilen\x1b[2J.dat", content);
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::runAirfoil({tab, lines, dir.path("fehlt\x1b[2J.dat")}, out, err), 1);
+    std::istringstream rows(out.str());
+    std::string row;
+    std::vector<std::string> names;
+    while (std::getline(rows, row)) {
+        EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 10) << row;
+        names.push_back(row.substr(0, row.find('\t')));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a\\x09b.dat", "zwei\\x0azeilen\\x1b[2J.dat"}));
+    EXPECT_EQ(err.str().find('\x1b'), std::string::npos);
+    EXPECT_NE(err.str().find("fehlt\\x1b[2J.dat: "), std::string::npos);
 }
 
 } // namespace

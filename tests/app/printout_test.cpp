@@ -304,7 +304,7 @@ class PrintoutRange : public Printout, public ::testing::WithParamInterface<Rang
 
 TEST_P(PrintoutRange, NamesTheCoefficientsOfTheTable) {
     glider();
-    f.model().modelData.liftRange = GetParam().range;
+    f.model().trimTableRange = GetParam().range;
     print();
     const auto& t = page();
     const auto find = [&](int line, int x) -> std::string {
@@ -409,6 +409,49 @@ TEST_F(Printout, PrintsWhatTheCalculationLeftOnTheScreen) {
     EXPECT_EQ(at(38, 200), "ca            0,5     0,6     0,7     0,8     0,9     1,0");
     EXPECT_EQ(at(41, 1345), form.cell(GridId::StringGrid4, 6, 3));
 }
+
+// A range selected after "Rechnen" changes neither the table nor the page: the
+// page names the range the table was computed for, in either direction.
+struct RangeChange {
+    const char* name;
+    void (TForm1::*computed)();
+    void (TForm1::*selectedAfter)();
+    const char* sentence;
+    const char* firstCa;
+};
+
+class PrintoutAfterRangeChange : public Printout,
+                                 public ::testing::WithParamInterface<RangeChange> {};
+
+TEST_P(PrintoutAfterRangeChange, NamesTheComputedRange) {
+    fixtures::typeWorkedModel(form);
+    f.handle([&] { (f.*GetParam().computed)(); });
+    f.handle([&] { f.Button1MouseDown(); });
+    f.handle([&] { (f.*GetParam().selectedAfter)(); });
+    ASSERT_TRUE(form.messages.empty());
+    print();
+    const auto at = [&](int line) -> std::string {
+        for (const auto& p : page())
+            if (p.y == 100 + 50 * line && p.x == 200) return p.text;
+        return "(missing)";
+    };
+    EXPECT_EQ(at(36), GetParam().sentence);
+    EXPECT_EQ(at(38), GetParam().firstCa);
+    EXPECT_EQ(at(36), form.caption(Label(26)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, PrintoutAfterRangeChange,
+    ::testing::Values(RangeChange{"ComputedFrom01Selected05", &TForm1::Click1, &TForm1::Click2,
+                                  "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)",
+                                  "ca            0,1     0,2     0,3     0,4     0,5     0,6"},
+                      RangeChange{"ComputedFrom05Selected01", &TForm1::Click2, &TForm1::Click1,
+                                  "(gerechnet für Auftriebsbeiwerte von 0,5 bis 1,6)",
+                                  "ca            0,5     0,6     0,7     0,8     0,9     1,0"},
+                      RangeChange{"ComputedFrom12Selected05", &TForm1::Click3, &TForm1::Click2,
+                                  "(gerechnet für Auftriebsbeiwerte von 1,2 bis 2,3)",
+                                  "ca            1,2     1,3     1,4     1,5     1,6     1,7"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The drawing stores the tail distance too: drawn with Edit3 at 0 after a run with
 // tail, the page is the flying wing's.

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -88,4 +89,34 @@ TEST(Report, FailingModelsGiveTheMessageAndStatusOne) {
 
 TEST(Report, RejectsAnUnknownRange) {
     EXPECT_EQ(run({{kExamples + "segler.dam"}, "0.7", "", false}).status, 2);
+}
+
+// A model from elsewhere must not act on the terminal: its name and the
+// messages its texts give are shown with their control characters escaped, in
+// the text on stdout and on stderr; JSON escapes them itself and keeps a NUL.
+TEST(Report, ControlCharactersFromTheFileAreShownEscaped) {
+    std::ifstream in(kExamples + "segler.dam", std::ios::binary);
+    std::string model((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string name = "Thermiksegler M\xf6we";
+    ASSERT_EQ(model.rfind(name, 0), 0u);
+    model.replace(0, name.size(), "\x1b]0;gehackt\x07\x1b[2J");
+    // The wing count "2" followed by a NUL.
+    model.replace(model.find("\r\n2\r\n"), 5, std::string("\r\n2\0\r\n", 6));
+    const std::string path = writeTemp("steuer\x1b[2J.dam", model);
+
+    const Report text = run({{path}, "", "", false});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(text.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(text.err.find('\x1b'), std::string::npos);
+    EXPECT_NE(text.out.find("Modell: \\x1b]0;gehackt\\x07\\x1b[2J  ("), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("steuer\\x1b[2J.dam)"), std::string::npos);
+    EXPECT_NE(text.err.find("steuer\\x1b[2J.dam: '2\\x00' ist kein gültiger Integerwert"),
+              std::string::npos)
+        << text.err;
+
+    const Report json = run({{path}, "", "", true});
+    const auto j = nlohmann::json::parse(json.out);
+    EXPECT_EQ(j["messages"][0], "'2\\x00' ist kein gültiger Integerwert");
+    EXPECT_EQ(j["inputs"]["Edit7"], "\x1b]0;gehackt\x07\x1b[2J");
 }

@@ -8,8 +8,10 @@
 #include "app/qt/qt_platform.h"
 #include "app/qt/widgets.h"
 #include "output/planform_drawing.h"
+#include "tests/support/ordinary_user.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +19,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kalmora;
 using namespace kalmora::qt;
@@ -239,6 +250,99 @@ class OutputTest : public QObject {
         QCOMPARE(run({"--drawing", model, "-o", file("prog.jpg")}), 2);
         QCOMPARE(run({"--drawing", file("fehlt.dam"), "-o", file("fehlt.png")}), 1);
         QVERIFY(!QFile::exists(file("fehlt.png")));
+    }
+
+    // File names that are no UTF-8 (Latin-1 names on a UTF-8 system) reach the
+    // files as the bytes given: the model opens, the outputs get exactly that name.
+    void namesThatAreNotUtf8ArePassedAsBytes() {
+        if constexpr (!opensModelFiles<TForm1>()) QSKIP("this build cannot open model files yet");
+        const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/";
+        const std::string model = folder + "M\xf6we.dam", pdf = folder + "S\xe4ge.pdf",
+                          png = folder + "S\xe4ge.png";
+        QVERIFY(QFile::copy(QStringLiteral(KALMORA_TEST_DATA "/output/segler.dam"),
+                            QFile::decodeName(QByteArray::fromStdString(folder + "segler.dam"))));
+        QCOMPARE(std::rename((folder + "segler.dam").c_str(), model.c_str()), 0);
+        const auto run = [](std::vector<std::string> args) {
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::execv(argv[0], argv.data());
+                ::_exit(127);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        };
+        QCOMPARE(run({KALMORA_BINARY, "--pdf", pdf, model}), 0);
+        QCOMPARE(run({KALMORA_BINARY, "--drawing", model, "-o", png}), 0);
+        for (const std::string& out : {pdf, png}) {
+            struct stat st {};
+            QVERIFY2(::stat(out.c_str(), &st) == 0 && st.st_size > 100, out.c_str());
+        }
+    }
+
+    // A write that fails is an error, never a success: to a full device, into a
+    // folder that takes no new file. Whatever was there before stays.
+    void outputsAreWrittenWholeOrNotAtAll() {
+        if constexpr (!opensModelFiles<TForm1>()) QSKIP("this build cannot open model files yet");
+        const QString model = QStringLiteral(KALMORA_TEST_DATA "/output/segler.dam");
+        QProcess p;
+        p.start(QStringLiteral(KALMORA_BINARY), {"--pdf", "/dev/full", model});
+        p.waitForFinished(60000);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(p.readAllStandardError().contains(
+            "kalmora: Die Datei /dev/full konnte nicht geschrieben werden.\n"));
+
+        // The window's commands write through the same function.
+        QVERIFY(!saveDrawingPng(renderDrawing({}, Qt::white), QStringLiteral("/dev/full")));
+        QVERIFY(!saveDrawingSvg({}, Qt::white, QStringLiteral("/dev/full")));
+        ScriptedDialogs dialogs;
+        QPrinter device(QPrinter::HighResolution);
+        QtPrinter printer(device);
+        MainWindow window(dialogs, printer);
+        QStringList messages;
+        window.messageSink = [&](const QString& m) { messages << m; };
+        glider(window);
+        dialogs.answers.push_back("/dev/full");
+        window.menuAction(QStringLiteral("AlsPDF1"))->trigger();
+        QCOMPARE(messages, QStringList{QStringLiteral(
+                               "Die Datei /dev/full konnte nicht geschrieben werden.")});
+
+        // A folder that refuses new files (the user "nobody": root may write
+        // anywhere), holding older outputs that are themselves writable.
+        QTemporaryDir scratch;
+        QFile::setPermissions(scratch.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther);
+        const QString fixed = scratch.filePath(QStringLiteral("fest"));
+        QVERIFY(QDir().mkdir(fixed));
+        const QString copy = scratch.filePath(QStringLiteral("segler.dam"));
+        QVERIFY(QFile::copy(model, copy));
+        for (const char* name : {"alt.pdf", "alt.png"}) {
+            QFile old(fixed + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("ALT");
+            old.close();
+            old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                               QFileDevice::ReadOther | QFileDevice::WriteOther);
+        }
+        QFile::setPermissions(fixed, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                         QFileDevice::ReadOther | QFileDevice::ExeOther);
+        const std::string program = KALMORA_BINARY;
+        const std::string dir = fixed.toStdString(), dam = copy.toStdString();
+        QVERIFY(kalmora::testing::passesAsOrdinaryUser([&] {
+            const auto status = [](const std::string& command) {
+                const int s = std::system((command + " 2>/dev/null").c_str());
+                return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+            };
+            return status(program + " --pdf " + dir + "/alt.pdf " + dam) == 1 &&
+                   status(program + " --drawing " + dam + " -o " + dir + "/alt.png") == 1;
+        }));
+        QCOMPARE(readAll(fixed + QStringLiteral("/alt.pdf")), QByteArray("ALT"));
+        QCOMPARE(readAll(fixed + QStringLiteral("/alt.png")), QByteArray("ALT"));
+        QCOMPARE(QDir(fixed).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 };
 

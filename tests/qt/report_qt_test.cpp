@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -112,6 +113,51 @@ class ReportTest : public QObject {
         std::unique_ptr<QProcess> p(run({QStringLiteral("--report"), path}));
         QCOMPARE(p->exitCode(), 1);
         QVERIFY(p->readAllStandardError().contains("Fehler bei den Eingabewerten!"));
+    }
+
+    // Wrong usage: status 2 and one German line, nothing done; the window's
+    // executable parses the same command line the same way.
+    void usageErrorsAreStatusTwoAndOneGermanLine_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("message");
+        const QString kalmora = QStringLiteral(KALMORA_BINARY);
+        const QString gui = QFileInfo(kalmora).absolutePath() + QStringLiteral("/kalmora-gui");
+        const QString m = examples() + QStringLiteral("segler.dam");
+        const QString out = QDir::temp().filePath(QStringLiteral("kalmora-usage"));
+        QTest::newRow("report and pdf")
+            << kalmora << QStringList{"--report", m, "--pdf", out + ".pdf"}
+            << QByteArray("--report und --pdf schließen einander aus");
+        QTest::newRow("pdf and drawing")
+            << kalmora << QStringList{"--pdf", out + ".pdf", "--drawing", m, "-o", out + ".png"}
+            << QByteArray("--drawing und --pdf schließen einander aus");
+        QTest::newRow("surplus file")
+            << kalmora << QStringList{"--drawing", m, "-o", out + ".png", "extra.dam"}
+            << QByteArray("überzählige Datei: extra.dam");
+        QTest::newRow("unknown option")
+            << kalmora << QStringList{"--bogus", m} << QByteArray("unbekannte Option: --bogus");
+        QTest::newRow("missing value") << kalmora << QStringList{"--report", m, "--range"}
+                                       << QByteArray("--range braucht einen Wert");
+        QTest::newRow("empty airfoil") << kalmora << QStringList{"--airfoil", ""}
+                                       << QByteArray("--airfoil braucht einen Wert");
+        QTest::newRow("gui, unknown option")
+            << gui << QStringList{"--bogus", m} << QByteArray("unbekannte Option: --bogus");
+        QTest::newRow("gui, surplus file") << gui << QStringList{"--pdf", out + ".pdf", m, m}
+                                           << QByteArray("überzählige Datei: ") + m.toUtf8();
+    }
+
+    void usageErrorsAreStatusTwoAndOneGermanLine() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, message);
+        QProcess p;
+        p.start(program, args);
+        p.waitForFinished(60000);
+        QCOMPARE(p.exitCode(), 2);
+        QCOMPARE(p.readAllStandardOutput(), QByteArray());
+        QCOMPARE(p.readAllStandardError(), "kalmora: " + message + " (siehe kalmora --help)\n");
+        QVERIFY(!QFile::exists(QDir::temp().filePath(QStringLiteral("kalmora-usage.pdf"))));
+        QVERIFY(!QFile::exists(QDir::temp().filePath(QStringLiteral("kalmora-usage.png"))));
     }
 
     void helpListsEveryMode() {

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Whole-process start-up, measured side by side (never in the tests):
+#  1. `kalmora --report examples/segler.dam` and `kalmora --airfoil` on the
+#     airfoil files, each against an empty C++ program (hyperfine);
+#  2. the main window: time from exec to the window mapped, and resident memory
+#     then, `kalmora` against a bare Qt window with the same widgets, alternately
+#     on one Xvfb server (medians).
+# Usage: bench/startup/measure.sh [BUILD_DIR] [ROUNDS] [AIRFOIL_FILES...]
+# Build first: cmake --build BUILD --target kalmora kalmora_empty kalmora_bare_window kalmora_startup_probe
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+rounds=${2:-30}
+shift $(( $# > 2 ? 2 : $# ))
+airfoils=("$@")
+[[ ${#airfoils[@]} -gt 0 ]] || airfoils=("$root"/tests/data/airfoils/*.dat)
+cd "$root"
+
+echo "== command line (hyperfine; ratios against the empty program)"
+json=$(mktemp)
+trap 'rm -f "$json"' EXIT
+hyperfine -N --warmup 20 --runs 300 --export-json "$json" \
+  "$build/bench/kalmora_empty" \
+  "$build/kalmora --report examples/segler.dam" \
+  "$build/kalmora --airfoil ${airfoils[*]}" >/dev/null
+python3 - "$json" "${#airfoils[@]}" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))["results"]
+base = r[0]["median"]
+names = ["empty C++ program", "kalmora --report examples/segler.dam",
+         "kalmora --airfoil (%s files)" % sys.argv[2]]
+# Wall time, and the processor time (user + system), which other load on the
+# machine disturbs less.
+cpu = lambda x: x["user"] + x["system"]
+for name, x in zip(names, r):
+    print("%-40s wall median %6.2f ms  ratio %.2f   cpu mean %6.2f ms  ratio %.2f" %
+          (name, x["median"] * 1e3, x["median"] / base, cpu(x) * 1e3, cpu(x) / cpu(r[0])))
+PY
+
+echo "== window (exec -> mapped, resident memory; $rounds rounds, alternately, under Xvfb)"
+xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
+  probe=$1; bare=$2; app=$3; rounds=$4
+  for ((i = 0; i < rounds; i++)); do
+    b=$("$probe" "$bare") && echo "bare $b"
+    k=$("$probe" "$app") && echo "kalmora $k"
+  done' _ "$build/bench/kalmora_startup_probe" "$build/bench/kalmora_bare_window" \
+  "$build/kalmora" "$rounds" |
+python3 -c '
+import statistics, sys
+t = {"bare": [], "kalmora": []}; m = {"bare": [], "kalmora": []}; c = {"bare": [], "kalmora": []}
+for line in sys.stdin:
+    k, ms, kb, cpu = line.split()
+    t[k].append(float(ms)); m[k].append(int(kb)); c[k].append(float(cpu))
+for k in t:
+    print("%-8s exec->mapped median %6.1f ms (min %6.1f)  cpu mean %6.1f ms  RSS median %6d kB" %
+          (k, statistics.median(t[k]), min(t[k]), statistics.mean(c[k]), statistics.median(m[k])))
+print("ratio    exec->mapped %.2f  cpu %.2f  RSS %.2f" % (
+    statistics.median(t["kalmora"]) / statistics.median(t["bare"]),
+    statistics.mean(c["kalmora"]) / statistics.mean(c["bare"]),
+    statistics.median(m["kalmora"]) / statistics.median(m["bare"])))
+'
