@@ -5,6 +5,7 @@
 #include "platform/airfoil_view.h"
 #include "platform/dialogs.h"
 #include "platform/form_view.h"
+#include "platform/plan_recording.h"
 #include "platform/recording.h"
 
 #include <array>
@@ -104,12 +105,22 @@ class ScriptedDialogs : public Dialogs {
     // Takes the next of saveChangesAnswers; with none prepared it answers
     // "Nein", so scripted sessions (the command-line modes) go on as before.
     SaveChangesAnswer askSaveChanges(const std::string& question) override;
+    // The next paper answer, or the preset when none is queued.
+    std::optional<PaperSize> choosePaper(PaperSize preset) override {
+        paperRequests.push_back(preset);
+        if (paperAnswers.empty()) return preset;
+        const auto answer = paperAnswers.front();
+        paperAnswers.pop_front();
+        return answer;
+    }
 
     std::deque<std::optional<std::string>> answers;
     std::deque<SaveChangesAnswer> saveChangesAnswers;
     std::vector<std::string> questions; // every question asked
     std::vector<std::pair<DialogId, FileDialogRequest>> requests;
     int printerSetups = 0;
+    std::deque<std::optional<PaperSize>> paperAnswers;
+    std::vector<PaperSize> paperRequests;
 };
 
 class RecordingPrinter : public Printer {
@@ -124,6 +135,14 @@ class RecordingPrinter : public Printer {
     std::vector<std::string> pdfPaths;
     std::string outputFile() const override { return printerFile; }
     std::string printerFile; // the chosen printer prints into this file
+    PlanSheets& planSheets() override { return planCanvas; }
+    PlanSheets& planPdf(const std::string& path) override {
+        planPdfPaths.push_back(path);
+        return planPdfCanvas;
+    }
+    RecordingPlanSheets planCanvas;
+    RecordingPlanSheets planPdfCanvas; // the building plan written as PDF
+    std::vector<std::string> planPdfPaths;
 };
 
 } // namespace kalmora

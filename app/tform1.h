@@ -10,15 +10,18 @@
 // and the one airfoil object live here; nothing is computed in the front ends.
 #include "calc/model_state.h"
 #include "modelfile/model_file.h"
+#include "output/planform_drawing.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/form_view.h"
+#include "platform/plan_recording.h"
 
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kalmora {
 
@@ -135,6 +138,17 @@ class TForm1 : public EditChangeSink {
     void ErgebnisDrucken1Click();
     void AlsPDF1Click();
 
+    // ---- the full-size building plan
+    void BauplanDrucken1Click();
+    void BauplanPDF1Click();
+    void BauplanExportieren1Click();
+    // The plan as drawn from the current inputs, marked with the results when the
+    // last "Rechnen" completed on exactly these inputs. Raises with the message
+    // when nothing can be drawn.
+    std::vector<PlanItem> BuildingPlan() const;
+    // Date printed in the plan's title block (today when empty).
+    std::string planDate;
+
     // Read access for the front ends and tests.
     const ModelState& model() const { return model_; }
     ModelState& model() { return model_; }
@@ -152,6 +166,8 @@ class TForm1 : public EditChangeSink {
     bool modelChanged() const;
 
   private:
+    // The texts the planform is drawn from (counts, tail distance, rib grids).
+    PlanformDrawingInput planformTexts() const;
     // The results page onto a printer's or a PDF file's page.
     void printResults(PageCanvas& page);
     void showGeometryColumn(int column, const PlanformGeometry& g);
@@ -191,6 +207,9 @@ class TForm1 : public EditChangeSink {
     // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.
     std::string offeredFileName_;
     ModelTexts savedTexts_;          // the texts last opened, saved or started with
+    // The inputs of the last complete "Rechnen"; nothing after a failed one.
+    std::optional<PlanformDrawingInput> lastRunTexts_;
+    PaperSize planPaper_ = PaperSize::A4;
 };
 
 } // namespace kalmora

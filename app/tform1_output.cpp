@@ -8,14 +8,18 @@
 
 namespace kalmora {
 
-void TForm1::Zeichnen_FL() {
+PlanformDrawingInput TForm1::planformTexts() const {
     PlanformDrawingInput in;
     in.wingCount = form_.text(EditId::Edit1);
     in.tailCount = form_.text(EditId::Edit2);
     in.tailDistance = form_.text(EditId::Edit3);
     readGridCells(form_, GridId::StringGrid1, in.wingCells);
     readGridCells(form_, GridId::StringGrid2, in.tailCells);
-    DrawPlanform(in, model_, form_.geometryCanvas());
+    return in;
+}
+
+void TForm1::Zeichnen_FL() {
+    DrawPlanform(planformTexts(), model_, form_.geometryCanvas());
 }
 
 void TForm1::printResults(PageCanvas& page) {

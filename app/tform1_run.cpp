@@ -40,6 +40,8 @@ void TForm1::Button1MouseDown() {
 }
 
 void TForm1::RunCalculation() {
+    // The plan marks only what a complete run computed from the texts it read.
+    lastRunTexts_.reset();
     if (form_.text(EditId::Edit1).empty() || form_.text(EditId::Edit2).empty()) {
         form_.showMessage(kTooFewTrapezoids);
         return;
@@ -83,6 +85,7 @@ void TForm1::RunCalculation() {
         ShowTailGeometry();
         ShowNeutralPointPanel();
         if (convertTailDistance() > 0) ComputeTrimTable();
+        lastRunTexts_ = planformTexts();
     } catch (const std::exception&) {
         form_.showMessage(kInputError);
     }

@@ -8,6 +8,7 @@
 #include "app/qt/qt_platform.h"
 #include "app/qt/qt_translations.h"
 #include "kalmora_version.h"
+#include "output/plan_sheets.h"
 
 #include <QApplication>
 
@@ -48,9 +49,9 @@ int runRendering(const CommandLine& line, char* program) {
     case Mode::Pdf:
         return kalmora::qt::runPdf(line.pdf, line.files.front());
     default:
-        // The building plan comes with its own module; until then, say so.
-        std::fprintf(stderr, "kalmora: --plan ist noch nicht verfügbar\n");
-        return 1;
+        return kalmora::qt::runPlan(
+            line.plan, line.files.front(),
+            kalmora::ParsePaperSize(line.paper).value_or(kalmora::PaperSize::A4));
     }
 }
 

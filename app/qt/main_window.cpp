@@ -145,6 +145,9 @@ void MainWindow::bindEvents() {
     on(QStringLiteral("Speichernunter1"), &TForm1::Speichernunter1Click);
     on(QStringLiteral("ErgebnisDrucken1"), &TForm1::ErgebnisDrucken1Click);
     on(QStringLiteral("AlsPDF1"), &TForm1::AlsPDF1Click);
+    on(QStringLiteral("BauplanDrucken1"), &TForm1::BauplanDrucken1Click);
+    on(QStringLiteral("BauplanPDF1"), &TForm1::BauplanPDF1Click);
+    on(QStringLiteral("BauplanExportieren1"), &TForm1::BauplanExportieren1Click);
     on(QStringLiteral("N1"), &TForm1::N1Click);
     on(QStringLiteral("Ende2"), &TForm1::Ende2Click);
     on(QStringLiteral("Profil1"), &TForm1::Profil1Click);

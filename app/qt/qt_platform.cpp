@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QInputDialog>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -112,9 +113,29 @@ SaveChangesAnswer QtDialogs::askSaveChanges(const std::string& question) {
 }
 
 std::string QtPrinter::outputFile() const {
-    const QPrinter& printer = printer_();
+    const QPrinter& printer = printerDevice_();
     if (printer.outputFormat() != QPrinter::PdfFormat) return {};
     return printer.outputFileName().toStdString();
+}
+
+std::optional<PaperSize> QtDialogs::choosePaper(PaperSize preset) {
+    const QStringList papers{QStringLiteral("A4"), QStringLiteral("A3"), QStringLiteral("Letter")};
+    bool ok = false;
+    const QString choice = QInputDialog::getItem(parent_, QStringLiteral("Bauplan"),
+                                                 QStringLiteral("Papierformat der Blätter:"),
+                                                 papers, static_cast<int>(preset), false, &ok);
+    if (!ok) return std::nullopt;
+    return static_cast<PaperSize>(std::max<qsizetype>(0, papers.indexOf(choice)));
+}
+
+PlanSheets& QtPrinter::planSheets() {
+    plan_ = std::make_unique<QtPlanSheets>(printerDevice_());
+    return *plan_;
+}
+
+PlanSheets& QtPrinter::planPdf(const std::string& path) {
+    plan_ = std::make_unique<QtPlanSheets>(QString::fromStdString(path));
+    return *plan_;
 }
 
 void QPainterPageCanvas::setPortrait() {

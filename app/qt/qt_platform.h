@@ -1,5 +1,6 @@
 #pragma once
 // Qt implementations of the dialogs and the printer.
+#include "app/qt/plan_printer.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 
@@ -25,6 +26,7 @@ class QtDialogs : public Dialogs {
     std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) override;
     void printerSetup() override;
     SaveChangesAnswer askSaveChanges(const std::string& question) override;
+    std::optional<PaperSize> choosePaper(PaperSize preset) override;
     // The printer chosen in "Drucker einstellen"; made at its first use, since
     // setting up a printer asks the print system, which the start need not wait for.
     QPrinter& printer();
@@ -78,17 +80,20 @@ class QPainterPageCanvas : public PageCanvas {
 class QtPrinter : public Printer {
   public:
     explicit QtPrinter(QPrinter& printer)
-        : printer_([&printer]() -> QPrinter& { return printer; }), canvas_(printer) {}
+        : printerDevice_([&printer]() -> QPrinter& { return printer; }), canvas_(printer) {}
     explicit QtPrinter(std::function<QPrinter&()> printer)
-        : printer_(printer), canvas_(std::move(printer)) {}
+        : printerDevice_(printer), canvas_(std::move(printer)) {}
     PageCanvas& page() override { return canvas_; }
     // An A4 page into a PDF file; the chosen printer is left as it is.
     PageCanvas& pdfPage(const std::string& path) override;
+    PlanSheets& planSheets() override;
+    PlanSheets& planPdf(const std::string& path) override;
     std::string outputFile() const override;
 
   private:
     QPrinter& pdfPrinter();
-    std::function<QPrinter&()> printer_;
+    std::function<QPrinter&()> printerDevice_;
+    std::unique_ptr<QtPlanSheets> plan_;
     QPainterPageCanvas canvas_;
     std::unique_ptr<QPrinter> pdfPrinter_;
     QPainterPageCanvas pdfCanvas_{[this]() -> QPrinter& { return pdfPrinter(); },
