@@ -273,7 +273,40 @@ std::optional<long double> TryParseCoordinate(std::string_view t) {
     return value;
 }
 
+namespace {
+
+DataLine parsePointLine(std::string_view line, TKoordinate& point);
+
+} // namespace
+
 DataLine ParseDataLine(std::string_view line, TKoordinate& point) {
+    const DataLine d = parsePointLine(line, point);
+    if (d.kind != DataLineKind::TooManyNumbers && d.kind != DataLineKind::BadNumber) return d;
+    if (line.find(',') == std::string_view::npos) return d;
+    // Decimal commas: the line once more with its commas as points.
+    std::string dotted(line);
+    std::replace(dotted.begin(), dotted.end(), ',', '.');
+    TKoordinate p;
+    if (parsePointLine(dotted, p).kind != DataLineKind::Point) return d;
+    point = p;
+    return {DataLineKind::Point, {}};
+}
+
+bool StartsWithText(std::string_view line) {
+    for (const char c : line) {
+        if (c == ' ' || c == '\t' || c == '\v' || c == '\f') continue;
+        return !(isDigit(c) || c == '.' || c == '-' || c == '+' || c == ',' || c == ';');
+    }
+    return false;
+}
+
+std::string StopLinePrefix(const ContourText& text) {
+    return "Zeile " + std::to_string(text.stopLine) + " (\u201e" + text.stopText + "\u201c): ";
+}
+
+namespace {
+
+DataLine parsePointLine(std::string_view line, TKoordinate& point) {
     // Every character other than digits, "." and "-" counts as a blank, except an
     // exponent letter with its sign; the tokens are the runs of the remaining
     // characters, each a piece of the line as it stands. A token is read while
@@ -322,7 +355,10 @@ DataLine ParseDataLine(std::string_view line, TKoordinate& point) {
     return {DataLineKind::Point, {}};
 }
 
+} // namespace
+
 void ContourTextReader::line(std::string_view text) {
+    ++lineNumber_;
     if (header_) {
         header_ = false;
         if (const auto comma = text.find(','); comma != std::string_view::npos)
@@ -332,6 +368,9 @@ void ContourTextReader::line(std::string_view text) {
     // The point is read into its place in the list, and taken out again when the
     // line holds none.
     auto& points = result_.points;
+    // Before the first point, a line that starts with a word or a sign is a
+    // header or comment line, whatever numbers it holds.
+    if (points.empty() && StartsWithText(text)) return;
     // A point needs at least four bytes ("0 0" and a line end): reserving for
     // that at once spares the copies of a growing list on large files.
     if (points.capacity() == 0) points.reserve(std::min(sizeHint_ / 4 + 16, kMaxPoints + 1));
@@ -346,13 +385,31 @@ void ContourTextReader::line(std::string_view text) {
         if (!room) stop(ContourEnd::TooManyPoints);
         break;
     case DataLineKind::TooManyNumbers:
+        stopAt(text);
         stop(ContourEnd::TooManyNumbers);
         break;
     case DataLineKind::BadNumber:
         result_.badToken = d.badToken;
+        stopAt(text);
         stop(ContourEnd::BadNumber);
         break;
     }
+}
+
+void ContourTextReader::stopAt(std::string_view text) {
+    // The line as a message can show it: ASCII only, trimmed, cut after 40
+    // characters.
+    constexpr std::size_t kShown = 40;
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    std::string shown;
+    for (const char c : text.substr(0, kShown)) {
+        const auto u = static_cast<unsigned char>(c);
+        shown += u >= 0x20 && u < 0x7F ? c : c == '\t' ? ' ' : '?';
+    }
+    if (text.size() > kShown) shown += "\u2026";
+    result_.stopLine = lineNumber_;
+    result_.stopText = std::move(shown);
 }
 
 void ContourTextReader::stop(ContourEnd end) {
@@ -455,6 +512,22 @@ bool ReorderLednicer(std::vector<TKoordinate>& points) {
     return true;
 }
 
+bool TidyContour(std::vector<TKoordinate>& points) {
+    const std::size_t n = points.size();
+    if (n < 4 || points.front().x != points.back().x || points.front().y != points.back().y)
+        return false;
+    // Closed: start at the point of largest x, the trailing edge; of two there
+    // (a blunt trailing edge), at the second, so that the first ends the list.
+    std::size_t te = 0;
+    for (std::size_t i = 1; i + 1 < n; ++i)
+        if (points[i].x >= points[te].x) te = i;
+    if (te == 0 || !(points[te].x > points.front().x)) return false;
+    points.pop_back();
+    std::rotate(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(te), points.end());
+    if (points.back().x < points.front().x) points.push_back(points.front());
+    return true;
+}
+
 void Normalise(std::vector<TKoordinate>& points) {
     if (points.empty()) return;
     const long double chord = points.front().x;
@@ -464,7 +537,6 @@ void Normalise(std::vector<TKoordinate>& points) {
         p.y /= chord;
     }
 }
-
 std::optional<std::size_t> LeadingEdgeIndex(const std::vector<TKoordinate>& points) {
     std::size_t i = 1;
     while (i < points.size() && points[i].x < points[i - 1].x) ++i;

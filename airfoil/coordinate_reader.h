@@ -47,7 +47,12 @@ struct ContourText {
     std::vector<TKoordinate> points;
     ContourEnd end = ContourEnd::Complete;
     std::string badToken;
+    std::size_t stopLine = 0; // where reading stopped: line number (1 = header)
+    std::string stopText;     // and that line's text, as far as a message can show it
 };
+
+// "Zeile N („text“): " for a message about the line where reading stopped.
+std::string StopLinePrefix(const ContourText& text);
 
 // Reads a coordinate file piece by piece: splits it into its header and data
 // lines and reads them. A line ends at a CR, an LF, or a CR LF pair; a 0x1A byte
@@ -67,12 +72,14 @@ class ContourTextReader {
   private:
     void line(std::string_view text);
     void stop(ContourEnd end);
+    void stopAt(std::string_view text);
     void finishText();
 
     ContourText result_;
     std::string partial_; // a line whose end has not come yet
     TKoordinate spare_{};
     std::size_t sizeHint_;
+    std::size_t lineNumber_ = 0;
     bool header_ = true;     // the next line is the header
     bool pendingCr_ = false; // the last piece ended with a CR
     bool ended_ = false;
@@ -90,6 +97,11 @@ ContourText ReadContourText(std::string_view bytes);
 // split where x falls back to the leading edge, whatever the counts say.
 // Returns whether the contour had that layout.
 bool ReorderLednicer(std::vector<TKoordinate>& points);
+
+// A closed contour that starts elsewhere than at its trailing edge (the first
+// point repeated at the end, such as one drawn from the nose round) is turned to
+// start and end at its point of largest x. Returns whether it did.
+bool TidyContour(std::vector<TKoordinate>& points);
 
 // A contour whose first x is above 1 (in percent, in millimetres) is divided by
 // that x, so the trailing edge lands at 1.

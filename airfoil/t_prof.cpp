@@ -112,9 +112,17 @@ LoadOutcome TProfil2::LoadCoordinates(const std::string& path, FileSystem& fs) {
     case airfoil::ContourEnd::Complete:
         break;
     case airfoil::ContourEnd::TooManyNumbers:
+        // With fewer than two points before it there is nothing to evaluate: the
+        // line is named instead.
+        if (points.size() < 2)
+            throw AirfoilError(airfoil::StopLinePrefix(text) + kTooManyNumbersInLine);
         return LoadOutcome::TooManyNumbers;
     case airfoil::ContourEnd::BadNumber:
-        throwFloatConversion(text.badToken);
+        try {
+            throwFloatConversion(text.badToken);
+        } catch (const ConversionError& e) {
+            throw ConversionError(airfoil::StopLinePrefix(text) + e.what());
+        }
     case airfoil::ContourEnd::TooManyPoints:
         points.clear();
         throw AirfoilError(kTooManyPoints);
@@ -122,6 +130,7 @@ LoadOutcome TProfil2::LoadCoordinates(const std::string& path, FileSystem& fs) {
 
     if (points.empty()) throw AirfoilError(kNoCoordinates);
     airfoil::ReorderLednicer(points);
+    airfoil::TidyContour(points);
     if (points.size() > kMaxPoints) {
         points.clear();
         throw AirfoilError(kTooManyPoints);

@@ -39,6 +39,8 @@ inline constexpr const char* kLowerSurfaceShort =
     "Die Unterseite der Profilkontur reicht nicht bis an die Profilnase.";
 // Followed by the cause (FileErrorText): "…: Zugriff verweigert".
 inline constexpr const char* kFileUnreadablePrefix = "Die Profildatei kann nicht gelesen werden: ";
+inline constexpr const char* kTooManyNumbersInLine =
+    "mehr als zwei Zahlen in der Zeile, davor weniger als zwei Koordinatenpunkte.";
 
 // Point counts and indices are 16 bits wide.
 inline constexpr std::size_t kMaxPoints = 65535;
@@ -60,6 +62,7 @@ class TProfil2 {
         if (i >= points.size()) return std::nullopt;
         return points[i];
     }
+    const std::vector<TKoordinate>& Points() const { return points; }
 
     // Replaces the contour by the points of the file at `path`; sets fileName
     // and title. Raises FileError when the file cannot be opened or read

@@ -1,4 +1,5 @@
 #include "airfoil/t_prof.h"
+#include "airfoil/thin_airfoil.h"
 #include "app/cli.h"
 #include "app/i18n.h"
 #include "calc/number_text.h"
@@ -13,7 +14,8 @@ namespace kalmora::cli {
 // One tab-separated line per file: the name, cm0 and a0 as the main window shows
 // them, then thickness, its position, camber, its position (percent of chord),
 // lift slope (per radian), neutral point (percent of chord), ideal angle
-// (degrees) and ideal lift coefficient.
+// (degrees) and ideal lift coefficient; last the exact thin-airfoil a0 (degrees)
+// and cm0, both empty for a contour they cannot be computed for.
 int runAirfoil(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
     int status = 0;
     for (const auto& file : files) {
@@ -32,6 +34,13 @@ int runAirfoil(const std::vector<std::string>& files, std::ostream& out, std::os
             line += '\t' + FormatFixed(airfoil.zeroMomentCoefficient, 6, 4);
             line += '\t' + FormatFixed(airfoil.zeroLiftAngle, 5, 3);
             for (const long double v : rest) line += '\t' + FormatFixed(v, 0, 4);
+            try {
+                const auto exact = airfoil::EvaluateThinAirfoil(airfoil.Points());
+                line += '\t' + FormatFixed(exact.zeroLiftAngle, 0, 4);
+                line += '\t' + FormatFixed(exact.zeroMomentCoefficient, 0, 4);
+            } catch (const KalmoraError&) {
+                line += "\t\t";
+            }
             out << line << '\n';
         } catch (const std::bad_alloc&) {
             err << visibleText(file) << ": " << tr("Zu wenig Arbeitsspeicher") << "\n";

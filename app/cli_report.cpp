@@ -1,5 +1,6 @@
 #include "app/cli.h"
 
+#include "airfoil/thin_airfoil.h"
 #include "app/headless_window.h"
 #include "app/i18n.h"
 #include "app/tform1.h"
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -57,12 +59,39 @@ ordered_json results(const MemoryForm& form) {
     return j;
 }
 
+// The vortex-lattice result of the run; null when the run stopped before it,
+// and null figures with the reason when the lattice refused the model.
+ordered_json lattice(const LatticeResult& r) {
+    if (r.solved)
+        return ordered_json{
+            {"neutralPoint", r.neutralPoint}, {"liftSlope", r.liftSlope}, {"panels", r.panels}};
+    if (r.failure)
+        return ordered_json{{"neutralPoint", nullptr},
+                            {"liftSlope", nullptr},
+                            {"panels", nullptr},
+                            {"failure", *r.failure}};
+    return nullptr;
+}
+
 ordered_json highlight(const MemoryForm& form) {
     const GridRect s = form.selection(GridId::StringGrid4);
     if (s.left < 1) return nullptr;
     const int l = std::min(s.left, s.right),
               r = std::min(std::max(s.left, s.right), trim_grid::kLastColumn);
     return ordered_json{{"left", l}, {"right", r}};
+}
+
+// The exact thin-airfoil values of the loaded airfoil, to four decimals as the
+// `--airfoil` columns; null when the airfoil was not loaded or they could not be
+// computed.
+ordered_json exactValues(const TForm1& f) {
+    const airfoil::ThinAirfoil* e = f.exactAirfoil();
+    if (!e) return nullptr;
+    const auto round4 = [](long double v) {
+        return static_cast<double>(std::round(v * 10000) / 10000);
+    };
+    return ordered_json{{"a0Exact", round4(e->zeroLiftAngle)},
+                        {"cm0Exact", round4(e->zeroMomentCoefficient)}};
 }
 
 std::string pad(const std::string& s, std::size_t width) {
@@ -99,6 +128,10 @@ void printText(const std::string& file, const MemoryForm& form,
     for (int i = 0; i < 3; ++i)
         out << pad(tr(methods[i]), 18) << pad(form.caption(kNeutralPoint[i]), 14)
             << pad(form.caption(kForwardCg[i]), 20) << form.caption(kRearCg[i]) << "\n";
+    out << pad(form.caption(kLatticeRowTitle), 18) << pad(form.caption(kLatticeNeutralPoint), 14)
+        << pad(form.caption(kLatticeForwardCg), 20) << form.caption(kLatticeRearCg) << "\n";
+    if (!form.caption(kNeutralPointSpread).empty())
+        out << form.caption(kNeutralPointSpread) << "\n";
 
     out << "\n" << tr(form.caption(kLiftRange)) << "\n";
     const ordered_json h = highlight(form);
@@ -164,6 +197,8 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
             j["inputs"] = inputs(s.form);
             j["results"] = results(s.form);
             j["highlight"] = highlight(s.form);
+            j["lattice"] = lattice(s.f.model().latticeResult);
+            if (!options.airfoil.empty()) j["airfoil"] = exactValues(s.f);
             out << j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) << "\n";
         } else {
             if (!first) out << "\n" << std::string(72, '-') << "\n\n";

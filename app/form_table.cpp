@@ -1,6 +1,7 @@
 #include "app/form_table.h"
 
 #include "kalmora_version.h"
+#include "output/messages.h"
 
 #include <array>
 
@@ -16,15 +17,20 @@ constexpr std::array kWindows{
     WindowDesc{W::Form1, "Form1", "Kalmora", 1021, 876, kSilver, "MS Sans Serif", 10},
     WindowDesc{W::AboutBox1, "AboutBox1", "Info", 298, 213, kBtnFace, "MS Sans Serif", 11},
     WindowDesc{W::Form3, "Form3", "Modellgeometrie", 800, 774, kBtnFace, "MS Sans Serif", 11},
+    WindowDesc{W::Form4, "Form4", "Profil", 760, 520, kBtnFace, "MS Sans Serif", 11},
 };
 
+// Positions are those of the original 96 dpi layout, except where the
+// substitute font (Liberation Sans) is wider: Label1, Label36 and Label46 stand
+// a little further right (left for Label46) so that no caption touches another
+// or leaves the window.
 // clang-format off
 constexpr std::array kControls{
     // ---- main window, input side
     ControlDesc{W::Form1, "StaticText1", K::StaticText, 0, 2, 0, 0, "Modellname:", 16, true, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Edit7", K::Edit, 104, 0, 163, 28, "", 16, false, false, kBtnFace, true, 0, 0, {}},
     ControlDesc{W::Form1, "Label2", K::Label, 0, 31, 0, 0, "Eingaben", 15, true, false, kGreen, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label1", K::Label, 65, 33, 0, 0, "( Alle Massangaben bitte in Millimeter )", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label1", K::Label, 70, 33, 0, 0, "( Alle Massangaben bitte in Millimeter )", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label3", K::Label, 0, 52, 0, 0, "Flügel", 15, false, true, kBlue, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label5", K::Label, 283, 54, 0, 0, "Anzahl der Trapeze :", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Edit1", K::Edit, 387, 51, 12, 21, "", 0, false, false, none, true, 0, 0, {}},
@@ -58,7 +64,7 @@ constexpr std::array kControls{
     ControlDesc{W::Form1, "StringGrid3", K::Grid, 465, 72, 360, 109, "", 0, false, false, none, false, 4, 5, {}},
     ControlDesc{W::Form1, "Label35", K::Label, 832, 101, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label14", K::Label, 465, 186, 0, 0, "Neutralpunkt und Schwerpunkt des Modells", 15, false, true, kBlue, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label36", K::Label, 728, 186, 0, 0, "", 15, false, false, kBlue, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label36", K::Label, 760, 186, 0, 0, "", 15, false, false, kBlue, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label24", K::Label, 465, 206, 0, 0, "Lage an der Wurzelrippe ab Nase gemessen in Millimeter", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label29", K::Label, 560, 225, 0, 0, "Neutralpkt.", 11, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label30", K::Label, 633, 225, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
@@ -75,22 +81,27 @@ constexpr std::array kControls{
     ControlDesc{W::Form1, "Label32", K::Label, 745, 249, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label33", K::Label, 745, 265, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label34", K::Label, 745, 281, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label25", K::Label, 465, 305, 0, 0, "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass", 15, false, true, kBlue, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label26", K::Label, 465, 324, 0, 0, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "StringGrid4", K::Grid, 465, 344, 536, 129, "", 0, false, false, none, false, 13, 6, {}},
-    ControlDesc{W::Form1, "Label27", K::Label, 465, 486, 0, 0, "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%], Geschwindigkeit Vx in [m/sec], Rezahl [x 1000] bei Tiefe ", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label46", K::Label, 1000, 486, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label28", K::Label, 464, 505, 0, 0, "Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label37", K::Label, 464, 537, 0, 0, "Einzelwerte rechnen", 13, false, true, kBlue, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label38", K::Label, 464, 564, 0, 0, "Schwerpunkt", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Edit8", K::Edit, 536, 561, 41, 21, "", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label41", K::Label, 584, 564, 0, 0, "mm", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label39", K::Label, 632, 564, 0, 0, "Einstellwinkeldifferenz", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Edit9", K::Edit, 744, 561, 41, 21, "", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label42", K::Label, 792, 564, 0, 0, "°", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label40", K::Label, 832, 564, 0, 0, "Stabilitätsmass", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Edit10", K::Edit, 912, 561, 41, 21, " ", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label43", K::Label, 960, 564, 0, 0, "%", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label47", K::Label, 464, 297, 0, 0, kLatticeRowName, 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label48", K::Label, 570, 297, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label49", K::Label, 650, 297, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label50", K::Label, 745, 297, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label51", K::Label, 464, 315, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label25", K::Label, 465, 337, 0, 0, "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass", 15, false, true, kBlue, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label26", K::Label, 465, 356, 0, 0, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "StringGrid4", K::Grid, 465, 376, 536, 129, "", 0, false, false, none, false, 13, 6, {}},
+    ControlDesc{W::Form1, "Label27", K::Label, 465, 518, 0, 0, "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%], Geschwindigkeit Vx in [m/sec], Rezahl [x 1000] bei Tiefe ", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label46", K::Label, 966, 518, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label28", K::Label, 464, 537, 0, 0, "Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label37", K::Label, 464, 569, 0, 0, "Einzelwerte rechnen", 13, false, true, kBlue, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label38", K::Label, 464, 596, 0, 0, "Schwerpunkt", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Edit8", K::Edit, 536, 593, 41, 21, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label41", K::Label, 584, 596, 0, 0, "mm", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label39", K::Label, 632, 596, 0, 0, "Einstellwinkeldifferenz", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Edit9", K::Edit, 744, 593, 41, 21, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label42", K::Label, 792, 596, 0, 0, "°", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label40", K::Label, 832, 596, 0, 0, "Stabilitätsmass", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Edit10", K::Edit, 912, 593, 41, 21, " ", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label43", K::Label, 960, 596, 0, 0, "%", 0, false, false, none, false, 0, 0, {}},
     // ---- About box
     ControlDesc{W::AboutBox1, "Panel1", K::Panel, 8, 8, 281, 161, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::AboutBox1, "ProgramIcon", K::Image, 24, 24, 33, 33, "", 0, false, false, none, false, 0, 0, "Panel1"},
@@ -103,6 +114,20 @@ constexpr std::array kControls{
     ControlDesc{W::Form3, "PaintBox1", K::PaintBox, 32, 8, 735, 689, "", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form3, "Button1", K::Button, 360, 712, 75, 20, "Schließen", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form3, "Button2", K::Button, 656, 712, 111, 20, "Bild speichern…", 0, false, false, none, false, 0, 0, {}},
+    // ---- airfoil window
+    ControlDesc{W::Form4, "PaintBox1", K::PaintBox, 12, 8, 735, 330, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label1", K::Label, 250, 350, 0, 0, "Schnellverfahren (11 Stellen)", 0, true, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label2", K::Label, 470, 350, 0, 0, "Profiltheorie (exakt)", 0, true, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label3", K::Label, 12, 374, 0, 0, "Nullauftriebswinkel (a0)", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label4", K::Label, 250, 374, 120, 16, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label5", K::Label, 470, 374, 120, 16, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label6", K::Label, 12, 396, 0, 0, "Momentenbeiwert (cm0)", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label7", K::Label, 250, 396, 120, 16, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label8", K::Label, 470, 396, 120, 16, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Label9", K::Label, 12, 424, 735, 40, "", 0, false, false, kMarkRed, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Button1", K::Button, 12, 480, 180, 22, "Exakte Werte übernehmen", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Button2", K::Button, 520, 480, 111, 22, "Bild speichern…", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Button3", K::Button, 672, 480, 75, 22, "Schließen", 0, false, false, none, false, 0, 0, {}},
 };
 
 constexpr std::array kMenu{
@@ -114,9 +139,13 @@ constexpr std::array kMenu{
     MenuDesc{"N3", "", "Datei1"},
     MenuDesc{"ErgebnisDrucken1", "Drucken", "Datei1"},
     MenuDesc{"AlsPDF1", "Als PDF speichern…", "Datei1"},
+    MenuDesc{"BauplanDrucken1", "Bauplan drucken…", "Datei1"},
+    MenuDesc{"BauplanPDF1", "Bauplan als PDF speichern…", "Datei1"},
+    MenuDesc{"BauplanExportieren1", "Bauplan exportieren…", "Datei1"},
     MenuDesc{"N1", "Drucker einstellen", "Datei1"},
     MenuDesc{"N2", "", "Datei1"},
     MenuDesc{"Ende2", "Ende", "Datei1"},
+    MenuDesc{"Profil1", "Profil", ""},
     MenuDesc{"Sprache1", "Sprache", ""},
     MenuDesc{"Deutsch1", "Deutsch", "Sprache1"},
     MenuDesc{"English1", "English", "Sprache1"},

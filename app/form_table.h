@@ -1,5 +1,5 @@
 #pragma once
-// The three windows described once, as data: every control's name, kind,
+// The four windows described once, as data: every control's name, kind,
 // position, size, caption, font and colour. The Qt view builds its widgets from
 // this table; the in-memory form takes its initial captions and texts from it.
 #include "platform/canvas.h"
@@ -10,7 +10,7 @@
 
 namespace kalmora {
 
-enum class WindowId { Form1, AboutBox1, Form3 };
+enum class WindowId { Form1, AboutBox1, Form3, Form4 };
 
 enum class ControlKind {
     Label,
@@ -30,6 +30,7 @@ inline constexpr Rgb kBtnFace{240, 240, 240};
 inline constexpr Rgb kGreen{0, 128, 0};
 inline constexpr Rgb kBlue{0, 0, 255};
 inline constexpr Rgb kGrey{128, 128, 128};
+inline constexpr Rgb kMarkRed{200, 0, 0};
 
 struct ControlDesc {
     WindowId window;

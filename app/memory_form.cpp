@@ -1,6 +1,7 @@
 #include "app/memory_form.h"
 
 #include "app/form_table.h"
+#include "calc/errors.h"
 
 #include <stdexcept>
 #include <string>
@@ -131,6 +132,20 @@ std::optional<std::string> ScriptedDialogs::openFile(DialogId id, const FileDial
 
 std::optional<std::string> ScriptedDialogs::saveFile(DialogId id, const FileDialogRequest& req) {
     return openFile(id, req);
+}
+
+SaveChangesAnswer ScriptedDialogs::askSaveChanges(const std::string& question) {
+    questions.push_back(question);
+    if (saveChangesAnswers.empty()) return SaveChangesAnswer::No;
+    const SaveChangesAnswer a = saveChangesAnswers.front();
+    saveChangesAnswers.pop_front();
+    return a;
+}
+
+void MemoryForm::saveGeometryPicture(const std::string& path) {
+    if (pictureWriteFails)
+        throw FileError("Die Datei " + path + " konnte nicht geschrieben werden.");
+    savedPictures.push_back(path);
 }
 
 } // namespace kalmora

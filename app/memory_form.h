@@ -2,8 +2,10 @@
 // The in-memory form: the main window's controls as plain containers, with the
 // same behaviour the handlers rely on (a changed edit text raises the change
 // event). Used by the tests and by the command-line modes.
+#include "platform/airfoil_view.h"
 #include "platform/dialogs.h"
 #include "platform/form_view.h"
+#include "platform/plan_recording.h"
 #include "platform/recording.h"
 
 #include <array>
@@ -45,6 +47,12 @@ class MemoryForm : public FormView {
     void hideGeometryWindow() override { geometryVisible = false; }
     void closeMainWindow() override { mainClosed = true; }
     Canvas& geometryCanvas() override { return canvas; }
+    void saveGeometryPicture(const std::string& path) override;
+    void showAirfoilWindow(const AirfoilView& view) override {
+        airfoilWindow = view;
+        airfoilVisible = true;
+    }
+    void hideAirfoilWindow() override { airfoilVisible = false; }
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
     void beep() override { ++beeps; }
 
@@ -59,9 +67,13 @@ class MemoryForm : public FormView {
     int beeps = 0;
     bool aboutVisible = false;
     bool geometryVisible = false;
+    bool airfoilVisible = false;
+    AirfoilView airfoilWindow; // what the airfoil window showed last
     bool mainClosed = false;
     RadioId checkedRadio = RadioId::RadioButton1;
     RecordingCanvas canvas;
+    std::vector<std::string> savedPictures; // files written by saveGeometryPicture
+    bool pictureWriteFails = false;         // every picture file is unwritable
 
   private:
     struct Grid {
@@ -79,7 +91,7 @@ class MemoryForm : public FormView {
 
     EditChangeSink* sink_ = nullptr;
     std::array<std::string, 12> edits_;
-    std::array<std::string, 47> labels_;
+    std::array<std::string, kLabelCount + 1> labels_;
     std::array<Grid, 5> grids_;
 };
 
@@ -90,10 +102,25 @@ class ScriptedDialogs : public Dialogs {
     std::optional<std::string> openFile(DialogId id, const FileDialogRequest& req) override;
     std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) override;
     void printerSetup() override { ++printerSetups; }
+    // Takes the next of saveChangesAnswers; with none prepared it answers
+    // "Nein", so scripted sessions (the command-line modes) go on as before.
+    SaveChangesAnswer askSaveChanges(const std::string& question) override;
+    // The next paper answer, or the preset when none is queued.
+    std::optional<PaperSize> choosePaper(PaperSize preset) override {
+        paperRequests.push_back(preset);
+        if (paperAnswers.empty()) return preset;
+        const auto answer = paperAnswers.front();
+        paperAnswers.pop_front();
+        return answer;
+    }
 
     std::deque<std::optional<std::string>> answers;
+    std::deque<SaveChangesAnswer> saveChangesAnswers;
+    std::vector<std::string> questions; // every question asked
     std::vector<std::pair<DialogId, FileDialogRequest>> requests;
     int printerSetups = 0;
+    std::deque<std::optional<PaperSize>> paperAnswers;
+    std::vector<PaperSize> paperRequests;
 };
 
 class RecordingPrinter : public Printer {
@@ -106,6 +133,16 @@ class RecordingPrinter : public Printer {
     RecordingPageCanvas canvas;
     RecordingPageCanvas pdfCanvas; // the pages written as PDF
     std::vector<std::string> pdfPaths;
+    std::string outputFile() const override { return printerFile; }
+    std::string printerFile; // the chosen printer prints into this file
+    PlanSheets& planSheets() override { return planCanvas; }
+    PlanSheets& planPdf(const std::string& path) override {
+        planPdfPaths.push_back(path);
+        return planPdfCanvas;
+    }
+    RecordingPlanSheets planCanvas;
+    RecordingPlanSheets planPdfCanvas; // the building plan written as PDF
+    std::vector<std::string> planPdfPaths;
 };
 
 } // namespace kalmora

@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "airfoil/t_prof.h"
+#include "airfoil/thin_airfoil.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "output/messages.h"
@@ -87,9 +88,11 @@ void TForm1::FormCreate() {
 
     form_.setRadioChecked(RadioId::RadioButton1);
     Click1();
+    markModelSaved();
 }
 
 void TForm1::Ende2Click() {
+    if (!FormCloseQuery()) return;
     form_.closeMainWindow();
 }
 

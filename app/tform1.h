@@ -10,18 +10,27 @@
 // and the one airfoil object live here; nothing is computed in the front ends.
 #include "calc/model_state.h"
 #include "modelfile/model_file.h"
+#include "output/planform_drawing.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/form_view.h"
+#include "platform/plan_recording.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kalmora {
 
 class TProfil2;
+struct LatticeSurface;
+struct AirfoilView;
+namespace airfoil {
+struct ThinAirfoil;
+}
 
 // The thirty texts of the controls that a model file holds, in the file's order.
 ModelTexts CollectModelTexts(const FormView& form);
@@ -53,6 +62,11 @@ class TForm1 : public EditChangeSink {
     void Hilfe1Click();
     void Button3Click();
     void Form3Button1Click();
+    // "Bild speichern…" of the model-geometry window.
+    void Form3Button2Click();
+    // The main window is about to close (title bar or "Ende"): false keeps it
+    // open (the question about unsaved changes was cancelled).
+    bool FormCloseQuery();
 
     // ---- the calculation run ("Rechnen")
     void Button1MouseDown();
@@ -68,6 +82,9 @@ class TForm1 : public EditChangeSink {
     void ShowTailGeometry();
     void ShowNeutralPointPanel();
     void ComputeTrimTable();
+    // The vortex-lattice neutral point into model().latticeResult; a model the
+    // lattice cannot represent leaves its message there and stops nothing else.
+    void ComputeLatticeNeutralPoint(const LatticeSurface& wing, const LatticeSurface* tail);
 
     // ---- input editing
     void Edit1MouseDown();
@@ -96,8 +113,16 @@ class TForm1 : public EditChangeSink {
     void Edit9change();
     void Edit10change();
 
-    // ---- airfoil file
+    // ---- airfoil file and the airfoil window ("Profil")
     void Button2MouseDown();
+    // Menu item "Profil": shows the airfoil window.
+    void Profil1Click();
+    // "Exakte Werte übernehmen": the exact a0 and cm0 into Edit6 and Edit5.
+    void Form4Button1Click();
+    // "Schließen".
+    void Form4Button3Click();
+    // The content of the airfoil window for the current airfoil.
+    AirfoilView airfoilView() const;
 
     // ---- model files
     void Neu1Click();
@@ -113,15 +138,36 @@ class TForm1 : public EditChangeSink {
     void ErgebnisDrucken1Click();
     void AlsPDF1Click();
 
+    // ---- the full-size building plan
+    void BauplanDrucken1Click();
+    void BauplanPDF1Click();
+    void BauplanExportieren1Click();
+    // The plan as drawn from the current inputs, marked with the results when the
+    // last "Rechnen" completed on exactly these inputs. Raises with the message
+    // when nothing can be drawn.
+    std::vector<PlanItem> BuildingPlan() const;
+    // Date printed in the plan's title block (today when empty).
+    std::string planDate;
+
     // Read access for the front ends and tests.
     const ModelState& model() const { return model_; }
     ModelState& model() { return model_; }
     CalculatorField activeCalculatorField() const { return activeCalculatorField_; }
     const TProfil2* currentAirfoil() const { return currentAirfoil_.get(); }
+    // The exact thin-airfoil values of the current airfoil, if they could be
+    // computed.
+    const airfoil::ThinAirfoil* exactAirfoil() const { return exactAirfoil_.get(); }
     const std::string& modelFileName() const { return modelFileName_; }
     FormView& form() { return form_; }
 
+    // ---- unsaved changes
+    // Whether the thirty model texts differ from those last opened, saved or
+    // started with.
+    bool modelChanged() const;
+
   private:
+    // The texts the planform is drawn from (counts, tail distance, rib grids).
+    PlanformDrawingInput planformTexts() const;
     // The results page onto a printer's or a PDF file's page.
     void printResults(PageCanvas& page);
     void showGeometryColumn(int column, const PlanformGeometry& g);
@@ -130,6 +176,10 @@ class TForm1 : public EditChangeSink {
     int readSurfaceRibs(EditId countEdit, GridId grid, int maxCount, float& span);
     // Edit3 converted into modelData.tailDistance; returns the stored value.
     float convertTailDistance();
+    // The lattice line of the neutral-point panel and the spread between the
+    // given handbook neutral points and the lattice's.
+    void showLatticeLine(std::initializer_list<double> handbook, int npDecimals, double firstMargin,
+                         double secondMargin);
     // A count outside what the rib table holds, refused with its message.
     bool refuseTrapezoidCount();
     void writeCalculatorResult(EditId first, float a, EditId second, float b);
@@ -138,6 +188,11 @@ class TForm1 : public EditChangeSink {
     std::optional<char> ribGridKeyPress(GridId grid, char key);
     void writeModelFile(const std::string& path);
     void restoreRibRows();
+    // The texts now in the form count as saved.
+    void markModelSaved();
+    // Before a command that would discard changed texts: asks whether to save
+    // them first. True when the command may go on ("Nein", or "Ja" and saved).
+    bool confirmDiscardChanges();
 
     FormView& form_;
     Dialogs& dialogs_;
@@ -145,10 +200,16 @@ class TForm1 : public EditChangeSink {
     ModelState model_;
     CalculatorField activeCalculatorField_ = CalculatorField::None;
     std::unique_ptr<TProfil2> currentAirfoil_;
+    std::unique_ptr<airfoil::ThinAirfoil> exactAirfoil_;
+    std::string airfoilNote_;        // a note for the airfoil window after a command
     std::string modelFileName_;      // the file name of SaveDialog1
     std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
     // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.
     std::string offeredFileName_;
+    ModelTexts savedTexts_;          // the texts last opened, saved or started with
+    // The inputs of the last complete "Rechnen"; nothing after a failed one.
+    std::optional<PlanformDrawingInput> lastRunTexts_;
+    PaperSize planPaper_ = PaperSize::A4;
 };
 
 } // namespace kalmora

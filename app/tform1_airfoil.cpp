@@ -1,12 +1,33 @@
 #include "airfoil/t_prof.h"
+#include "airfoil/thin_airfoil.h"
 #include "app/tform1.h"
 #include "calc/number_text.h"
+#include "output/airfoil_drawing.h"
+#include "platform/airfoil_view.h"
+
+#include <cmath>
 
 namespace kalmora {
 
+namespace {
+
+// Beyond these differences the quick method is worth replacing.
+constexpr long double kA0Difference = 0.25L; // degrees
+constexpr long double kCm0Difference = 0.005L;
+
+std::string a0Text(long double v) {
+    return FormatFixed(v, 5, 3);
+}
+std::string cm0Text(long double v) {
+    return FormatFixed(v, 6, 4);
+}
+
+} // namespace
+
 // "Profildatei": load a coordinate file, evaluate it and show its name, cm0 and
 // a0. The three edits change only when everything went through; any error ends
-// the command with them as they were.
+// the command with them as they were. Then the airfoil window shows the section
+// and the exact values beside the quick ones.
 void TForm1::Button2MouseDown() {
     const auto path = dialogs_.openFile(
         DialogId::OpenDialog2,
@@ -15,17 +36,73 @@ void TForm1::Button2MouseDown() {
             ""});
     if (!path) return;
 
+    exactAirfoil_.reset();
+    airfoilNote_.clear();
     currentAirfoil_.reset();
     currentAirfoil_ = std::make_unique<TProfil2>();
     TProfil2& airfoil = *currentAirfoil_;
     if (airfoil.LoadCoordinates(*path) == LoadOutcome::TooManyNumbers) form_.beep();
     airfoil.Evaluate();
 
-    const std::string cm0 = FormatFixed(airfoil.zeroMomentCoefficient, 6, 4);
-    const std::string a0 = FormatFixed(airfoil.zeroLiftAngle, 5, 3);
+    const std::string cm0 = cm0Text(airfoil.zeroMomentCoefficient);
+    const std::string a0 = a0Text(airfoil.zeroLiftAngle);
     form_.setText(EditId::Edit4, airfoil.fileName);
     form_.setText(EditId::Edit5, cm0);
     form_.setText(EditId::Edit6, a0);
+
+    // The exact values are an addition: a contour they cannot be computed for
+    // still has its quick values.
+    try {
+        exactAirfoil_ =
+            std::make_unique<airfoil::ThinAirfoil>(airfoil::EvaluateThinAirfoil(airfoil.Points()));
+    } catch (const KalmoraError& e) {
+        airfoilNote_ = std::string("Die exakten Werte lassen sich nicht berechnen: ") + e.what();
+    }
+    form_.showAirfoilWindow(airfoilView());
+}
+
+AirfoilView TForm1::airfoilView() const {
+    AirfoilView v;
+    if (!currentAirfoil_) {
+        v.hint = "Noch keine Profildatei geladen: erst \u201eProfildatei\u201c w\u00e4hlen.";
+        return v;
+    }
+    const TProfil2& a = *currentAirfoil_;
+    v.fileName = a.fileName;
+    v.quickA0 = a0Text(a.zeroLiftAngle);
+    v.quickCm0 = cm0Text(a.zeroMomentCoefficient);
+    v.hint = airfoilNote_;
+    if (!exactAirfoil_) return v;
+    const airfoil::ThinAirfoil& e = *exactAirfoil_;
+    v.exactA0 = a0Text(e.zeroLiftAngle);
+    v.exactCm0 = cm0Text(e.zeroMomentCoefficient);
+    v.canApply = true;
+    DrawAirfoil(e, a.fileName, v.drawing);
+    const long double da = std::fabs(e.zeroLiftAngle - a.zeroLiftAngle);
+    const long double dm = std::fabs(e.zeroMomentCoefficient - a.zeroMomentCoefficient);
+    if (v.hint.empty() && (da > kA0Difference || dm > kCm0Difference))
+        v.hint = "Das Schnellverfahren weicht bei diesem Profil um " + FormatFixed(da, 0, 2) +
+                 "\u00b0 (a0) bzw. " + FormatFixed(dm, 0, 4) +
+                 " (cm0) von der Profiltheorie ab. Besser die exakten Werte verwenden: "
+                 "\u201eExakte Werte \u00fcbernehmen\u201c.";
+    return v;
+}
+
+void TForm1::Profil1Click() {
+    form_.showAirfoilWindow(airfoilView());
+}
+
+void TForm1::Form4Button1Click() {
+    if (!currentAirfoil_ || !exactAirfoil_) return;
+    form_.setText(EditId::Edit5, cm0Text(exactAirfoil_->zeroMomentCoefficient));
+    form_.setText(EditId::Edit6, a0Text(exactAirfoil_->zeroLiftAngle));
+    airfoilNote_ = "Die exakten Werte stehen jetzt in \u201eMomentenbeiwert (cm0)\u201c und "
+                   "\u201eNullauftriebswinkel (a0)\u201c.";
+    form_.showAirfoilWindow(airfoilView());
+}
+
+void TForm1::Form4Button3Click() {
+    form_.hideAirfoilWindow();
 }
 
 } // namespace kalmora

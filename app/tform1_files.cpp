@@ -126,6 +126,7 @@ constexpr const char* kSaveFilter = "Modelldatei(*.dam)|*.dam";
 } // namespace
 
 void TForm1::Neu1Click() {
+    if (!confirmDiscardChanges()) return;
     for (EditId id : {EditId::Edit1, EditId::Edit2, EditId::Edit3, EditId::Edit4, EditId::Edit5,
                       EditId::Edit6, EditId::Edit7})
         form_.setText(id, "");
@@ -145,9 +146,11 @@ void TForm1::Neu1Click() {
     // A new model has no file yet: "Speichern" must not overwrite the last one.
     modelFileName_.clear();
     offeredFileName_.clear();
+    markModelSaved();
 }
 
 void TForm1::ffnen1Click() {
+    if (!confirmDiscardChanges()) return;
     FileDialogRequest request;
     request.filter = kOpenFilter;
     request.filterIndex = 0; // the entry the user chose last time
@@ -166,8 +169,14 @@ void TForm1::openModelFile(const std::string& path) {
     // one, whose model the window no longer shows. "Speichern" then asks.
     modelFileName_.clear();
     offeredFileName_ = path;
-    restoreRibRows();
+    try {
+        restoreRibRows();
+    } catch (...) {
+        markModelSaved(); // the texts read count as opened
+        throw;
+    }
     modelFileName_ = path;
+    markModelSaved();
 }
 
 void TForm1::restoreRibRows() {
@@ -201,6 +210,7 @@ void TForm1::Speichernunter1Click() {
 
 void TForm1::writeModelFile(const std::string& path) {
     WriteModelFile(path, CollectModelTexts(form_));
+    markModelSaved();
 }
 
 } // namespace kalmora

@@ -47,14 +47,18 @@ void addCells(std::set<std::string>& out,
 
 } // namespace
 
-void TForm1::Zeichnen_FL() {
+PlanformDrawingInput TForm1::planformTexts() const {
     PlanformDrawingInput in;
     in.wingCount = form_.text(EditId::Edit1);
     in.tailCount = form_.text(EditId::Edit2);
     in.tailDistance = form_.text(EditId::Edit3);
     readGridCells(form_, GridId::StringGrid1, in.wingCells);
     readGridCells(form_, GridId::StringGrid2, in.tailCells);
-    DrawPlanform(in, model_, form_.geometryCanvas());
+    return in;
+}
+
+void TForm1::Zeichnen_FL() {
+    DrawPlanform(planformTexts(), model_, form_.geometryCanvas());
 }
 
 void TForm1::printResults(PageCanvas& page) {
@@ -78,6 +82,9 @@ void TForm1::printResults(PageCanvas& page) {
     in.russow = model_.neutralPoints.russow;
     // The range the table was computed for, not the one selected since.
     in.liftRange = model_.trimTableRange;
+    in.latticeSolved = model_.latticeResult.solved;
+    in.latticeNeutralPoint = model_.latticeResult.neutralPoint;
+    in.latticeFailure = model_.latticeResult.failure.value_or("");
     std::set<std::string> typed{Utf8Prefix(in.modelName, 68), in.airfoilName, in.cm0, in.a0,
                                 in.tailDistanceText};
     addCells(typed, in.wingCells);
@@ -88,6 +95,9 @@ void TForm1::printResults(PageCanvas& page) {
 
 void TForm1::ErgebnisDrucken1Click() {
     printResults(printer_.page());
+    // A printer that prints into a file writes it without a word of its own.
+    if (const std::string file = printer_.outputFile(); !file.empty())
+        form_.showMessage("Das Ergebnis wurde in die Datei " + file + " gedruckt.");
 }
 
 void TForm1::AlsPDF1Click() {
@@ -97,6 +107,16 @@ void TForm1::AlsPDF1Click() {
     const auto path = dialogs_.saveFile(DialogId::SaveDialog2, req);
     if (!path) return;
     printResults(printer_.pdfPage(*path));
+}
+
+void TForm1::Form3Button2Click() {
+    FileDialogRequest req;
+    req.filter = "PNG-Bild(*.png)|*.png|SVG-Grafik(*.svg)|*.svg";
+    req.filterIndex = 0; // the kind chosen last time
+    req.defaultExt = "png";
+    const auto path = dialogs_.saveFile(DialogId::SaveDialog3, req);
+    if (!path) return;
+    form_.saveGeometryPicture(*path);
 }
 
 } // namespace kalmora

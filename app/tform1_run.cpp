@@ -8,10 +8,13 @@
 #include "calc/number_text.h"
 #include "calc/planform_geometry.h"
 #include "calc/trim_table.h"
+#include "lattice/vortex_lattice.h"
 #include "output/messages.h"
 #include "output/rib_grid.h"
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace kalmora {
@@ -37,14 +40,25 @@ void TForm1::Button1MouseDown() {
 }
 
 void TForm1::RunCalculation() {
+    // The plan marks only what a complete run computed from the texts it read.
+    lastRunTexts_.reset();
     if (form_.text(EditId::Edit1).empty() || form_.text(EditId::Edit2).empty()) {
         form_.showMessage(kTooFewTrapezoids);
         return;
     }
     if (refuseTrapezoidCount()) return;
+    model_.latticeResult = {};
+    // The working rib table serves both surfaces in turn; the lattice needs both.
+    std::optional<LatticeSurface> wing, tail;
+    const auto surfaceOf = [this](double xOffset) {
+        const Planform& p = model_.planform;
+        return latticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
+                              p.ribSweep.data(), xOffset);
+    };
     try {
         ReadWingPlanform();
         checkRibSpans();
+        wing = surfaceOf(0);
         ComputePlanformGeometry(model_);
         ShowWingGeometry();
         // A tail ahead of the wing has no meaning here; refuse it before anything
@@ -54,7 +68,10 @@ void TForm1::RunCalculation() {
             return;
         }
         ReadTailPlanform();
-        if (model_.currentSurface == 0) checkRibSpans();
+        if (model_.currentSurface == 0) {
+            checkRibSpans();
+            tail = surfaceOf(model_.modelData.tailDistance);
+        }
         if (convertTailDistance() > 0) {
             ComputePlanformGeometry(model_);
             ShowTailGeometry();
@@ -64,9 +81,11 @@ void TForm1::RunCalculation() {
             ComputeNeutralPointAltenkirch(model_);
             ComputeNeutralPointRussow(model_);
         }
+        ComputeLatticeNeutralPoint(*wing, model_.modelData.tailDistance > 0 ? &*tail : nullptr);
         ShowTailGeometry();
         ShowNeutralPointPanel();
         if (convertTailDistance() > 0) ComputeTrimTable();
+        lastRunTexts_ = planformTexts();
     } catch (const std::exception&) {
         form_.showMessage(kInputError);
     }
@@ -188,6 +207,7 @@ void TForm1::ShowNeutralPointPanel() {
             form_.setCaption(kForwardCg[k], FormatFixed(n[k] - 0.08 * cw, 6, 1));
         for (int k = 0; k < 3; ++k)
             form_.setCaption(kRearCg[k], FormatFixed(n[k] - 0.16 * cw, 6, 1));
+        showLatticeLine({n[0], n[1], n[2]}, 1, 0.08, 0.16);
         return;
     }
     // A flying wing has one neutral point, shown in the first method's place.
@@ -201,6 +221,7 @@ void TForm1::ShowNeutralPointPanel() {
     form_.setCaption(kRearCgHeading, "Schwerpkt bei 8%");
     form_.setCaption(kForwardCg[0], FormatFixed(xw - 0.04 * cw, 6, 1));
     form_.setCaption(kRearCg[0], FormatFixed(xw - 0.08 * cw, 6, 1));
+    showLatticeLine({xw}, 2, 0.04, 0.08);
     // A flying wing has no trim table: blank SP, EWD and Stabi; the headings, Vx
     // and ReZahl of the last table stay.
     using namespace trim_grid;
@@ -208,6 +229,55 @@ void TForm1::ShowNeutralPointPanel() {
     form_.setSelection(g, kNoSelection);
     for (int row : {kCgRow, kDecalageRow, kMarginRow})
         for (int col = kFirstColumn; col <= kLastColumn; ++col) form_.setCell(g, col, row, "");
+}
+
+void TForm1::ComputeLatticeNeutralPoint(const LatticeSurface& wing, const LatticeSurface* tail) {
+    LatticeResult& r = model_.latticeResult;
+    r = {};
+    try {
+        const LatticeSolution s = SolveLattice(wing, tail);
+        r.neutralPoint = f32(s.neutralPoint);
+        r.liftSlope = f32(s.liftSlope);
+        r.panels = s.panels;
+        r.solved = true;
+    } catch (const LatticeError& e) {
+        r = {};
+        r.failure = e.what();
+    } catch (const ArithmeticError&) {
+        r = {};
+        r.failure = kLatticeUnsolvable;
+    }
+}
+
+void TForm1::showLatticeLine(std::initializer_list<double> handbook, int npDecimals,
+                             double firstMargin, double secondMargin) {
+    using namespace result_label;
+    const LatticeResult& r = model_.latticeResult;
+    if (!r.solved) {
+        for (LabelId l : {kLatticeNeutralPoint, kLatticeForwardCg, kLatticeRearCg})
+            form_.setCaption(l, " ");
+        form_.setCaption(kNeutralPointSpread, r.failure ? kLatticeRefused + *r.failure : "");
+        return;
+    }
+    const double cw = model_.wingGeometry.meanChord;
+    const double np = r.neutralPoint;
+    form_.setCaption(kLatticeNeutralPoint, FormatFixed(np, 6, npDecimals));
+    form_.setCaption(kLatticeForwardCg, FormatFixed(np - firstMargin * cw, 6, 1));
+    form_.setCaption(kLatticeRearCg, FormatFixed(np - secondMargin * cw, 6, 1));
+    // How far the methods disagree, in the unit the margins are given in.
+    double lo = np, hi = np;
+    for (double n : handbook) {
+        lo = std::min(lo, n);
+        hi = std::max(hi, n);
+    }
+    if (!(cw > 0)) {
+        form_.setCaption(kNeutralPointSpread, "");
+        return;
+    }
+    const double spread = (hi - lo) / cw * 100;
+    form_.setCaption(kNeutralPointSpread,
+                     std::string(handbook.size() > 1 ? kSpreadOfFour : kSpreadOfTwo) +
+                         FormatFixed(spread, 1, 1) + kSpreadUnit);
 }
 
 void TForm1::ComputeTrimTable() {

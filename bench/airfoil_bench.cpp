@@ -1,6 +1,11 @@
 // Reading and evaluating an airfoil coordinate file: a usual 160-point file and
-// the largest contour a file may hold (65535 points).
+// the largest contour a file may hold (65535 points); and the whole "Profildatei"
+// command with the exact values and the airfoil window's picture.
 #include "airfoil/t_prof.h"
+#include "airfoil/thin_airfoil.h"
+#include "app/headless_window.h"
+#include "output/airfoil_drawing.h"
+#include "platform/airfoil_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,5 +76,32 @@ void BM_Evaluate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Evaluate)->Arg(161)->Arg(65535)->Unit(benchmark::kMicrosecond);
+
+void BM_ExactValues(benchmark::State& state) {
+    const std::string path = writeNaca2412(static_cast<int>(state.range(0)), false);
+    kalmora::TProfil2 airfoil;
+    (void)airfoil.LoadCoordinates(path);
+    std::filesystem::remove(path);
+    for (auto _ : state) {
+        const auto exact = kalmora::airfoil::EvaluateThinAirfoil(airfoil.Points());
+        benchmark::DoNotOptimize(exact.zeroLiftAngle);
+    }
+}
+BENCHMARK(BM_ExactValues)->Arg(161)->Arg(65535)->Unit(benchmark::kMicrosecond);
+
+// "Profildatei" on the in-memory form: reading, the quick and the exact values,
+// the three fields and the airfoil window with its picture.
+void BM_AirfoilCommandWithWindow(benchmark::State& state) {
+    const std::string path = writeNaca2412(static_cast<int>(state.range(0)), false);
+    kalmora::HeadlessWindow w;
+    for (auto _ : state) {
+        w.dialogs.answers.push_back(path);
+        w.f.Button2MouseDown();
+        benchmark::DoNotOptimize(w.form.airfoilWindow.drawing.ops.size());
+    }
+    if (w.form.airfoilWindow.exactA0.empty()) state.SkipWithError("no exact values");
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_AirfoilCommandWithWindow)->Arg(161)->Arg(65535)->Unit(benchmark::kMicrosecond);
 
 } // namespace

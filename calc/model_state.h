@@ -4,6 +4,8 @@
 // start and overwritten, never cleared as a whole, by later commands.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace kalmora {
 
@@ -53,6 +55,16 @@ struct NeutralPoints {
     float russow = 0;     // mm
 };
 
+// The vortex-lattice neutral point of the last run. Reset when a run starts, so
+// neither "solved" nor a failure stands when the run stopped before the lattice.
+struct LatticeResult {
+    bool solved = false;
+    float neutralPoint = 0;             // mm from the wing root's leading edge
+    float liftSlope = 0;                // dCL/dα per radian, on the wing's area
+    std::int32_t panels = 0;            // panels of both halves
+    std::optional<std::string> failure; // why the lattice could not be solved (German)
+};
+
 struct AirfoilCoefficients {
     float cm0 = 0; // zero-lift moment coefficient
     float a0 = 0;  // zero-lift angle, degrees
@@ -70,6 +82,7 @@ struct ModelState {
     std::int32_t currentSurface = 0; // 1: results go to wingGeometry, 0: tailGeometry
     float reynoldsChord = 0;         // mm
     NeutralPoints neutralPoints;
+    LatticeResult latticeResult;
     AirfoilCoefficients airfoilCoefficients;
     float macLeadingEdge = 0; // mm, leading edge of the wing's mean chord
     // The range the trim table on screen was last filled for; the radio buttons

@@ -1,8 +1,9 @@
 // Any bytes as an airfoil coordinate file: reading, the layout and chord
-// corrections and the evaluation never crash, never leave a non-finite
-// coordinate, and fail only with the program's own errors.
+// corrections, the evaluation and the exact values never crash, never leave a
+// non-finite coordinate, and fail only with the program's own errors.
 #include "airfoil/coordinate_reader.h"
 #include "airfoil/t_prof.h"
+#include "airfoil/thin_airfoil.h"
 #include "calc/errors.h"
 
 #include <cmath>
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (reader.feed(bytes.substr(0, split))) reader.feed(bytes.substr(split));
         const airfoil::ContourText pieces = reader.finish();
         if (pieces.end != text.end || pieces.title != text.title ||
-            pieces.badToken != text.badToken || pieces.points.size() != text.points.size())
+            pieces.badToken != text.badToken || pieces.points.size() != text.points.size() ||
+            pieces.stopLine != text.stopLine || pieces.stopText != text.stopText)
             std::abort();
         for (std::size_t i = 0; i < text.points.size(); ++i)
             if (pieces.points[i].x != text.points[i].x || pieces.points[i].y != text.points[i].y)
@@ -38,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     auto points = text.points;
     airfoil::ReorderLednicer(points);
+    airfoil::TidyContour(points);
     airfoil::Normalise(points);
     airfoil::AlignChord(points);
     for (const auto& p : points)
@@ -50,6 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         airfoil.Evaluate();
         if (!std::isfinite(airfoil.zeroLiftAngle) || !std::isfinite(airfoil.zeroMomentCoefficient))
             std::abort();
+    } catch (const KalmoraError&) {
+    }
+    try {
+        const airfoil::ThinAirfoil exact = airfoil::EvaluateThinAirfoil(points);
+        if (!std::isfinite(exact.zeroLiftAngle) || !std::isfinite(exact.zeroMomentCoefficient))
+            std::abort();
+        for (const auto& p : exact.contour)
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) std::abort();
     } catch (const KalmoraError&) {
     }
     return 0;

@@ -9,6 +9,7 @@
 #include "tests/app/model_fixtures.h"
 #include "tests/support/non_finite.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -59,6 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     w.run(&TForm1::Button1MouseDown);
     if (!fixtures::nonFiniteTexts(fixtures::screenOf(w.form)).empty()) std::abort();
+    // The vortex lattice runs inside "Rechnen": solved means finite figures.
+    const LatticeResult& lattice = w.f.model().latticeResult;
+    if (lattice.solved && (!std::isfinite(lattice.neutralPoint) ||
+                           !std::isfinite(lattice.liftSlope) || lattice.panels <= 0))
+        std::abort();
 
     // The airfoil name's line typed into SP after the run, key by key through the
     // field's filter, as a user would.

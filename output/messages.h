@@ -23,6 +23,15 @@ inline constexpr const char* kNegativeTailDistance =
 // Inputs so large that a point of the picture leaves the integer pixel range.
 inline constexpr const char* kDrawingTooLarge = "Die Eingabewerte sind zu groß für die Zeichnung.";
 
+// The building plan needs at least the wing.
+inline constexpr const char* kPlanWingCount =
+    "Für den Bauplan muss der Flügel 1 bis 4 Trapeze haben.";
+inline constexpr const char* kPlanEmpty =
+    "Der Bauplan wäre leer: Spannweite und Profiltiefen des Flügels fehlen.";
+// Coordinates this far out are typing errors, and no file or printer wants them.
+inline constexpr const char* kPlanTooLarge =
+    "Der Bauplan wäre größer als 100 m. Bitte die Eingabewerte prüfen.";
+
 inline constexpr const char* kOutOfMemory = "Zu wenig Arbeitsspeicher";
 inline constexpr const char* kHelpText = "Hilfe: Siehe ReadMe-Dokument";
 
@@ -32,6 +41,15 @@ inline constexpr const char* kRibRowNames[] = {"Wurzel", "Endrippe", "Knick1", "
 constexpr const char* RibRowName(int row) {
     return kRibRowNames[row - 1];
 }
+
+// The vortex-lattice line of the neutral-point panel and the printout: its row
+// name, and the words before the reason when the lattice refuses a model.
+inline constexpr const char* kLatticeRowName = "nach Wirbelgitter";
+inline constexpr const char* kLatticeRefused = "Wirbelgitter nicht möglich: ";
+// The spread of the neutral points, in percent of the wing's mean chord.
+inline constexpr const char* kSpreadOfFour = "Streuung der vier Neutralpunkte: ";
+inline constexpr const char* kSpreadOfTwo = "Unterschied der beiden Neutralpunkte: ";
+inline constexpr const char* kSpreadUnit = " % der mittleren Flügeltiefe";
 
 // Names of the trim table's rows (column 0 of StringGrid4), from row 0.
 inline constexpr const char* kTrimRowNames[] = {"ca", "SP", "EWD", "Stabi", "Vx", "ReZahl"};

@@ -77,6 +77,7 @@ void drawSurface(const Planform& p, int n, double depth, double s, Canvas& canva
 } // namespace
 
 void DrawPlanform(const PlanformDrawingInput& in, ModelState& model, Canvas& canvas) {
+    canvas.beginPicture();
     canvas.setFillColor(kWhite);
     canvas.fillRect(1, 1, 1057, 689);
     canvas.setPenColor(kBlack);

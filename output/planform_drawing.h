@@ -19,6 +19,7 @@ struct PlanformDrawingInput {
     std::string tailDistance; // Edit3, mm
     WingRibCells wingCells;   // StringGrid1
     TailRibCells tailCells;   // StringGrid2
+    bool operator==(const PlanformDrawingInput&) const = default;
 };
 
 // Size of the drawing area in pixels.

@@ -5,8 +5,10 @@
 #include "calc/number_text.h"
 #include "output/messages.h"
 
+#include <algorithm>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace kalmora {
 
@@ -25,6 +27,19 @@ std::string Utf8Prefix(const std::string& text, std::size_t count) {
 namespace {
 
 constexpr int kLeft = 200;
+
+// The title font is fixed-pitch: a character is about 0.53 of the font height
+// wide. From x = 200, 38 characters at height 80 and 68 at height 44 end at
+// about 1800, inside the 190 mm that an A4 page prints on.
+constexpr std::size_t kTitleFullSizeChars = 38;
+constexpr std::size_t kTitleMaxChars = 68;
+constexpr int kSmallTitleHeight = 44;
+
+std::size_t utf8Length(const std::string& text) {
+    std::size_t chars = 0;
+    for (char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return chars;
+}
 constexpr int lineY(int line) {
     return 100 + 50 * line;
 }
@@ -35,7 +50,11 @@ constexpr int kTrimX[6] = {460, 640, 815, 990, 1168, 1345};
 class Page {
   public:
     explicit Page(PageCanvas& c) : c_(c) {}
-    void title() { form(80, {true, true}); }
+    // A title longer than kTitleFullSizeChars characters is printed smaller,
+    // so that the longest name ends inside the printable width of A4.
+    void title(std::size_t chars) {
+        form(chars > kTitleFullSizeChars ? kSmallTitleHeight : 80, {true, true});
+    }
     void heading() { form(48, {true, false}); }
     void body() { form(40, {false, false}); }
     void text(int line, int x, std::string_view t) { c_.textOut(x, lineY(line), t); }
@@ -98,8 +117,9 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
     canvas.setTextBackground(kWhite);
     Page page(canvas);
 
-    page.title();
-    page.text(0, kLeft, Utf8Prefix(in.modelName, 68));
+    const std::string name = Utf8Prefix(in.modelName, kTitleMaxChars);
+    page.title(utf8Length(name));
+    page.text(0, kLeft, name);
 
     page.heading();
     page.text(3, kLeft, "Flügel");
@@ -170,6 +190,27 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
     page.text(33, 1025, c);
     page.text(33, 1200, "SP(8%)");
     page.text(33, 1380, d);
+    // The vortex lattice beside the handbook methods, with how far all of them
+    // spread in percent of the wing's mean chord.
+    page.text(34, kLeft, kLatticeRowName);
+    if (in.latticeSolved) {
+        const double np = in.latticeNeutralPoint;
+        page.text(34, 600, fixed(in.latticeNeutralPoint, 2));
+        double lo = np, hi = np;
+        const std::vector<double> handbook =
+            withTail ? std::vector<double>{in.schenk, in.altenkirch, in.russow}
+                     : std::vector<double>{in.wingNeutralPoint};
+        for (double n : handbook) {
+            lo = std::min(lo, n);
+            hi = std::max(hi, n);
+        }
+        if (mac > 0)
+            page.text(34, 850,
+                      "Streuung " + FormatFixed((hi - lo) / mac * 100, 1, 1) +
+                          " % der Flügeltiefe");
+    } else if (!in.latticeFailure.empty()) {
+        page.text(34, 600, in.latticeFailure);
+    }
 
     if (withTail) {
         // The sentence and the "ca" lines name the lift coefficients the table

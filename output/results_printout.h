@@ -35,6 +35,9 @@ struct ResultsPageInput {
     float wingMeanChord = 0;                      // mm
     float schenk = 0, altenkirch = 0, russow = 0; // model neutral points, mm
     std::int32_t liftRange = 0;                   // offset of the trim table's lift coefficients
+    bool latticeSolved = false;                   // the last run solved the vortex lattice
+    float latticeNeutralPoint = 0;                // mm
+    std::string latticeFailure;                   // why it could not, or empty
 };
 
 // Prints the page: portrait, one job, page units of 0.1 mm. A negative tail

@@ -18,6 +18,9 @@ inline constexpr Rgb kRed{255, 0, 0};
 class Canvas {
   public:
     virtual ~Canvas() = default;
+    // A new picture begins: what was drawn before will be covered. Surfaces
+    // that keep the picture's commands start a new list here.
+    virtual void beginPicture() {}
     virtual void setFillColor(Rgb c) = 0;
     // Fills [x1, x2) x [y1, y2): right and bottom edge excluded.
     virtual void fillRect(int x1, int y1, int x2, int y2) = 0;
@@ -26,6 +29,13 @@ class Canvas {
     virtual void moveTo(int x, int y) = 0;
     // Line from the current position; the end pixel is left unset.
     virtual void lineTo(int x, int y) = 0;
+    // Text in the pen colour, its top-left corner at (x, y), in the window's
+    // font. Surfaces that show no text leave it out.
+    virtual void textOut(int x, int y, std::string_view text) {
+        (void)x;
+        (void)y;
+        (void)text;
+    }
 };
 
 struct FontStyle {

@@ -20,12 +20,12 @@ enum class EditId {
 };
 inline constexpr int kEditCount = 11;
 
-// Label1 .. Label46; StaticText1 is fixed and never written, so it has no id.
+// Label1 .. Label51; StaticText1 is fixed and never written, so it has no id.
 enum class LabelId : int {};
 constexpr LabelId Label(int n) {
     return static_cast<LabelId>(n);
 }
-inline constexpr int kLabelCount = 46;
+inline constexpr int kLabelCount = 51;
 
 // The labels the calculation run writes, by role. The three methods go in the
 // order Schenk, Altenkirch, Rußow.
@@ -41,12 +41,21 @@ inline constexpr LabelId kLiftRange = Label(26); // the range the trim table sho
 inline constexpr LabelId kRelativeTailArea = Label(35);
 inline constexpr LabelId kFlyingWing = Label(36);    // "( Nurflügel )" or empty
 inline constexpr LabelId kReynoldsChord = Label(46); // mm, the chord of the Reynolds numbers
+// The vortex-lattice line under "nach Russow": its fixed title, its neutral
+// point and the CGs under the two headings, and below it the spread of the
+// panel's neutral points or why the lattice refused the model.
+inline constexpr LabelId kLatticeRowTitle = Label(47); // "nach Wirbelgitter"
+inline constexpr LabelId kLatticeNeutralPoint = Label(48);
+inline constexpr LabelId kLatticeForwardCg = Label(49);
+inline constexpr LabelId kLatticeRearCg = Label(50);
+inline constexpr LabelId kNeutralPointSpread = Label(51);
 
 // Every result label in the form's numbering, as the report lists them.
 inline constexpr LabelId kAll[] = {
-    kNeutralPoint[0], kNeutralPoint[1], kNeutralPoint[2],  kForwardCg[0],  kForwardCg[1],
-    kForwardCg[2],    kLiftRange,       kForwardCgHeading, kRearCgHeading, kRearCg[0],
-    kRearCg[1],       kRearCg[2],       kRelativeTailArea, kFlyingWing,    kReynoldsChord};
+    kNeutralPoint[0],     kNeutralPoint[1],  kNeutralPoint[2],  kForwardCg[0],      kForwardCg[1],
+    kForwardCg[2],        kLiftRange,        kForwardCgHeading, kRearCgHeading,     kRearCg[0],
+    kRearCg[1],           kRearCg[2],        kRelativeTailArea, kFlyingWing,        kReynoldsChord,
+    kLatticeNeutralPoint, kLatticeForwardCg, kLatticeRearCg,    kNeutralPointSpread};
 } // namespace result_label
 
 enum class GridId { StringGrid1 = 1, StringGrid2, StringGrid3, StringGrid4 };

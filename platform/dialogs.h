@@ -1,6 +1,9 @@
 #pragma once
 // File and printer dialogs of the main window. Each returns the chosen path, or
 // nothing when the user cancelled.
+#include "calc/errors.h"
+#include "platform/plan_canvas.h"
+
 #include <optional>
 #include <string>
 
@@ -15,8 +18,21 @@ struct FileDialogRequest {
     std::string fileName;   // preset file name
 };
 
-// SaveDialog2: the PDF file of the results page.
-enum class DialogId { OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2 };
+// SaveDialog2: the PDF file of the results page; SaveDialog3: the planform
+// picture of the model-geometry window. PlanPdfDialog and PlanExportDialog: the
+// building plan as PDF, and as SVG or DXF.
+enum class DialogId {
+    OpenDialog1,
+    SaveDialog1,
+    OpenDialog2,
+    SaveDialog2,
+    SaveDialog3,
+    PlanPdfDialog,
+    PlanExportDialog
+};
+
+// The answer to the question whether to save unsaved changes first.
+enum class SaveChangesAnswer { Yes, No, Cancel };
 
 class Dialogs {
   public:
@@ -25,6 +41,10 @@ class Dialogs {
     virtual std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) = 0;
     // "Drucker einstellen": the choice holds until the program ends.
     virtual void printerSetup() = 0;
+    // The question with "Ja", "Nein" and "Abbrechen", caption "Kalmora", modal.
+    virtual SaveChangesAnswer askSaveChanges(const std::string& question) = 0;
+    // The paper of the building plan, `preset` offered first; nothing when cancelled.
+    virtual std::optional<PaperSize> choosePaper(PaperSize preset) { return preset; }
 };
 
 // The printer: hands out the page canvas of the printer currently chosen.
@@ -34,6 +54,14 @@ class Printer {
     virtual PageCanvas& page() = 0;
     // A page canvas that writes one page as a PDF file at `path` instead.
     virtual PageCanvas& pdfPage(const std::string& path) = 0;
+    // The file that page() writes to when the chosen printer prints into a
+    // file; empty for a real printer.
+    virtual std::string outputFile() const { return {}; }
+    // The building plan's sheets on the chosen printer, and as a PDF file at `path`.
+    virtual PlanSheets& planSheets() { throw KalmoraError("Kein Drucker verfügbar."); }
+    virtual PlanSheets& planPdf(const std::string& path) {
+        throw FileError("Die Datei \"" + path + "\" kann nicht geschrieben werden.");
+    }
 };
 
 } // namespace kalmora

@@ -10,6 +10,7 @@
 namespace kalmora {
 
 class Canvas;
+struct AirfoilView;
 
 // Receives the change events that the form raises when an edit's text changes.
 class EditChangeSink {
@@ -65,6 +66,12 @@ class FormView {
     virtual void closeMainWindow() = 0;
     // The drawing surface of the model-geometry window (735 x 689 pixels).
     virtual Canvas& geometryCanvas() = 0;
+    // Writes the picture shown there into a file, SVG for a name ending in
+    // ".svg", PNG otherwise; raises a FileError when it cannot be written.
+    virtual void saveGeometryPicture(const std::string& path) = 0;
+    // The airfoil window ("Profil"): shows it with this content, or hides it.
+    virtual void showAirfoilWindow(const AirfoilView& view) = 0;
+    virtual void hideAirfoilWindow() = 0;
 
     // Modal message box, caption "Kalmora", one OK button.
     virtual void showMessage(std::string_view text) = 0;

@@ -16,18 +16,37 @@ struct CanvasOp {
     bool operator==(const CanvasOp&) const = default;
 };
 
+// A text written onto a canvas, in the pen colour of that moment.
+struct CanvasText {
+    int x = 0, y = 0;
+    std::string text;
+    Rgb color{};
+    bool operator==(const CanvasText&) const = default;
+};
+
 class RecordingCanvas : public Canvas {
   public:
     void setFillColor(Rgb c) override { ops.push_back({CanvasOp::FillColor, 0, 0, 0, 0, c}); }
     void fillRect(int x1, int y1, int x2, int y2) override {
         ops.push_back({CanvasOp::FillRect, x1, y1, x2, y2, {}});
     }
-    void setPenColor(Rgb c) override { ops.push_back({CanvasOp::PenColor, 0, 0, 0, 0, c}); }
+    void setPenColor(Rgb c) override {
+        ops.push_back({CanvasOp::PenColor, 0, 0, 0, 0, c});
+        pen_ = c;
+    }
     void setPenSolid() override { ops.push_back({CanvasOp::PenSolid, 0, 0, 0, 0, {}}); }
     void moveTo(int x, int y) override { ops.push_back({CanvasOp::MoveTo, x, y, 0, 0, {}}); }
     void lineTo(int x, int y) override { ops.push_back({CanvasOp::LineTo, x, y, 0, 0, {}}); }
+    // Texts are kept apart from the lines; a picture shows them over its lines.
+    void textOut(int x, int y, std::string_view text) override {
+        texts.push_back({x, y, std::string(text), pen_});
+    }
 
     std::vector<CanvasOp> ops;
+    std::vector<CanvasText> texts;
+
+  private:
+    Rgb pen_{};
 };
 
 struct PageText {

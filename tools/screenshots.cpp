@@ -8,6 +8,8 @@
 // Usage: kalmora_screenshots MODEL.dam AIRFOIL.dat SP OUTDIR
 #include "app/i18n.h"
 #include "app/memory_form.h"
+#include "app/qt/geometry_window.h"
+#include "app/qt/image_canvas.h"
 #include "app/qt/language.h"
 #include "app/qt/main_window.h"
 #include "app/qt/painter_canvas.h"
@@ -250,15 +252,15 @@ int main(int argc, char** argv) {
     // "Rechnen".
     press(widget("Button1"));
     savePng(window.grab(), QStringLiteral("hauptfenster.png"));
-    savePng(client->grab(QRect(460, 180, 561, 122)), QStringLiteral("neutralpunkt.png"));
-    savePng(client->grab(QRect(460, 300, 600, 240)), QStringLiteral("tabelle.png"));
+    savePng(client->grab(QRect(460, 180, 561, 154)), QStringLiteral("neutralpunkt.png"));
+    savePng(client->grab(QRect(460, 332, 600, 240)), QStringLiteral("tabelle.png"));
 
     // A centre of gravity into "Schwerpunkt".
     auto* sp = window.findChild<QLineEdit*>(QStringLiteral("Edit8"));
     QTest::mouseClick(sp, Qt::LeftButton);
     QTest::keyClicks(sp, QString::fromLocal8Bit(argv[3]));
     QApplication::processEvents();
-    savePng(client->grab(QRect(460, 550, 561, 50)), QStringLiteral("einzelwerte.png"));
+    savePng(client->grab(QRect(460, 582, 561, 50)), QStringLiteral("einzelwerte.png"));
 
     // "Modellgeometrie".
     press(widget("Button3"));

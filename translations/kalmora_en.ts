@@ -916,6 +916,14 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>Spread of the four neutral points: %s % of the mean chord</translation>
     </message>
     <message>
+        <source>der Bauplan zeigt nur Umrisse und Rippen</source>
+        <translation>the building plan shows only outlines and ribs</translation>
+    </message>
+    <message>
+        <source>Streuung %s % der Flügeltiefe</source>
+        <translation>Spread %s % of the mean chord</translation>
+    </message>
+    <message>
         <source>Unterschied der beiden Neutralpunkte: %s % der mittleren Flügeltiefe</source>
         <translation>Difference of the two neutral points: %s % of the mean chord</translation>
     </message>

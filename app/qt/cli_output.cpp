@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace kalmora::qt {
 
@@ -84,6 +85,41 @@ int writeResultsPdfAs(OutputSession& s) {
 int writeResultsPdf(OutputSession& s, const QString& output) {
     s.dialogs.answers.push_back(QFile::encodeName(output).toStdString());
     return writeResultsPdfAs(s);
+}
+
+int writePlan(OutputSession& s, const std::string& output, PaperSize paper) {
+    std::string suffix = output.substr(std::min(output.size(), output.rfind('.') + 1));
+    for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool pdf = suffix == "pdf";
+    if (!pdf && suffix != "svg" && suffix != "dxf") {
+        std::fprintf(stderr, "kalmora: die Ausgabedatei muss auf .pdf, .svg oder .dxf enden "
+                             "(siehe kalmora --help)\n");
+        return 2;
+    }
+    s.run(&TForm1::Button1MouseDown);
+    const std::vector<std::string> runMessages = std::move(s.form.messages);
+    s.form.messages.clear();
+    s.dialogs.answers.push_back(output);
+    if (pdf) {
+        s.dialogs.paperAnswers.push_back(paper);
+        s.run(&TForm1::BauplanPDF1Click);
+    } else {
+        s.run(&TForm1::BauplanExportieren1Click);
+    }
+    const bool planFailed = !s.form.messages.empty();
+    // A run that failed still leaves a plan of outlines and ribs; say so.
+    for (const std::string& m : runMessages) {
+        std::string note = visibleText(tr(m));
+        if (!planFailed) note += " (" + tr("der Bauplan zeigt nur Umrisse und Rippen") + ")";
+        std::fprintf(stderr, "kalmora: %s\n", note.c_str());
+    }
+    return reportMessages(s.form) ? 1 : 0;
+}
+
+int runPlan(const std::string& output, const std::string& modelFile, PaperSize paper) {
+    OutputSession s;
+    if (!openModel(s, modelFile)) return 1;
+    return writePlan(s, output, paper);
 }
 
 int runDrawing(const std::string& modelFile, const std::string& output) {

@@ -15,6 +15,8 @@ namespace kalmora::qt {
 int runDrawing(const std::string& modelFile, const std::string& output);
 // `kalmora --pdf OUT.pdf FILE.dam`
 int runPdf(const std::string& output, const std::string& modelFile);
+// `kalmora --plan OUT.pdf|OUT.svg|OUT.dxf FILE.dam [--paper A4|A3|Letter]`
+int runPlan(const std::string& output, const std::string& modelFile, PaperSize paper);
 
 // The pages of an output session: real PDF files.
 struct PdfPages {
@@ -32,5 +34,8 @@ struct OutputSession : PdfPages, HeadlessWindow {
 // reports failures on stderr.
 int writeDrawing(OutputSession& s, const QString& output);
 int writeResultsPdf(OutputSession& s, const QString& output);
+// "Rechnen", then the building plan; a run that fails leaves a plan of outlines
+// and ribs, with the run's message as a note on stderr.
+int writePlan(OutputSession& s, const std::string& output, PaperSize paper);
 
 } // namespace kalmora::qt

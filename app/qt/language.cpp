@@ -1,11 +1,7 @@
 #include "app/qt/language.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QSettings>
-#include <QTranslator>
-
-#include <memory>
 
 namespace kalmora::qt {
 
@@ -22,17 +18,6 @@ const QString kLanguageKey = QStringLiteral("language");
 QString trq(std::string_view german) {
     const std::string t = tr(german);
     return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
-
-void installQtTranslations(Language language) {
-    static std::unique_ptr<QTranslator> installed;
-    if (installed) QCoreApplication::removeTranslator(installed.get());
-    installed = std::make_unique<QTranslator>();
-    const QString name =
-        language == Language::English ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_de");
-    // Without the file (qt6-translations-l10n missing) Qt keeps its English texts.
-    if (installed->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(installed.get());
 }
 
 std::optional<Language> rememberedLanguage() {

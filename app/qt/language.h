@@ -2,6 +2,7 @@
 // The language of the window: Qt's own dialog texts, and the choice the "Sprache"
 // menu remembers.
 #include "app/i18n.h"
+#include "app/qt/qt_translations.h"
 
 #include <QString>
 
@@ -14,7 +15,10 @@ QString trq(std::string_view german);
 
 // Loads Qt's own texts (buttons of message boxes, file and printer dialogs) in
 // the language, replacing those loaded before.
-void installQtTranslations(Language language);
+inline void installQtTranslations(Language language) {
+    const std::string_view code = languageCode(language);
+    installQtTranslations(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
+}
 
 // The language the "Sprache" menu chose last time, if any (QSettings).
 std::optional<Language> rememberedLanguage();

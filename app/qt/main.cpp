@@ -7,7 +7,9 @@
 #include "app/qt/language.h"
 #include "app/qt/main_window.h"
 #include "app/qt/qt_platform.h"
+#include "app/qt/qt_translations.h"
 #include "kalmora_version.h"
+#include "output/plan_sheets.h"
 
 #include <QApplication>
 
@@ -48,9 +50,9 @@ int runRendering(const CommandLine& line, char* program) {
     case Mode::Pdf:
         return kalmora::qt::runPdf(line.pdf, line.files.front());
     default:
-        // The building plan comes with its own module; until then, say so.
-        std::fprintf(stderr, "kalmora: --plan ist noch nicht verfügbar\n");
-        return 1;
+        return kalmora::qt::runPlan(
+            line.plan, line.files.front(),
+            kalmora::ParsePaperSize(line.paper).value_or(kalmora::PaperSize::A4));
     }
 }
 
@@ -64,8 +66,8 @@ int runWindow(const CommandLine& line, char* program) {
     }
     QtArgs args(program);
     QApplication app(args.argc, args.argv);
+    // No display name: Qt would append it to every window's caption.
     QApplication::setApplicationName(QStringLiteral("Kalmora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kalmora"));
     QApplication::setApplicationVersion(QStringLiteral(KALMORA_VERSION));
 
     // The window's language: --lang, else what "Sprache" chose last, else the system's.

@@ -1,285 +1,29 @@
 #include "app/qt/main_window.h"
 
 #include "app/form_table.h"
+#include "app/qt/about_box.h"
+#include "app/qt/airfoil_window.h"
+#include "app/qt/form_button.h"
+#include "app/qt/form_edit.h"
+#include "app/qt/form_grid.h"
+#include "app/qt/geometry_window.h"
+#include "app/qt/image_canvas.h"
 #include "app/qt/language.h"
-#include "app/qt/painter_canvas.h"
 #include "app/qt/safe_file.h"
-#include "app/qt/widgets.h"
+#include "app/qt/window_builder.h"
+#include "calc/errors.h"
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
+#include <QCloseEvent>
 #include <QFileInfo>
-#include <QFrame>
-#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QRadioButton>
-#include <QScreen>
-
-#include <limits>
 
 namespace kalmora::qt {
-
-namespace {
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-// Texts shown in the window are kept in German beside the widget (the property
-// or item role below) and shown translated, so a change of language can show
-// them anew and the handlers read back what they wrote.
-const char* const kSourceProperty = "kalmoraSource";
-constexpr int kSourceRole = Qt::UserRole + 1;
-constexpr int kShownRole = Qt::UserRole + 2; // the translation shown for it
-
-void setSourceText(QWidget* w, std::string_view german) {
-    w->setProperty(kSourceProperty, qs(german));
-    if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(trq(german));
-    else if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(trq(german));
-}
-
-// Shows the German texts of a window's labels and buttons in the current language.
-void retranslateWidgets(WindowId window, const QMap<QString, QWidget*>& widgets) {
-    for (QWidget* w : widgets) {
-        const QVariant source = w->property(kSourceProperty);
-        if (!source.isValid()) continue;
-        setSourceText(w, source.toString().toStdString());
-        const ControlDesc* c = nullptr;
-        for (const ControlDesc& d : controlTable())
-            if (d.window == window && qs(d.name) == w->objectName()) c = &d;
-        if (c && (c->width == 0 || c->height == 0)) {
-            const int width = w->width();
-            w->adjustSize();
-            if (c->width > 0) w->resize(width, w->height());
-        }
-    }
-}
-
-QColor qc(Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
-
-QFont fontFor(const WindowDesc& w, const ControlDesc& c) {
-    QFont f(qs(w.fontName));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(c.fontPx > 0 ? c.fontPx : w.fontPx);
-    f.setBold(c.bold);
-    f.setUnderline(c.underline);
-    return f;
-}
-
-// Creates the widgets of one window from the form table.
-void buildWindow(WindowId id, QWidget* parent, QMap<QString, QWidget*>& out) {
-    const WindowDesc& w = findWindow(id);
-    for (const ControlDesc& c : controlTable()) {
-        if (c.window != id) continue;
-        QWidget* host = c.parent.empty() ? parent : out.value(qs(c.parent), parent);
-        QWidget* widget = nullptr;
-        switch (c.kind) {
-        case ControlKind::Label:
-        case ControlKind::StaticText: {
-            auto* l = new QLabel(host);
-            if (c.color) {
-                QPalette p = l->palette();
-                p.setColor(QPalette::WindowText, qc(*c.color));
-                l->setPalette(p);
-            }
-            if (c.width > 0) {
-                l->setWordWrap(true);
-                l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            }
-            widget = l;
-            break;
-        }
-        case ControlKind::Edit: {
-            auto* e = new KEdit(qs(c.caption), host);
-            // A model name may be longer than QLineEdit's 32767 characters;
-            // a cut text would be saved cut.
-            e->setMaxLength(std::numeric_limits<int>::max());
-            if (c.color) {
-                QPalette p = e->palette();
-                p.setColor(QPalette::Base, qc(*c.color));
-                e->setPalette(p);
-            }
-            widget = e;
-            break;
-        }
-        case ControlKind::Grid: {
-            auto* g = new KGrid(c.cols, c.rows, host);
-            if (c.name == "StringGrid3") g->setFixedColumns(2);
-            for (int col = 0; col < c.cols; ++col)
-                g->setColumnWidth(col, defaultColumnWidth(c.name));
-            const bool scroll = c.name == "StringGrid1";
-            g->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-            g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            g->horizontalHeader()->setSectionsMovable(false);
-            widget = g;
-            break;
-        }
-        case ControlKind::Button:
-            widget = new KButton(QString(), host);
-            break;
-        case ControlKind::RadioButton:
-            widget = new QRadioButton(host);
-            break;
-        case ControlKind::Shape: {
-            auto* f = new QFrame(host);
-            f->setAutoFillBackground(true);
-            QPalette p = f->palette();
-            p.setColor(QPalette::Window, qc(c.color.value_or(kGrey)));
-            f->setPalette(p);
-            widget = f;
-            break;
-        }
-        case ControlKind::PaintBox:
-            widget = new PaintBox(c.width, c.height, host);
-            break;
-        case ControlKind::Panel: {
-            auto* f = new QFrame(host);
-            f->setFrameStyle(QFrame::Panel | QFrame::Raised);
-            f->setLineWidth(2);
-            widget = f;
-            break;
-        }
-        case ControlKind::Image: {
-            auto* l = new QLabel(host);
-            l->setPixmap(QApplication::windowIcon().pixmap(c.width, c.height));
-            l->setScaledContents(true);
-            widget = l;
-            break;
-        }
-        }
-        widget->setObjectName(qs(c.name));
-        if (c.kind == ControlKind::Label || c.kind == ControlKind::StaticText ||
-            c.kind == ControlKind::Button || c.kind == ControlKind::RadioButton)
-            setSourceText(widget, c.caption);
-        widget->setFont(fontFor(w, c));
-        if (c.width > 0 && c.height > 0) {
-            widget->setGeometry(c.x, c.y, c.width, c.height);
-        } else {
-            widget->adjustSize();
-            widget->move(c.x, c.y);
-            if (c.width > 0) widget->resize(c.width, widget->height());
-        }
-        if (c.handCursor) widget->setCursor(Qt::PointingHandCursor);
-        out.insert(qs(c.name), widget);
-    }
-}
-
-} // namespace
-
-void ImageCanvas::setFillColor(Rgb c) {
-    fill_ = c;
-    record_.setFillColor(c);
-}
-
-void ImageCanvas::setPenColor(Rgb c) {
-    pen_ = c;
-    record_.setPenColor(c);
-}
-
-void ImageCanvas::fillRect(int x1, int y1, int x2, int y2) {
-    const QSize size = box_.image().size();
-    if (x1 <= 1 && y1 <= 1 && x2 >= size.width() && y2 >= size.height()) {
-        // A new picture: everything before is covered.
-        record_.ops.clear();
-        record_.setPenColor(pen_);
-        record_.moveTo(x_, y_);
-        record_.setFillColor(fill_);
-    }
-    record_.fillRect(x1, y1, x2, y2);
-    QPainter p(&box_.image());
-    PainterCanvas c(p);
-    c.setFillColor(fill_);
-    c.fillRect(x1, y1, x2, y2);
-    box_.update();
-}
-
-void ImageCanvas::moveTo(int x, int y) {
-    record_.moveTo(x, y);
-    x_ = x;
-    y_ = y;
-}
-
-void ImageCanvas::lineTo(int x, int y) {
-    record_.lineTo(x, y);
-    QPainter p(&box_.image());
-    PainterCanvas c(p);
-    c.setPenColor(pen_);
-    c.moveTo(x_, y_);
-    c.lineTo(x, y);
-    x_ = x;
-    y_ = y;
-    box_.update();
-}
-
-AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-    const WindowDesc& w = findWindow(WindowId::AboutBox1);
-    setObjectName(qs(w.name));
-    setFixedSize(w.width, w.height);
-    setModal(false);
-    buildWindow(WindowId::AboutBox1, this, widgets);
-    retranslate();
-    okButton = qobject_cast<QPushButton*>(widgets.value(QStringLiteral("OKButton")));
-    okButton->setDefault(true);
-    okButton->setAutoDefault(true);
-}
-
-GeometryWindow::GeometryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    const WindowDesc& w = findWindow(WindowId::Form3);
-    setObjectName(qs(w.name));
-    resize(w.width, w.height);
-    move(71, 62);
-    buildWindow(WindowId::Form3, this, widgets);
-    retranslate();
-    paintBox = static_cast<PaintBox*>(widgets.value(QStringLiteral("PaintBox1")));
-    closeButton = qobject_cast<QPushButton*>(widgets.value(QStringLiteral("Button1")));
-    saveButton = qobject_cast<QPushButton*>(widgets.value(QStringLiteral("Button2")));
-    canvas_ = std::make_unique<ImageCanvas>(*paintBox);
-    connect(saveButton, &QPushButton::clicked, this, &GeometryWindow::savePictureAs);
-}
-
-GeometryWindow::~GeometryWindow() = default;
-
-void AboutBox::retranslate() {
-    setWindowTitle(trq(findWindow(WindowId::AboutBox1).caption));
-    retranslateWidgets(WindowId::AboutBox1, widgets);
-}
-
-void GeometryWindow::retranslate() {
-    setWindowTitle(trq(findWindow(WindowId::Form3).caption));
-    retranslateWidgets(WindowId::Form3, widgets);
-}
-
-bool GeometryWindow::savePicture(const QString& path) const {
-    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return saveDrawingSvg(canvas_->picture(), paintBox->palette().color(QPalette::Window),
-                              path);
-    return saveDrawingPng(paintBox->image(), path);
-}
-
-void GeometryWindow::savePictureAs() {
-    const QString png = trq("PNG-Bild (*.png)");
-    const QString svg = trq("SVG-Grafik (*.svg)");
-    QString filter = png;
-    QString path = QFileDialog::getSaveFileName(this, trq("Bild speichern"), QString(),
-                                                png + QStringLiteral(";;") + svg, &filter);
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    if (!savePicture(path)) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalmora"),
-                        trq(notWrittenMessage(path)), QMessageBox::Ok, this);
-        box.exec();
-    }
-}
 
 MainWindow::MainWindow(Dialogs& dialogs, Printer& printer) {
     // The form's font is laid out for a narrow sans serif; where it is missing, a
@@ -315,17 +59,46 @@ MainWindow::~MainWindow() {
     // handler may run once the window is going.
     for (QWidget* w : std::as_const(widgets_)) {
         w->disconnect(this);
-        if (auto* e = qobject_cast<KEdit*>(w)) e->keyFilter = nullptr;
-        if (auto* g = qobject_cast<KGrid*>(w)) g->keyFilter = nullptr;
+        if (auto* e = qobject_cast<FormEdit*>(w)) e->keyFilter = nullptr;
+        if (auto* g = qobject_cast<FormGrid*>(w)) g->keyFilter = nullptr;
     }
 }
 
 void MainWindow::dispatch(const std::function<void()>& handler) {
     form1_->handle(handler);
+    updateCaption();
+}
+
+void MainWindow::updateCaption() {
+    const QString base = trq(findWindow(WindowId::Form1).caption);
+    const std::string& file = form1_->modelFileName();
+    setWindowTitle(file.empty() ? base
+                                : QFileInfo(QString::fromStdString(file)).fileName() +
+                                      QStringLiteral(" – ") + base);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (closeConfirmed_) {
+        closeConfirmed_ = false;
+        e->accept();
+        return;
+    }
+    bool close = false;
+    dispatch([&] { close = form1_->FormCloseQuery(); });
+    if (close)
+        e->accept();
+    else
+        e->ignore();
 }
 
 void MainWindow::buildControls() {
     buildWindow(WindowId::Form1, central_, widgets_);
+    // Tab walks the rib cells one by one (not the root's span, which shows only
+    // "-----"); the result grids are one stop each, nothing reads them.
+    grid(GridId::StringGrid1)->setTabThroughCells(true, {{1, 1}});
+    grid(GridId::StringGrid2)->setTabThroughCells(true, {{1, 1}});
+    grid(GridId::StringGrid3)->setTabThroughCells(false);
+    grid(GridId::StringGrid4)->setTabThroughCells(false);
     QWidget* prev = nullptr;
     for (std::string_view name : tabOrder()) {
         QWidget* wdg = widgets_.value(qs(name));
@@ -385,7 +158,6 @@ void MainWindow::switchLanguage(Language language) {
 }
 
 void MainWindow::retranslate() {
-    setWindowTitle(trq(findWindow(WindowId::Form1).caption));
     for (const MenuDesc& m : menuTable())
         if (QAction* a = actions_.value(qs(m.name)); a && !m.caption.empty())
             a->setText(trq(m.caption));
@@ -393,7 +165,7 @@ void MainWindow::retranslate() {
     retranslateWidgets(WindowId::Form1, widgets_);
     for (GridId id :
          {GridId::StringGrid1, GridId::StringGrid2, GridId::StringGrid3, GridId::StringGrid4}) {
-        KGrid* g = grid(id);
+        FormGrid* g = grid(id);
         for (int r = 0; r < g->rowCount(); ++r)
             for (int c = 0; c < g->columnCount(); ++c) {
                 QTableWidgetItem* it = g->item(r, c);
@@ -409,6 +181,8 @@ void MainWindow::retranslate() {
     // Windows not made yet get their texts when they are made.
     if (about_) about_->retranslate();
     if (geometry_) geometry_->retranslate();
+    if (airfoil_) airfoil_->retranslate();
+    updateCaption();
 }
 
 void MainWindow::bindEvents() {
@@ -423,8 +197,12 @@ void MainWindow::bindEvents() {
     on(QStringLiteral("Speichernunter1"), &TForm1::Speichernunter1Click);
     on(QStringLiteral("ErgebnisDrucken1"), &TForm1::ErgebnisDrucken1Click);
     on(QStringLiteral("AlsPDF1"), &TForm1::AlsPDF1Click);
+    on(QStringLiteral("BauplanDrucken1"), &TForm1::BauplanDrucken1Click);
+    on(QStringLiteral("BauplanPDF1"), &TForm1::BauplanPDF1Click);
+    on(QStringLiteral("BauplanExportieren1"), &TForm1::BauplanExportieren1Click);
     on(QStringLiteral("N1"), &TForm1::N1Click);
     on(QStringLiteral("Ende2"), &TForm1::Ende2Click);
+    on(QStringLiteral("Profil1"), &TForm1::Profil1Click);
     on(QStringLiteral("Info1"), &TForm1::Info1Click);
     on(QStringLiteral("Hilfe1"), &TForm1::Hilfe1Click);
     connect(actions_.value(QStringLiteral("Deutsch1")), &QAction::triggered, this,
@@ -436,20 +214,26 @@ void MainWindow::bindEvents() {
         return [this, handler] { dispatch([this, handler] { (form1_.get()->*handler)(); }); };
     };
     const auto button = [this](const char* name) {
-        return static_cast<KButton*>(widgets_.value(QString::fromLatin1(name)));
+        return static_cast<FormButton*>(widgets_.value(QString::fromLatin1(name)));
     };
-    connect(button("Button1"), &KButton::mousePressed, this, call(&TForm1::Button1MouseDown));
-    connect(button("Button2"), &KButton::mousePressed, this, call(&TForm1::Button2MouseDown));
+    // "Rechnen" and "Profildatei" act on the mouse press, or on Space or Enter
+    // when they have the focus.
+    const auto pressed = [&](const char* name, void (TForm1::*handler)()) {
+        connect(button(name), &FormButton::mousePressed, this, call(handler));
+        connect(button(name), &FormButton::keyPressed, this, call(handler));
+    };
+    pressed("Button1", &TForm1::Button1MouseDown);
+    pressed("Button2", &TForm1::Button2MouseDown);
     connect(button("Button3"), &QPushButton::clicked, this, call(&TForm1::Button3Click));
 
-    connect(edit(EditId::Edit1), &KEdit::mousePressed, this, call(&TForm1::Edit1MouseDown));
-    connect(edit(EditId::Edit2), &KEdit::mousePressed, this, call(&TForm1::Edit2MouseDown));
-    connect(edit(EditId::Edit3), &KEdit::mousePressed, this, call(&TForm1::Edit3MouseDown));
-    connect(edit(EditId::Edit1), &KEdit::keyReleased, this, call(&TForm1::Edit1KeyUp));
-    connect(edit(EditId::Edit2), &KEdit::keyReleased, this, call(&TForm1::Edit2KeyUp));
-    connect(edit(EditId::Edit8), &KEdit::mousePressed, this, call(&TForm1::Edit8MouseDown));
-    connect(edit(EditId::Edit9), &KEdit::mousePressed, this, call(&TForm1::Edit9MouseDown));
-    connect(edit(EditId::Edit10), &KEdit::mousePressed, this, call(&TForm1::Edit10MouseDown));
+    connect(edit(EditId::Edit1), &FormEdit::mousePressed, this, call(&TForm1::Edit1MouseDown));
+    connect(edit(EditId::Edit2), &FormEdit::mousePressed, this, call(&TForm1::Edit2MouseDown));
+    connect(edit(EditId::Edit3), &FormEdit::mousePressed, this, call(&TForm1::Edit3MouseDown));
+    connect(edit(EditId::Edit1), &FormEdit::keyReleased, this, call(&TForm1::Edit1KeyUp));
+    connect(edit(EditId::Edit2), &FormEdit::keyReleased, this, call(&TForm1::Edit2KeyUp));
+    connect(edit(EditId::Edit8), &FormEdit::mousePressed, this, call(&TForm1::Edit8MouseDown));
+    connect(edit(EditId::Edit9), &FormEdit::mousePressed, this, call(&TForm1::Edit9MouseDown));
+    connect(edit(EditId::Edit10), &FormEdit::mousePressed, this, call(&TForm1::Edit10MouseDown));
     for (EditId id : {EditId::Edit8, EditId::Edit9, EditId::Edit10}) {
         connect(edit(id), &QLineEdit::textEdited, this,
                 [this, id] { dispatch([this, id] { form1_->editChanged(id); }); });
@@ -467,10 +251,10 @@ void MainWindow::bindEvents() {
     grid(GridId::StringGrid1)->keyFilter = filter(&TForm1::StringGrid1KeyPress);
     grid(GridId::StringGrid2)->keyFilter = filter(&TForm1::StringGrid2KeyPress);
 
-    connect(grid(GridId::StringGrid1), &KGrid::focusLost, this, call(&TForm1::StringGrid1Exit));
-    connect(grid(GridId::StringGrid2), &KGrid::focusLost, this, call(&TForm1::StringGrid2Exit));
-    connect(grid(GridId::StringGrid3), &KGrid::focusLost, this, call(&TForm1::StringGrid3Exit));
-    connect(grid(GridId::StringGrid4), &KGrid::focusLost, this, call(&TForm1::StringGrid4Exit));
+    connect(grid(GridId::StringGrid1), &FormGrid::focusLost, this, call(&TForm1::StringGrid1Exit));
+    connect(grid(GridId::StringGrid2), &FormGrid::focusLost, this, call(&TForm1::StringGrid2Exit));
+    connect(grid(GridId::StringGrid3), &FormGrid::focusLost, this, call(&TForm1::StringGrid3Exit));
+    connect(grid(GridId::StringGrid4), &FormGrid::focusLost, this, call(&TForm1::StringGrid4Exit));
 
     const auto radio = [this](const char* name) {
         return static_cast<QRadioButton*>(widgets_.value(QString::fromLatin1(name)));
@@ -482,14 +266,14 @@ void MainWindow::bindEvents() {
     (void)f;
 }
 
-KEdit* MainWindow::edit(EditId id) const {
-    return static_cast<KEdit*>(widgets_.value(QStringLiteral("Edit%1").arg(index(id))));
+FormEdit* MainWindow::edit(EditId id) const {
+    return static_cast<FormEdit*>(widgets_.value(QStringLiteral("Edit%1").arg(index(id))));
 }
 QLabel* MainWindow::label(LabelId id) const {
     return static_cast<QLabel*>(widgets_.value(QStringLiteral("Label%1").arg(index(id))));
 }
-KGrid* MainWindow::grid(GridId id) const {
-    return static_cast<KGrid*>(widgets_.value(QStringLiteral("StringGrid%1").arg(index(id))));
+FormGrid* MainWindow::grid(GridId id) const {
+    return static_cast<FormGrid*>(widgets_.value(QStringLiteral("StringGrid%1").arg(index(id))));
 }
 
 std::string MainWindow::text(EditId id) const {
@@ -497,7 +281,7 @@ std::string MainWindow::text(EditId id) const {
 }
 
 void MainWindow::setText(EditId id, std::string_view text) {
-    KEdit* e = edit(id);
+    FormEdit* e = edit(id);
     const QString t = qs(text);
     if (e->text() == t) return;
     e->setText(t);
@@ -518,11 +302,11 @@ void MainWindow::setCaption(LabelId id, std::string_view text) {
 
 namespace {
 
-int checkedRow(const KGrid* g, int row) {
+int checkedRow(const FormGrid* g, int row) {
     if (row < 0 || row >= g->rowCount()) throw GridIndexError();
     return row;
 }
-int checkedColumn(const KGrid* g, int col) {
+int checkedColumn(const FormGrid* g, int col) {
     if (col < 0 || col >= g->columnCount()) throw GridIndexError();
     return col;
 }
@@ -530,7 +314,7 @@ int checkedColumn(const KGrid* g, int col) {
 } // namespace
 
 std::string MainWindow::cell(GridId id, int col, int row) const {
-    KGrid* g = grid(id);
+    FormGrid* g = grid(id);
     QTableWidgetItem* it = g->item(checkedRow(g, row), checkedColumn(g, col));
     const QVariant source = it->data(kSourceRole);
     // What the handlers wrote reads back in German; what the user typed as typed.
@@ -540,7 +324,7 @@ std::string MainWindow::cell(GridId id, int col, int row) const {
 }
 
 void MainWindow::setCell(GridId id, int col, int row, std::string_view text) {
-    KGrid* g = grid(id);
+    FormGrid* g = grid(id);
     QTableWidgetItem* it = g->item(checkedRow(g, row), checkedColumn(g, col));
     const QString shown = trq(text);
     it->setData(kSourceRole, qs(text));
@@ -549,12 +333,12 @@ void MainWindow::setCell(GridId id, int col, int row, std::string_view text) {
 }
 
 void MainWindow::setColumnWidth(GridId id, int col, int width) {
-    KGrid* g = grid(id);
+    FormGrid* g = grid(id);
     g->setColumnWidth(checkedColumn(g, col), width);
 }
 
 void MainWindow::setRowHeight(GridId id, int row, int height) {
-    KGrid* g = grid(id);
+    FormGrid* g = grid(id);
     checkedRow(g, row);
     if (height < 0) {
         g->setRowHidden(row, true);
@@ -565,13 +349,13 @@ void MainWindow::setRowHeight(GridId id, int row, int height) {
 }
 
 int MainWindow::rowHeight(GridId id, int row) const {
-    KGrid* g = grid(id);
+    FormGrid* g = grid(id);
     checkedRow(g, row);
     return g->isRowHidden(row) ? -1 : g->rowHeight(row);
 }
 
 void MainWindow::setGridHeight(GridId id, int height) {
-    KGrid* g = grid(id);
+    FormGrid* g = grid(id);
     g->resize(g->width(), height);
 }
 
@@ -580,7 +364,7 @@ int MainWindow::gridHeight(GridId id) const {
 }
 
 void MainWindow::setSelection(GridId id, GridRect rect) {
-    KGrid* g = grid(id);
+    FormGrid* g = grid(id);
     g->clearSelection();
     if (rect.left < 0 || rect.top < 0) {
         g->setCurrentItem(nullptr);
@@ -610,7 +394,7 @@ bool MainWindow::cellEditing(GridId id) const {
 }
 
 GridCell MainWindow::currentCell(GridId id) const {
-    KGrid* g = grid(id);
+    FormGrid* g = grid(id);
     return GridCell{g->currentColumn(), g->currentRow()};
 }
 
@@ -629,11 +413,34 @@ AboutBox* MainWindow::aboutBox() {
     return about_;
 }
 
+AirfoilWindow* MainWindow::airfoilWindow() {
+    if (!airfoil_) {
+        airfoil_ = new AirfoilWindow(this);
+        connect(airfoil_->applyButton, &QPushButton::clicked, this,
+                [this] { dispatch([this] { form1_->Form4Button1Click(); }); });
+        connect(airfoil_->closeButton, &QPushButton::clicked, this,
+                [this] { dispatch([this] { form1_->Form4Button3Click(); }); });
+    }
+    return airfoil_;
+}
+
+void MainWindow::showAirfoilWindow(const AirfoilView& view) {
+    airfoilWindow()->showView(view);
+    airfoil_->show();
+    airfoil_->raise();
+}
+
+void MainWindow::hideAirfoilWindow() {
+    if (airfoil_) airfoil_->hide();
+}
+
 GeometryWindow* MainWindow::geometryWindow() {
     if (!geometry_) {
         geometry_ = new GeometryWindow(this);
         connect(geometry_->closeButton, &QPushButton::clicked, this,
                 [this] { dispatch([this] { form1_->Form3Button1Click(); }); });
+        connect(geometry_->saveButton, &QPushButton::clicked, this,
+                [this] { dispatch([this] { form1_->Form3Button2Click(); }); });
     }
     return geometry_;
 }
@@ -653,7 +460,17 @@ void MainWindow::hideGeometryWindow() {
     if (geometry_) geometry_->hide();
 }
 void MainWindow::closeMainWindow() {
+    closeConfirmed_ = true;
     close();
+}
+
+Canvas& MainWindow::geometryCanvas() {
+    return geometryWindow()->canvas();
+}
+
+void MainWindow::saveGeometryPicture(const std::string& path) {
+    if (!geometryWindow()->savePicture(QString::fromStdString(path)))
+        throw FileError(notWrittenMessage(path));
 }
 
 void MainWindow::showMessage(std::string_view text) {

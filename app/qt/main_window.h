@@ -7,78 +7,23 @@
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/form_view.h"
-#include "platform/recording.h"
 
-#include <QDialog>
 #include <QMainWindow>
 #include <QMap>
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QLabel;
-class QRadioButton;
 class QAction;
 
 namespace kalmora::qt {
 
-class KEdit;
-class KGrid;
-class KButton;
-class PaintBox;
-
-// Canvas drawing into the image of the model-geometry window. It also keeps the
-// commands of the picture since its last full background fill, so the window
-// can write the same picture as SVG.
-class ImageCanvas : public Canvas {
-  public:
-    explicit ImageCanvas(PaintBox& box) : box_(box) {}
-    void setFillColor(Rgb c) override;
-    void fillRect(int x1, int y1, int x2, int y2) override;
-    void setPenColor(Rgb c) override;
-    void setPenSolid() override { record_.setPenSolid(); }
-    void moveTo(int x, int y) override;
-    void lineTo(int x, int y) override;
-    const std::vector<CanvasOp>& picture() const { return record_.ops; }
-
-  private:
-    PaintBox& box_;
-    RecordingCanvas record_;
-    Rgb fill_{}, pen_{};
-    int x_ = 0, y_ = 0;
-};
-
-class AboutBox : public QDialog {
-    Q_OBJECT
-  public:
-    explicit AboutBox(QWidget* parent);
-    QPushButton* okButton = nullptr;
-    // Shows the window's texts in the current language.
-    void retranslate();
-    QMap<QString, QWidget*> widgets;
-};
-
-class GeometryWindow : public QWidget {
-    Q_OBJECT
-  public:
-    explicit GeometryWindow(QWidget* parent);
-    ~GeometryWindow() override;
-    PaintBox* paintBox = nullptr;
-    QPushButton* closeButton = nullptr;
-    QPushButton* saveButton = nullptr;
-    ImageCanvas& canvas() { return *canvas_; }
-    // Writes the picture as SVG (a name ending in .svg) or else as PNG; false
-    // when the file cannot be written.
-    bool savePicture(const QString& path) const;
-    // "Bild speichern…": asks for the file, then saves.
-    void savePictureAs();
-    void retranslate();
-    QMap<QString, QWidget*> widgets;
-
-  private:
-    std::unique_ptr<ImageCanvas> canvas_;
-};
+class AboutBox;
+class FormEdit;
+class FormGrid;
+class GeometryWindow;
+class AirfoilWindow;
 
 class MainWindow : public QMainWindow, public FormView {
     Q_OBJECT
@@ -97,10 +42,11 @@ class MainWindow : public QMainWindow, public FormView {
     // at start, and the main window maps sooner without them.
     AboutBox* aboutBox();
     GeometryWindow* geometryWindow();
+    AirfoilWindow* airfoilWindow();
     QAction* menuAction(const QString& name) const { return actions_.value(name); }
 
-    // "Sprache": shows every text of the three windows in the language, also
-    // what the handlers have written, and tells languageChosen (which remembers it).
+    // "Sprache": shows every text of the windows in the language, also what the
+    // handlers have written, and tells languageChosen (which remembers it).
     void switchLanguage(Language language);
     std::function<void(Language)> languageChosen;
 
@@ -127,16 +73,25 @@ class MainWindow : public QMainWindow, public FormView {
     void showGeometryWindow() override;
     void hideGeometryWindow() override;
     void closeMainWindow() override;
-    Canvas& geometryCanvas() override { return geometryWindow()->canvas(); }
+    Canvas& geometryCanvas() override;
+    void saveGeometryPicture(const std::string& path) override;
+    void showAirfoilWindow(const AirfoilView& view) override;
+    void hideAirfoilWindow() override;
     void showMessage(std::string_view text) override;
     void beep() override;
 
-    KEdit* edit(EditId id) const;
+    FormEdit* edit(EditId id) const;
     QLabel* label(LabelId id) const;
-    KGrid* grid(GridId id) const;
+    FormGrid* grid(GridId id) const;
+
+  protected:
+    // Closing by the title bar asks about unsaved changes as "Ende" does.
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     void buildControls();
+    // The caption names the open model file, as desktop programs do.
+    void updateCaption();
     void buildMenu();
     void bindEvents();
     void retranslate();
@@ -147,7 +102,9 @@ class MainWindow : public QMainWindow, public FormView {
     QMap<QString, QAction*> actions_;
     AboutBox* about_ = nullptr;
     GeometryWindow* geometry_ = nullptr;
+    AirfoilWindow* airfoil_ = nullptr;
     std::unique_ptr<TForm1> form1_;
+    bool closeConfirmed_ = false; // "Ende" has asked already
 };
 
 } // namespace kalmora::qt

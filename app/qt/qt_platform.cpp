@@ -9,9 +9,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QMessageBox>
+#include <QInputDialog>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QStringList>
 
 namespace kalmora::qt {
@@ -27,6 +30,17 @@ QString toQtFilter(const std::string& filter) {
         entries << title;
     }
     return entries.join(QStringLiteral(";;"));
+}
+
+QString suffixOfFilter(const QString& entry) {
+    const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = entry.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open) return {};
+    const QStringList patterns =
+        entry.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (patterns.size() != 1 || !patterns[0].startsWith(QStringLiteral("*."))) return {};
+    const QString ext = patterns[0].mid(2);
+    return ext.contains(QLatin1Char('*')) ? QString() : ext;
 }
 
 namespace {
@@ -52,6 +66,15 @@ std::optional<std::string> QtDialogs::run(DialogId id, const FileDialogRequest& 
     // File names are the system's bytes, as far as Qt can carry them.
     if (!req.fileName.empty())
         dlg.selectFile(QFile::decodeName(QByteArray::fromStdString(req.fileName)));
+    if (save && !req.defaultExt.empty()) {
+        // A name typed without extension gets the one of the kind chosen.
+        const auto follow = [&dlg](const QString& entry) {
+            if (const QString ext = suffixOfFilter(entry); !ext.isEmpty())
+                dlg.setDefaultSuffix(ext);
+        };
+        follow(dlg.selectedNameFilter());
+        QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, follow);
+    }
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     last = dlg.selectedNameFilter();
     return QFile::encodeName(dlg.selectedFiles().first()).toStdString();
@@ -74,6 +97,46 @@ void QtDialogs::printerSetup() {
     QPrintDialog dlg(&printer(), parent_);
     dlg.setWindowTitle(trq("Drucker einstellen"));
     dlg.exec();
+}
+
+SaveChangesAnswer QtDialogs::askSaveChanges(const std::string& question) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kalmora"),
+                    QString::fromStdString(question), QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes) return SaveChangesAnswer::Yes;
+    if (box.clickedButton() == no) return SaveChangesAnswer::No;
+    return SaveChangesAnswer::Cancel;
+}
+
+std::string QtPrinter::outputFile() const {
+    const QPrinter& printer = printerDevice_();
+    if (printer.outputFormat() != QPrinter::PdfFormat) return {};
+    return printer.outputFileName().toStdString();
+}
+
+std::optional<PaperSize> QtDialogs::choosePaper(PaperSize preset) {
+    const QStringList papers{QStringLiteral("A4"), QStringLiteral("A3"), QStringLiteral("Letter")};
+    bool ok = false;
+    const QString choice = QInputDialog::getItem(parent_, QStringLiteral("Bauplan"),
+                                                 QStringLiteral("Papierformat der Blätter:"),
+                                                 papers, static_cast<int>(preset), false, &ok);
+    if (!ok) return std::nullopt;
+    return static_cast<PaperSize>(std::max<qsizetype>(0, papers.indexOf(choice)));
+}
+
+PlanSheets& QtPrinter::planSheets() {
+    plan_ = std::make_unique<QtPlanSheets>(printerDevice_());
+    return *plan_;
+}
+
+PlanSheets& QtPrinter::planPdf(const std::string& path) {
+    plan_ = std::make_unique<QtPlanSheets>(QString::fromStdString(path));
+    return *plan_;
 }
 
 void QPainterPageCanvas::setPortrait() {
@@ -167,19 +230,23 @@ PageCanvas& QtPrinter::pdfPage(const std::string& path) {
     return pdfCanvas_;
 }
 
-void QPainterPageCanvas::applyFont() {
-    if (!painter_) return;
-    QFont f(fontName_);
+QFont QPainterPageCanvas::pageFont(const QString& name, int height, FontStyle style) {
+    QFont f(name);
     // Where the machine has no Courier New, a metric-compatible fixed-pitch font
     // keeps the columns where the layout puts them.
-    f.setFamilies({fontName_, QStringLiteral("Liberation Mono"), QStringLiteral("Courier")});
+    f.setFamilies({name, QStringLiteral("Liberation Mono"), QStringLiteral("Courier")});
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
     // The cell height includes the internal leading: the em size is a bit smaller.
-    f.setPixelSize(std::max(1, fontHeight_ * 8 / 9));
-    f.setBold(style_.bold);
-    f.setUnderline(style_.underline);
-    painter_->setFont(f);
+    f.setPixelSize(std::max(1, height * 8 / 9));
+    f.setBold(style.bold);
+    f.setUnderline(style.underline);
+    return f;
+}
+
+void QPainterPageCanvas::applyFont() {
+    if (!painter_) return;
+    painter_->setFont(pageFont(fontName_, fontHeight_, style_));
     painter_->setBackground(background_);
 }
 

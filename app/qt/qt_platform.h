@@ -1,5 +1,6 @@
 #pragma once
 // Qt implementations of the dialogs and the printer.
+#include "app/qt/plan_printer.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 
@@ -24,6 +25,8 @@ class QtDialogs : public Dialogs {
     std::optional<std::string> openFile(DialogId id, const FileDialogRequest& req) override;
     std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) override;
     void printerSetup() override;
+    SaveChangesAnswer askSaveChanges(const std::string& question) override;
+    std::optional<PaperSize> choosePaper(PaperSize preset) override;
     // The printer chosen in "Drucker einstellen"; made at its first use, since
     // setting up a printer asks the print system, which the start need not wait for.
     QPrinter& printer();
@@ -55,6 +58,9 @@ class QPainterPageCanvas : public PageCanvas {
     void setFontStyle(FontStyle style) override;
     void setTextBackground(Rgb c) override;
     void textOut(int x, int y, std::string_view text) override;
+    // The font a text of that name, cell height (page units) and style is
+    // drawn in.
+    static QFont pageFont(const QString& name, int height, FontStyle style);
 
   private:
     void applyFont();
@@ -73,14 +79,21 @@ class QPainterPageCanvas : public PageCanvas {
 
 class QtPrinter : public Printer {
   public:
-    explicit QtPrinter(QPrinter& printer) : canvas_(printer) {}
-    explicit QtPrinter(std::function<QPrinter&()> printer) : canvas_(std::move(printer)) {}
+    explicit QtPrinter(QPrinter& printer)
+        : printerDevice_([&printer]() -> QPrinter& { return printer; }), canvas_(printer) {}
+    explicit QtPrinter(std::function<QPrinter&()> printer)
+        : printerDevice_(printer), canvas_(std::move(printer)) {}
     PageCanvas& page() override { return canvas_; }
     // An A4 page into a PDF file; the chosen printer is left as it is.
     PageCanvas& pdfPage(const std::string& path) override;
+    PlanSheets& planSheets() override;
+    PlanSheets& planPdf(const std::string& path) override;
+    std::string outputFile() const override;
 
   private:
     QPrinter& pdfPrinter();
+    std::function<QPrinter&()> printerDevice_;
+    std::unique_ptr<QtPlanSheets> plan_;
     QPainterPageCanvas canvas_;
     std::unique_ptr<QPrinter> pdfPrinter_;
     QPainterPageCanvas pdfCanvas_{[this]() -> QPrinter& { return pdfPrinter(); },
@@ -89,5 +102,8 @@ class QtPrinter : public Printer {
 
 // "Profildatei(*.dat)|*.dat|..." into Qt's "Profildatei(*.dat);;..." form.
 QString toQtFilter(const std::string& filter);
+// The extension a file name typed without one gets under a filter entry of
+// Qt's form: the entry's one pattern "*.ext", else nothing.
+QString suffixOfFilter(const QString& entry);
 
 } // namespace kalmora::qt

@@ -130,17 +130,21 @@ TEST_P(AirfoilCommandFails, ReportsAndLeavesTheEdits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AirfoilCommandFails,
-    ::testing::Values(FailureRow{"MissingFile", nullptr, "Datei nicht gefunden", 0, 0},
-                      FailureRow{"BadNumber", "h\n100 0\n50 5\n50 5-\n",
-                                 "'5-' ist kein gültiger Gleitkommawert", 2, 0},
-                      FailureRow{"NoPoint", "NACA 0012\r\n\r\n", kNoCoordinates, 0, 0},
-                      FailureRow{"NoLeadingEdge", "h\n1 0\n0.5 0.1\n0 0\n", kNoLeadingEdge, 3, 0},
-                      FailureRow{"SurfaceShort", "h\n1 0\n0.5 0.1\n0.1 0\n0.5 -0.1\n1 0\n",
-                                 kUpperSurfaceShort, 5, 0},
-                      FailureRow{"StoppedThenTooFewPoints", "h\n1 0\n1 2 3\n", kTooFewPoints, 1, 1},
-                      FailureRow{"RepeatedXAtInterpolation",
-                                 "h\n1 0\n0.5 0.1\n0 0\n0.5 -0.1\n0.95 -0.01\n0.95 0\n",
-                                 "Gleitkommadivision durch Null", 6, 0}),
+    ::testing::Values(
+        FailureRow{"MissingFile", nullptr, "Datei nicht gefunden", 0, 0},
+        FailureRow{"BadNumber", "h\n100 0\n50 5\n50 5-\n",
+                   "Zeile 4 (\u201e50 5-\u201c): '5-' ist kein gültiger Gleitkommawert", 2, 0},
+        FailureRow{"NoPoint", "NACA 0012\r\n\r\n", kNoCoordinates, 0, 0},
+        FailureRow{"NoLeadingEdge", "h\n1 0\n0.5 0.1\n0 0\n", kNoLeadingEdge, 3, 0},
+        FailureRow{"SurfaceShort", "h\n1 0\n0.5 0.1\n0.1 0\n0.5 -0.1\n1 0\n", kUpperSurfaceShort, 5,
+                   0},
+        FailureRow{"StoppedBeforeTwoPointsNamesTheLine", "h\n1 0\n1 2 3\n",
+                   "Zeile 3 (\u201e1 2 3\u201c): mehr als zwei Zahlen in der Zeile, "
+                   "davor weniger als zwei Koordinatenpunkte.",
+                   1, 0},
+        FailureRow{"RepeatedXAtInterpolation",
+                   "h\n1 0\n0.5 0.1\n0 0\n0.5 -0.1\n0.95 -0.01\n0.95 0\n",
+                   "Gleitkommadivision durch Null", 6, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AirfoilCommand, TooManyPointsAreRefused) {

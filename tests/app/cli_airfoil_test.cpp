@@ -18,13 +18,14 @@ namespace {
 
 const std::string kAirfoils = std::string(KALMORA_TEST_DATA) + "/airfoils/";
 
+// The last two columns are the exact thin-airfoil a0 and cm0.
 TEST(CliAirfoil, OneLinePerFileWithTheShownTexts) {
     std::ostringstream out, err;
     EXPECT_EQ(cli::runAirfoil({kAirfoils + "naca2412.dat", kAirfoils + "clarky.dat"}, out, err), 0);
     EXPECT_EQ(out.str(), "naca2412.dat\t-0.0526\t-2.096\t12.0000\t30.0000\t2.0000\t40.0000\t6.9240"
-                         "\t25.9250\t0.6024\t0.2961\n"
+                         "\t25.9250\t0.6024\t0.2961\t-2.1287\t-0.0535\n"
                          "clarky.dat\t-0.0838\t-3.368\t11.7071\t28.0000\t3.4331\t42.0000\t6.9072"
-                         "\t25.9444\t0.2760\t0.3999\n");
+                         "\t25.9444\t0.2760\t0.3999\t-3.3776\t-0.0842\n");
     EXPECT_EQ(err.str(), "");
 }
 
@@ -35,17 +36,17 @@ TEST(CliAirfoil, FailingFileIsReportedAndTheOthersStillRun) {
     std::ostringstream out, err;
     EXPECT_EQ(cli::runAirfoil({missing, bad, kAirfoils + "n0012.dat"}, out, err), 1);
     EXPECT_EQ(err.str(), missing + ": Datei nicht gefunden\n" + bad +
-                             ": '' ist kein gültiger Gleitkommawert\n");
+                             ": Zeile 3 (\u201e0.5\u201c): '' ist kein gültiger Gleitkommawert\n");
     EXPECT_EQ(out.str().rfind("n0012.dat\t0.0000\t0.000\t", 0), 0u);
 }
 
 TEST(CliAirfoil, StoppedReadingWarnsAndStillPrints) {
     kalmora::testing::TempDir dir;
     const std::string path =
-        dir.write("komma.dat", "h\n1 0\n0.5 0.06\n0 0\n0.5 -0.02\n1 0\n0,5 0,1\n");
+        dir.write("drei.dat", "h\n1 0\n0.5 0.06\n0 0\n0.5 -0.02\n1 0\n0.5 0.1 0.2\n");
     std::ostringstream out, err;
     EXPECT_EQ(cli::runAirfoil({path}, out, err), 0);
-    EXPECT_EQ(out.str().substr(0, 24), "komma.dat\t-0.0395\t-1.442");
+    EXPECT_EQ(out.str().substr(0, 23), "drei.dat\t-0.0395\t-1.442");
     EXPECT_NE(err.str().find("Warnung"), std::string::npos);
 }
 
@@ -64,7 +65,7 @@ TEST(CliAirfoil, ControlCharactersInNamesKeepTheColumns) {
     std::string row;
     std::vector<std::string> names;
     while (std::getline(rows, row)) {
-        EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 10) << row;
+        EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 12) << row;
         names.push_back(row.substr(0, row.find('\t')));
     }
     EXPECT_EQ(names, (std::vector<std::string>{"a\\x09b.dat", "zwei\\x0azeilen\\x1b[2J.dat"}));

@@ -319,3 +319,27 @@ TEST_F(Drawing, RedrawFollowsChangedInputs) {
     EXPECT_EQ(outlines(),
               concat(oneTrapezoid(35, 195, 405, 75, 155), oneTrapezoid(515, 635, 205, 531, 611)));
 }
+
+namespace {
+
+// "Bild speichern…" asks for the file through the dialogs and saves the
+// picture shown; cancelled, nothing is written; a file that cannot be written
+// is reported.
+TEST_F(Drawing, SavePictureGoesThroughTheDialog) {
+    dialogs.answers = {std::nullopt, std::string("/tmp/plan.svg"), std::string("/x/plan.png")};
+    f.handle([&] { f.Form3Button2Click(); });
+    EXPECT_TRUE(form.savedPictures.empty());
+    f.handle([&] { f.Form3Button2Click(); });
+    EXPECT_EQ(form.savedPictures, std::vector<std::string>{"/tmp/plan.svg"});
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(dialogs.requests[1].first, DialogId::SaveDialog3);
+    EXPECT_EQ(dialogs.requests[1].second.filter, "PNG-Bild(*.png)|*.png|SVG-Grafik(*.svg)|*.svg");
+    EXPECT_EQ(dialogs.requests[1].second.defaultExt, "png");
+    EXPECT_TRUE(form.messages.empty());
+    form.pictureWriteFails = true;
+    f.handle([&] { f.Form3Button2Click(); });
+    EXPECT_EQ(form.messages,
+              std::vector<std::string>{"Die Datei /x/plan.png konnte nicht geschrieben werden."});
+}
+
+} // namespace

@@ -83,7 +83,7 @@ using Screen = std::map<std::string, std::string>;
 
 inline Screen screenOf(const FormView& form) {
     Screen s;
-    for (int l = 1; l <= 46; ++l) s["Label" + std::to_string(l)] = form.caption(Label(l));
+    for (int l = 1; l <= kLabelCount; ++l) s["Label" + std::to_string(l)] = form.caption(Label(l));
     for (GridId g : {GridId::StringGrid3, GridId::StringGrid4}) {
         const int cols = g == GridId::StringGrid3 ? geometry_grid::kColumns : trim_grid::kColumns;
         const int rows = g == GridId::StringGrid3 ? geometry_grid::kRows : trim_grid::kRows;

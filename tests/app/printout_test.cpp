@@ -180,6 +180,9 @@ std::vector<PageText> neutralPointBlock(const std::string& n1, const std::string
     };
 }
 
+// Line 34: the vortex lattice, its figures only after a run that solved it.
+const std::vector<PageText> kLatticeTitleOnly = {L(34, 200, Body, "nach Wirbelgitter")};
+
 std::vector<PageText> operator+(std::vector<PageText> a, const std::vector<PageText>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -236,7 +239,7 @@ TEST_F(Printout, ModelWithTailPrintsEveryLine) {
     EXPECT_EQ(page(),
               gliderCommonPart() +
                   neutralPointBlock(" 81.23", " 79.50", " 80.00", "  64.0", "", "  48.0", "") +
-                  trimTableFirstRange());
+                  kLatticeTitleOnly + trimTableFirstRange());
 }
 
 // A flying wing (distance 0 as last converted): the wing's own neutral point three
@@ -254,7 +257,7 @@ TEST_F(Printout, FlyingWingPrintsEveryLine) {
     EXPECT_EQ(page(),
               gliderCommonPart() +
                   neutralPointBlock(" 60.00", " 60.00", " 60.00", "", "  50.0", "", "  40.0") +
-                  kFlyingWingAdvice);
+                  kLatticeTitleOnly + kFlyingWingAdvice);
 }
 
 // Right after start-up: the flying-wing page with zeros in the block, empty
@@ -263,17 +266,48 @@ TEST_F(Printout, StartUpPage) {
     print();
     EXPECT_TRUE(form.messages.empty());
     const auto& t = page();
-    ASSERT_EQ(t.size(), 70u + 16u + 3u);
+    ASSERT_EQ(t.size(), 70u + 16u + 1u + 3u);
     EXPECT_EQ(t[0], L(0, 200, Title, ""));
     EXPECT_EQ(t[2], L(4, 200, Body, "Anzahl der Trapeze: "));
     EXPECT_EQ(t[7], L(6, 460, Body, "-----"));
     EXPECT_EQ(t[41], L(15, 1510, Body, ""));
     const std::vector<PageText> block(t.begin() + 70, t.begin() + 86);
     EXPECT_EQ(block, neutralPointBlock("  0.00", "  0.00", "  0.00", "", "   0.0", "", "   0.0"));
-    EXPECT_EQ(std::vector<PageText>(t.begin() + 86, t.end()), kFlyingWingAdvice);
+    EXPECT_EQ(std::vector<PageText>(t.begin() + 86, t.end()),
+              kLatticeTitleOnly + kFlyingWingAdvice);
+}
+
+// After a run the lattice line holds its neutral point and the spread of all
+// four (81.23, 79.50, 80.00 and 83.00 over a mean chord of 200: 1.8 %), or the
+// reason the lattice refused the model.
+TEST_F(Printout, LatticeLineAfterARun) {
+    glider();
+    LatticeResult& r = f.model().latticeResult;
+    r.solved = true;
+    r.neutralPoint = 83;
+    print();
+    const std::vector<PageText> solved = {L(34, 200, Body, "nach Wirbelgitter"),
+                                          L(34, 600, Body, " 83.00"),
+                                          L(34, 850, Body, "Streuung 1.8 % der Flügeltiefe")};
+    auto line34 = [&] {
+        std::vector<PageText> out;
+        for (const PageText& t : page())
+            if (t.y == 100 + 50 * 34) out.push_back(t);
+        return out;
+    };
+    EXPECT_EQ(line34(), solved);
+
+    r = {};
+    r.failure = "Flügel und Höhenleitwerk überdecken sich im Grundriss";
+    printer.canvas.texts.clear();
+    print();
+    EXPECT_EQ(line34(), (std::vector<PageText>{L(34, 200, Body, "nach Wirbelgitter"),
+                                               L(34, 600, Body, *r.failure)}));
 }
 
 // The title holds the first 68 characters of the name: characters, not bytes.
+// A name longer than 38 characters is printed in a smaller title font, so that
+// it ends inside the page.
 TEST_F(Printout, ModelNameIsCutTo68Characters) {
     // 70 characters: 34 umlauts (two bytes each) and 36 ASCII characters.
     std::string umlauts;
@@ -284,7 +318,17 @@ TEST_F(Printout, ModelNameIsCutTo68Characters) {
     print();
     const std::string expected = umlauts + ascii.substr(0, 34);
     ASSERT_FALSE(page().empty());
-    EXPECT_EQ(page()[0], L(0, 200, Title, expected));
+    PageText title = L(0, 200, Title, expected);
+    title.fontHeight = 44;
+    EXPECT_EQ(page()[0], title);
+
+    for (const auto& [chars, height] : {std::pair{38, 80}, std::pair{39, 44}}) {
+        form.setText(EditId::Edit7, std::string(static_cast<std::size_t>(chars), 'W'));
+        print();
+        ASSERT_FALSE(page().empty());
+        EXPECT_EQ(page()[0].fontHeight, height) << chars;
+        EXPECT_EQ(page()[0].style, (FontStyle{true, true}));
+    }
 
     EXPECT_EQ(Utf8Prefix(std::string(70, 'M'), 68), std::string(68, 'M'));
     EXPECT_EQ(Utf8Prefix("Kurz", 68), "Kurz");
@@ -468,3 +512,23 @@ TEST_F(Printout, DrawingDecidesTheVariantAfterTheRun) {
     ASSERT_FALSE(page().empty());
     EXPECT_EQ(page().back(), kFlyingWingAdvice.back());
 }
+
+namespace {
+
+// A printer that prints into a file says where the page went; a real printer
+// prints without a word.
+TEST_F(Printout, PrintingIntoAFileSaysWhere) {
+    print();
+    EXPECT_EQ(form.messages, std::vector<std::string>());
+    printer.printerFile = "/tmp/ausgabe.pdf";
+    print();
+    EXPECT_EQ(form.messages, std::vector<std::string>{
+                                 "Das Ergebnis wurde in die Datei /tmp/ausgabe.pdf gedruckt."});
+    // A page that failed says nothing of a file.
+    form.messages.clear();
+    printer.canvas.printerAvailable = false;
+    print();
+    EXPECT_EQ(form.messages, std::vector<std::string>{printer.canvas.unavailableMessage});
+}
+
+} // namespace

@@ -69,6 +69,17 @@ TEST(Report, JsonHoldsEveryResultTextTheHighlightAndTheInputs) {
     EXPECT_EQ(wing["results"]["StringGrid3"]["3,1"], "");
 }
 
+TEST(Report, JsonWithAnAirfoilAddsItsExactValues) {
+    const Report withAirfoil = run({{kExamples + "segler.dam"}, "", kExamples + "mh32.dat", true});
+    ASSERT_EQ(withAirfoil.status, 0) << withAirfoil.err;
+    const auto j = nlohmann::json::parse(withAirfoil.out);
+    EXPECT_EQ(j["inputs"]["Edit6"], "-2.410"); // the quick value stays in the field
+    EXPECT_DOUBLE_EQ(j["airfoil"]["a0Exact"].get<double>(), -2.3934);
+    EXPECT_DOUBLE_EQ(j["airfoil"]["cm0Exact"].get<double>(), -0.0573);
+    const Report without = run({{kExamples + "segler.dam"}, "", "", true});
+    EXPECT_FALSE(nlohmann::json::parse(without.out).contains("airfoil"));
+}
+
 TEST(Report, FailingModelsGiveTheMessageAndStatusOne) {
     const std::string bad = writeTemp("bad.dam", "Kaputt\r\n2\r\n1000\r\n");
     const Report r = run({{bad, kExamples + "segler.dam", kExamples + "fehlt.dam"}, "", "", true});
@@ -89,6 +100,38 @@ TEST(Report, FailingModelsGiveTheMessageAndStatusOne) {
 
 TEST(Report, RejectsAnUnknownRange) {
     EXPECT_EQ(run({{kExamples + "segler.dam"}, "0.7", "", false}).status, 2);
+}
+
+TEST(Report, LatticeLineAndObjectPerModel) {
+    const std::string bad = writeTemp("bad.dam", "Kaputt\r\n2\r\n1000\r\n");
+    const Report text = run({{kExamples + "segler.dam"}, "", "", false});
+    EXPECT_NE(text.out.find("nach Wirbelgitter "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Streuung der vier Neutralpunkte: "), std::string::npos);
+
+    const Report r =
+        run({{kExamples + "segler.dam", kExamples + "nurfluegel.dam", bad}, "", "", true});
+    std::istringstream lines(r.out);
+    std::string line;
+    for (const bool withResult : {true, true, false}) {
+        std::getline(lines, line);
+        const auto j = nlohmann::json::parse(line);
+        ASSERT_TRUE(j.contains("lattice"));
+        if (!withResult) {
+            EXPECT_TRUE(j["lattice"].is_null());
+            continue;
+        }
+        const auto& l = j["lattice"];
+        EXPECT_TRUE(l["neutralPoint"].is_number_float());
+        EXPECT_GT(l["liftSlope"].get<double>(), 3.0);
+        EXPECT_LT(l["liftSlope"].get<double>(), 6.28);
+        EXPECT_GT(l["panels"].get<int>(), 0);
+        // The panel's figure is the stored one, to one decimal.
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%6.1f", l["neutralPoint"].get<double>());
+        if (j["results"]["Label36"] == "") {
+            EXPECT_EQ(j["results"]["Label48"], shown);
+        }
+    }
 }
 
 // A model from elsewhere must not act on the terminal: its name and the

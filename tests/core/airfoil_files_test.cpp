@@ -1,8 +1,10 @@
 // Every real airfoil file of the test data loads and evaluates; the results are
 // those of an exact-fraction computation of the same quadrature and lie near the
-// thin-airfoil values of reference.csv.
+// thin-airfoil values of reference.csv, and the exact thin-airfoil values lie
+// within 0.05 degrees and 0.002 of them.
 #include "airfoil/coordinate_reader.h"
 #include "airfoil/t_prof.h"
+#include "airfoil/thin_airfoil.h"
 #include "calc/number_text.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,14 @@ TEST_P(RealAirfoil, LoadsEvaluatesAndSitsNearThinAirfoilTheory) {
     EXPECT_NEAR(airfoil.zeroMomentCoefficient, value("tat_cm0_unclosed", "tat_cm0"),
                 c.cm0Tolerance);
     EXPECT_NEAR(airfoil.maxThickness, std::stold(row.at("max_thickness_pct")), 0.1);
+
+    // The exact values, from the contour as loaded (a section drawn at an angle
+    // turned onto its chord): an open contour is closed, as the reference does.
+    const airfoil::ThinAirfoil exact = airfoil::EvaluateThinAirfoil(airfoil.Points());
+    const long double exactA0 =
+        std::stold(row.at("tat_a0_deg")) - (std::fabs(angle) > 0.25L ? angle : 0);
+    EXPECT_NEAR(exact.zeroLiftAngle, exactA0, 0.05);
+    EXPECT_NEAR(exact.zeroMomentCoefficient, std::stold(row.at("tat_cm0")), 0.002);
 }
 
 // ah81k144: its camber line changes steeply close to the trailing edge, where

@@ -79,8 +79,6 @@ TEST_P(ReadFile, GivesContourOrError) {
     EXPECT_EQ(airfoil.fileName, "profil.dat");
 }
 
-const std::string kBadZero = "'' ist kein gültiger Gleitkommawert";
-
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadFile,
     ::testing::Values(
@@ -104,22 +102,28 @@ INSTANTIATE_TEST_SUITE_P(
         reads("ExponentNotationIsOneNumber",
               "NACA 2412\n    1.000000      0.1260000E-02\n0.5e+0 1.26e-3\n",
               {{1, 0.00126L}, {0.5L, 0.00126L}}),
-        reads("WordWithPointStopsReading", "h\n1 0\n0.5 0.1 Nr.1\n0 0\n", {{1, 0}},
-              LoadOutcome::TooManyNumbers),
-        reads("DecimalCommaStopsWithoutScaling", "h\n100 0\n50 5\n0,5 0,1\n0 0\n",
+        reads("WordWithPointStopsReading", "h\n1 0\n0.5 0.1\n0.5 0.1 Nr.1\n0 0\n",
+              {{1, 0}, {0.5L, 0.1L}}, LoadOutcome::TooManyNumbers),
+        reads("DecimalCommaLineIsRead", "h\n100 0\n50 5\n0,5 0,1\n0 0\n",
+              {{1, 0}, {0.5L, 0.05L}, {0.5L / 100, 0.1L / 100}, {0, 0}}),
+        reads("ThreeNumbersWithDecimalCommasStop", "h\n100 0\n50 5\n0,5 0,1 0,2\n0 0\n",
               {{100, 0}, {50, 5}}, LoadOutcome::TooManyNumbers),
-        reads("ExponentBesideTwoNumbersStops", "h\n1 0\n1.0E-03 0.5 0.2\n", {{1, 0}},
+        reads("ExponentBesideTwoNumbersStops", "h\n1 0\n0 0\n1.0E-03 0.5 0.2\n", {{1, 0}, {0, 0}},
               LoadOutcome::TooManyNumbers),
-        fails("LoneNumberIsConversionError", "h\n1 0\n0.5\n0 0\n", {{1, 0}}, kBadZero),
-        fails("LoneExponentNumberIsConversionError", "h\n1.0E-03\n", {}, kBadZero),
+        fails("StopBeforeTwoPointsNamesTheLine", "h\n1 0\n1 2 3\n", {{1, 0}},
+              "Zeile 3 (\u201e1 2 3\u201c): " + std::string(kTooManyNumbersInLine) + ""),
+        fails("LoneNumberIsConversionError", "h\n1 0\n0.5\n0 0\n", {{1, 0}},
+              "Zeile 3 (\u201e0.5\u201c): '' ist kein gültiger Gleitkommawert"),
+        fails("LoneExponentNumberIsConversionError", "h\n1.0E-03\n", {},
+              "Zeile 2 (\u201e1.0E-03\u201c): '' ist kein gültiger Gleitkommawert"),
         fails("MinusInsideTokenIsConversionError", "h\n1 0\n0.5 1-2\n", {{1, 0}},
-              "'1-2' ist kein gültiger Gleitkommawert"),
+              "Zeile 3 (\u201e0.5 1-2\u201c): '1-2' ist kein gültiger Gleitkommawert"),
         fails("TwoPointsIsConversionError", "h\n1.2.3 0\n", {},
-              "'1.2.3' ist kein gültiger Gleitkommawert"),
+              "Zeile 2 (\u201e1.2.3 0\u201c): '1.2.3' ist kein gültiger Gleitkommawert"),
         fails("LoneMinusIsConversionError", "h\n- 0.5\n", {},
-              "'-' ist kein gültiger Gleitkommawert"),
+              "Zeile 2 (\u201e- 0.5\u201c): '-' ist kein gültiger Gleitkommawert"),
         fails("ConversionErrorLeavesPointsUnscaled", "h\n100 0\n50 5\n50 x.\n", {{100, 0}, {50, 5}},
-              "'.' ist kein gültiger Gleitkommawert"),
+              "Zeile 4 (\u201e50 x.\u201c): '.' ist kein gültiger Gleitkommawert"),
         reads("PercentIsScaled", "h\n100 0\n50 5\n0 0\n50 -5\n100 0\n",
               {{1, 0}, {50.0L / 100, 5.0L / 100}, {0, 0}, {50.0L / 100, -5.0L / 100}, {1, 0}}),
         reads("FirstXOfOneIsNotScaled", "h\n1 0\n2 0\n", {{1, 0}, {2, 0}}),
@@ -131,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
               {{1, 1}, {1.0L / 10, 0}, {0, 0}, {1.0L / 10, -1}}),
         fails("EmptyFile", "", {}, kNoCoordinates),
         fails("HeaderOnly", "NACA 0012\r\n", {}, kNoCoordinates),
-        fails("LineOfDashesIsConversionError", "h\n\nx y\n--\n", {}, kBadZero),
+        fails("LineOfDashesIsConversionError", "h\n\nx y\n--\n", {},
+              "Zeile 4 (\u201e--\u201c): '' ist kein gültiger Gleitkommawert"),
         fails("OnlyWords", "h\n\nx y\nEnde\n", {}, kNoCoordinates)),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -34,7 +34,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6printsupport6 libqt6svg6; do
+for lib in libqt6widgets6 libqt6printsupport6 libqt6svg6 qt6-translations-l10n; do
   [[ "$depends" == *"$lib"* ]] || { echo "dependency not declared: $lib"; exit 1; }
 done
 

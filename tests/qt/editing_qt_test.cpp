@@ -2,8 +2,13 @@
 // fields, the number filter of the fields and the rib grids (also inside a cell
 // editor), and grids losing the focus.
 #include "app/memory_form.h"
+#include "app/qt/about_box.h"
+#include "app/qt/form_edit.h"
+#include "app/qt/form_grid.h"
+#include "app/qt/geometry_window.h"
+#include "app/qt/image_canvas.h"
 #include "app/qt/main_window.h"
-#include "app/qt/widgets.h"
+#include "app/qt/paint_box.h"
 #include "shown_window.h"
 
 #include <QAction>
@@ -30,7 +35,7 @@ class EditingTest : public QObject, ShownWindow {
     void type(const QString& text) {
         for (QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     }
-    KGrid* wingGrid() { return window->grid(GridId::StringGrid1); }
+    FormGrid* wingGrid() { return window->grid(GridId::StringGrid1); }
     std::vector<int> wingKinkRows() {
         return {window->rowHeight(GridId::StringGrid1, 3),
                 window->rowHeight(GridId::StringGrid1, 4),
@@ -42,7 +47,7 @@ class EditingTest : public QObject, ShownWindow {
     }
     // The cell editor of a wing cell (moving to a cell opens it).
     QWidget* editCell(int col, int row) {
-        KGrid* g = wingGrid();
+        FormGrid* g = wingGrid();
         focus(g);
         g->setCurrentCell(row, col);
         if (QApplication::focusWidget() == g) g->editItem(g->item(row, col));
@@ -64,7 +69,7 @@ class EditingTest : public QObject, ShownWindow {
     void cleanup() { window.reset(); }
 
     void countShrinksTheGridThenWarns() {
-        KEdit* e = window->edit(EditId::Edit1);
+        FormEdit* e = window->edit(EditId::Edit1);
         QTest::mouseClick(e, Qt::LeftButton);
         focus(e);
         type(QStringLiteral("1"));
@@ -84,7 +89,7 @@ class EditingTest : public QObject, ShownWindow {
     }
 
     void letterInTheCountIsAConversionError() {
-        KEdit* e = window->edit(EditId::Edit1);
+        FormEdit* e = window->edit(EditId::Edit1);
         focus(e);
         type(QStringLiteral("a"));
         QCOMPARE(messages, QStringList{QStringLiteral("'a' ist kein gültiger Integerwert")});
@@ -93,7 +98,7 @@ class EditingTest : public QObject, ShownWindow {
     }
 
     void numericFieldTurnsCommaIntoPoint() {
-        KEdit* e = window->edit(EditId::Edit3);
+        FormEdit* e = window->edit(EditId::Edit3);
         focus(e);
         type(QStringLiteral("1,5"));
         QCOMPARE(e->text(), QStringLiteral("1.5"));
@@ -106,7 +111,7 @@ class EditingTest : public QObject, ShownWindow {
     }
 
     void pastingAndDroppingIsTypingToo() {
-        KEdit* e = window->edit(EditId::Edit5);
+        FormEdit* e = window->edit(EditId::Edit5);
         focus(e);
         QApplication::clipboard()->setText(QStringLiteral("-0,05 x"));
         QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
@@ -115,7 +120,7 @@ class EditingTest : public QObject, ShownWindow {
         QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(e->text(), QStringLiteral("-0.05"));
 
-        KEdit* weight = window->edit(EditId::Edit11);
+        FormEdit* weight = window->edit(EditId::Edit11);
         QMimeData data;
         data.setText(QStringLiteral("1,2 kg"));
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -124,7 +129,7 @@ class EditingTest : public QObject, ShownWindow {
         static_cast<QObject*>(weight)->event(&drop);
         QCOMPARE(weight->text(), QStringLiteral("1.2"));
         // The paste of the context menu too.
-        KEdit* a0 = window->edit(EditId::Edit6);
+        FormEdit* a0 = window->edit(EditId::Edit6);
         QApplication::clipboard()->setText(QStringLiteral("-2,5 Grad"));
         bool pasted = false;
         QTimer::singleShot(0, this, [&pasted] {
@@ -143,7 +148,7 @@ class EditingTest : public QObject, ShownWindow {
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
         // The model name takes any text.
-        KEdit* name = window->edit(EditId::Edit7);
+        FormEdit* name = window->edit(EditId::Edit7);
         focus(name);
         QApplication::clipboard()->setText(QStringLiteral("Möwe 2,5"));
         QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
@@ -151,7 +156,7 @@ class EditingTest : public QObject, ShownWindow {
     }
 
     void wingCellTakesOnlyNumbers() {
-        KGrid* g = wingGrid();
+        FormGrid* g = wingGrid();
         focus(g);
         g->setCurrentCell(2, 2);
         type(QStringLiteral("x1,5a"));
@@ -171,7 +176,7 @@ class EditingTest : public QObject, ShownWindow {
 
         // Dropping text on the editor is filtered as well.
         editor = editCell(2, 4);
-        QVERIFY(qobject_cast<KEdit*>(editor));
+        QVERIFY(qobject_cast<FormEdit*>(editor));
         QMimeData data;
         data.setText(QStringLiteral("2,5 mm"));
         QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -189,7 +194,7 @@ class EditingTest : public QObject, ShownWindow {
     }
 
     void rootSpanCellStaysAsItIs() {
-        KGrid* g = wingGrid();
+        FormGrid* g = wingGrid();
         focus(g);
         g->setCurrentCell(1, 1);
         type(QStringLiteral("5"));
@@ -203,7 +208,7 @@ class EditingTest : public QObject, ShownWindow {
     }
 
     void gridLosingTheFocusHasNoHighlightedCell() {
-        KGrid* g = wingGrid();
+        FormGrid* g = wingGrid();
         focus(g);
         g->setCurrentCell(2, 2);
         QVERIFY(!g->selectedRanges().isEmpty());

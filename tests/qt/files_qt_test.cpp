@@ -2,8 +2,8 @@
 // and calculated with "Rechnen" gives the same screen as the model typed in.
 #include "app/memory_form.h"
 #include "app/qt/cli_output.h"
+#include "app/qt/form_grid.h"
 #include "app/qt/main_window.h"
-#include "app/qt/widgets.h"
 #include "tests/app/model_fixtures.h"
 
 #include <QAction>

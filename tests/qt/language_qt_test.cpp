@@ -5,9 +5,12 @@
 #include "app/form_table.h"
 #include "app/i18n.h"
 #include "app/memory_form.h"
+#include "app/qt/about_box.h"
+#include "app/qt/airfoil_window.h"
+#include "app/qt/form_grid.h"
+#include "app/qt/geometry_window.h"
 #include "app/qt/language.h"
 #include "app/qt/main_window.h"
-#include "app/qt/widgets.h"
 #include "shown_window.h"
 
 #include <QAbstractButton>
@@ -162,10 +165,11 @@ class LanguageTest : public QObject, ShownWindow {
                 if (c.caption.empty() || c.kind == ControlKind::Edit || !c.parent.empty() ||
                     (c.kind == ControlKind::Label && c.width > 0))
                     continue;
-                QWidget* root = c.window == WindowId::Form1 ? static_cast<QWidget*>(window.get())
-                                : c.window == WindowId::Form3
-                                    ? static_cast<QWidget*>(window->geometryWindow())
-                                    : static_cast<QWidget*>(window->aboutBox());
+                QWidget* root =
+                    c.window == WindowId::Form1   ? static_cast<QWidget*>(window.get())
+                    : c.window == WindowId::Form3 ? static_cast<QWidget*>(window->geometryWindow())
+                    : c.window == WindowId::Form4 ? static_cast<QWidget*>(window->airfoilWindow())
+                                                  : static_cast<QWidget*>(window->aboutBox());
                 QWidget* w = root->findChild<QWidget*>(qs(c.name));
                 QVERIFY2(w, c.name.data());
                 const QString text = trq(c.caption);
@@ -183,7 +187,7 @@ class LanguageTest : public QObject, ShownWindow {
             window->dispatch([&] { window->form1().FormCreate(); });
             for (GridId g : {GridId::StringGrid1, GridId::StringGrid2, GridId::StringGrid3,
                              GridId::StringGrid4}) {
-                KGrid* grid = window->grid(g);
+                FormGrid* grid = window->grid(g);
                 for (int r = 0; r < grid->rowCount(); ++r)
                     for (int c = 0; c < grid->columnCount(); ++c) {
                         if (r > 0 && c > (g == GridId::StringGrid3 ? 1 : 0)) continue;

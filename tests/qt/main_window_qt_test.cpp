@@ -2,14 +2,21 @@
 // the About box, the model-geometry window and the error display.
 #include "app/form_table.h"
 #include "app/memory_form.h"
+#include "app/qt/about_box.h"
+#include "app/qt/form_edit.h"
+#include "app/qt/form_grid.h"
+#include "app/qt/geometry_window.h"
+#include "app/qt/image_canvas.h"
+#include "app/qt/airfoil_window.h"
 #include "app/qt/main_window.h"
-#include "app/qt/widgets.h"
+#include "app/qt/paint_box.h"
 #include "shown_window.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -36,10 +43,11 @@ class MainWindowTest : public QObject, ShownWindow {
     void everyControlStandsWhereTheTableSays() {
         int checked = 0;
         for (const ControlDesc& c : controlTable()) {
-            QWidget* parent = c.window == WindowId::Form1 ? static_cast<QWidget*>(window.get())
-                              : c.window == WindowId::Form3
-                                  ? static_cast<QWidget*>(window->geometryWindow())
-                                  : static_cast<QWidget*>(window->aboutBox());
+            QWidget* parent =
+                c.window == WindowId::Form1   ? static_cast<QWidget*>(window.get())
+                : c.window == WindowId::Form3 ? static_cast<QWidget*>(window->geometryWindow())
+                : c.window == WindowId::Form4 ? static_cast<QWidget*>(window->airfoilWindow())
+                                              : static_cast<QWidget*>(window->aboutBox());
             QWidget* w = nullptr;
             for (QWidget* candidate : parent->findChildren<QWidget*>(qs(c.name)))
                 if (candidate->window() == parent) w = candidate;
@@ -74,11 +82,11 @@ class MainWindowTest : public QObject, ShownWindow {
              {GridId::StringGrid1, GridId::StringGrid2, GridId::StringGrid3, GridId::StringGrid4})
             QVERIFY(window->grid(g)->selectedRanges().isEmpty());
         // Headings are fixed, the other cells editable (also in the result grids).
-        KGrid* g4 = window->grid(GridId::StringGrid4);
+        FormGrid* g4 = window->grid(GridId::StringGrid4);
         QVERIFY(!(g4->item(0, 3)->flags() & Qt::ItemIsEditable));
         QVERIFY(!(g4->item(2, 0)->flags() & Qt::ItemIsEditable));
         QVERIFY(g4->item(2, 3)->flags() & Qt::ItemIsEditable);
-        KGrid* g3 = window->grid(GridId::StringGrid3);
+        FormGrid* g3 = window->grid(GridId::StringGrid3);
         QVERIFY(!(g3->item(1, 1)->flags() & Qt::ItemIsEditable));
         QVERIFY(g3->item(1, 2)->flags() & Qt::ItemIsEditable);
     }

@@ -2,11 +2,16 @@
 // model-geometry window, PNG, SVG and PDF files, the printer's refusal and the
 // command-line output steps.
 #include "app/memory_form.h"
+#include "app/qt/about_box.h"
 #include "app/qt/cli_output.h"
+#include "app/qt/form_edit.h"
+#include "app/qt/form_grid.h"
+#include "app/qt/geometry_window.h"
+#include "app/qt/image_canvas.h"
 #include "app/qt/main_window.h"
+#include "app/qt/paint_box.h"
 #include "app/qt/painter_canvas.h"
 #include "app/qt/qt_platform.h"
-#include "app/qt/widgets.h"
 #include "output/planform_drawing.h"
 #include "tests/support/ordinary_user.h"
 
@@ -17,6 +22,7 @@
 #include <QMenuBar>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -139,6 +145,20 @@ class OutputTest : public QObject {
         QVERIFY(svg.contains("#ff0000"));
         QVERIFY(svg.contains("viewBox=\"0 0 735 689\""));
         QVERIFY(!g->savePicture(file("kein/ordner/bild.svg")));
+        // "Bild speichern…" asks through the dialogs and goes through the dispatcher.
+        dialogs.answers.push_back(file("knopf.svg").toStdString());
+        QTest::mouseClick(g->saveButton, Qt::LeftButton);
+        QCOMPARE(dialogs.requests.back().first, DialogId::SaveDialog3);
+        QCOMPARE(readAll(file("knopf.svg")), svg);
+        dialogs.answers.push_back(file("kein/ordner/bild.png").toStdString());
+        QTest::mouseClick(g->saveButton, Qt::LeftButton);
+        QCOMPARE(messages, QStringList{QStringLiteral("Die Datei ") + file("kein/ordner/bild.png") +
+                                       QStringLiteral(" konnte nicht geschrieben werden.")});
+        messages.clear();
+        // A name typed without extension gets the one of the kind chosen.
+        QCOMPARE(suffixOfFilter(QStringLiteral("SVG-Grafik(*.svg)")), QStringLiteral("svg"));
+        QCOMPARE(suffixOfFilter(QStringLiteral("Alle Dateien(*.*)")), QString());
+        QCOMPARE(suffixOfFilter(QStringLiteral("Bilder (*.png *.svg)")), QString());
 
         // Drawn again: the SVG holds the new picture only.
         window.setCell(GridId::StringGrid1, 1, 2, "1000");

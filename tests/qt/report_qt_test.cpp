@@ -1,8 +1,8 @@
 // `kalmora --report --json` against the real window: the same model opened and
 // calculated in the window shows exactly the texts the report gives.
 #include "app/memory_form.h"
+#include "app/qt/form_grid.h"
 #include "app/qt/main_window.h"
-#include "app/qt/widgets.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // "Rechnen" and the single-value calculators in the real main window, offscreen.
 #include "app/memory_form.h"
+#include "app/qt/form_grid.h"
 #include "app/qt/main_window.h"
-#include "app/qt/widgets.h"
 #include "shown_window.h"
 #include "tests/app/model_fixtures.h"
 
@@ -32,6 +32,35 @@ class RunTest : public QObject, ShownWindow {
   private slots:
     void init() { QVERIFY(openWindow()); }
     void cleanup() { window.reset(); }
+
+    // The lattice line and the hint below it, with the longest texts they show,
+    // cover no other control of the window.
+    void latticeLineOverlapsNothing() {
+        const auto shown = [](QWidget* w) {
+            if (auto* l = qobject_cast<QLabel*>(w))
+                return QRect(l->pos(), QSize(l->fontMetrics().horizontalAdvance(l->text()),
+                                             l->fontMetrics().height()));
+            return w->geometry();
+        };
+        for (const char* distance : {"800", "150"}) { // 150: the tail under the wing
+            fixtures::typeWorkedModel(*window);
+            window->setText(EditId::Edit3, distance);
+            pressRechnen();
+            QCOMPARE(messages, QStringList{});
+            for (const char* name : {"Label47", "Label48", "Label49", "Label50", "Label51"}) {
+                QWidget* mine = child<QWidget>(name);
+                QVERIFY(!label(name).isEmpty() || QByteArray(name) == "Label48");
+                for (QWidget* other : mine->parentWidget()->findChildren<QWidget*>(
+                         QString(), Qt::FindDirectChildrenOnly)) {
+                    if (other == mine || !other->isVisible() || other->objectName().isEmpty())
+                        continue;
+                    QVERIFY2(
+                        !shown(mine).intersects(shown(other)),
+                        qPrintable(QStringLiteral("%1 covers %2").arg(name, other->objectName())));
+                }
+            }
+        }
+    }
 
     void workedModelFillsGeometryPanelAndTable() {
         fixtures::typeWorkedModel(*window);

@@ -1,0 +1,281 @@
+#include "airfoil/thin_airfoil.h"
+
+#include "calc/checked.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace kalmora::airfoil {
+
+namespace {
+
+using Real = long double;
+constexpr Real kPi = std::numbers::pi_v<Real>;
+constexpr int M = kCamberIntervals;
+// Every how many grid points the camber line of the picture takes one.
+constexpr int kCamberPictureStep = 8;
+static_assert(M % kCamberPictureStep == 0);
+
+// A surface that ends this far (chord fraction) before the other one's trailing
+// edge lost its last point; it is closed to the other surface's trailing edge.
+constexpr Real kOpenContourGap = 0.02L;
+
+// The cosine grid x = (1 - cos t) / 2, t = 0 ... pi, and for each interval the
+// weight of its camber rise in a0 (degrees) and in cm. With the camber line
+// straight between grid points, dz/dx is constant on an interval, and
+//   a0 = -(1/pi) Int dz/dx (cos t - 1) dt,  cm = 1/2 Int dz/dx (cos 2t - cos t) dt
+// integrate in closed form: (sin t - t) and (sin 2t / 2 - sin t) at its ends.
+struct Grid {
+    std::array<Real, M + 1> x;
+    std::array<Real, M + 1> u; // sqrt(x) = sin(t / 2), the abscissa of the interpolation
+    std::array<Real, M> a0Weight;
+    std::array<Real, M> cmWeight;
+};
+
+const Grid& grid() {
+    static const Grid g = [] {
+        Grid r{};
+        std::array<Real, M + 1> t{};
+        for (int i = 0; i <= M; ++i) {
+            t[i] = kPi * i / M;
+            const Real half = std::sin(t[i] / 2);
+            r.u[i] = half;
+            r.x[i] = half * half; // (1 - cos t) / 2 without the cancellation near t = 0
+        }
+        r.x[M] = 1;
+        r.u[M] = 1;
+        const auto a = [](Real th) { return std::sin(th) - th; };
+        const auto m = [](Real th) { return std::sin(2 * th) / 2 - std::sin(th); };
+        for (int i = 0; i < M; ++i) {
+            const Real dx = r.x[i + 1] - r.x[i];
+            r.a0Weight[i] = -(a(t[i + 1]) - a(t[i])) / dx / kPi * (180 / kPi);
+            r.cmWeight[i] = (m(t[i + 1]) - m(t[i])) / dx / 2;
+        }
+        return r;
+    }();
+    return g;
+}
+
+// A monotone piecewise cubic through (u, y) with u = sqrt(x) rising (Fritsch-
+// Carlson slopes, shape-preserving ends): no overshoot between the points of a
+// surface, and the round nose becomes a smooth curve in u. The slopes are
+// computed only for the intervals that grid points fall into, so a surface of
+// many thousand points costs little more than the grid.
+// A surface point in chord fractions; double is plenty for coordinates that
+// files give to six or seven digits, and halves the memory of large contours.
+struct SurfacePoint {
+    double x, y;
+};
+
+class MonotoneCubic {
+  public:
+    explicit MonotoneCubic(const std::vector<SurfacePoint>& pts) : p_(pts) {}
+
+    // Values at the grid points; beyond the last point the last interval goes
+    // on as a straight line in x.
+    void sample(const Grid& g, std::vector<double>& out) const {
+        const std::size_t n = p_.size();
+        const Real xLast = p_[n - 1].x;
+        const Real tailSlope = (p_[n - 1].y - p_[n - 2].y) / (p_[n - 1].x - p_[n - 2].x);
+        std::size_t j = 0;
+        bool ready = false;
+        Real u0 = 0, h = 1, d0 = 0, d1 = 0;
+        for (int k = 0; k <= M; ++k) {
+            if (g.x[k] >= xLast) {
+                out[k] = p_[n - 1].y + (g.x[k] - xLast) * tailSlope;
+                continue;
+            }
+            const std::size_t before = j;
+            while (j + 2 < n && g.x[k] > p_[j + 1].x) ++j;
+            if (!ready || j != before) {
+                u0 = u(j);
+                h = u(j + 1) - u0;
+                d0 = slopeAt(j);
+                d1 = slopeAt(j + 1);
+                ready = true;
+            }
+            const Real t = (g.u[k] - u0) / h;
+            const Real t2 = t * t, t3 = t2 * t;
+            out[k] = (2 * t3 - 3 * t2 + 1) * p_[j].y + (t3 - 2 * t2 + t) * h * d0 +
+                     (-2 * t3 + 3 * t2) * p_[j + 1].y + (t3 - t2) * h * d1;
+        }
+    }
+
+  private:
+    Real u(std::size_t i) const { return std::sqrt(p_[i].x); }
+    // Width and secant slope of interval i.
+    Real width(std::size_t i) const { return u(i + 1) - u(i); }
+    Real secant(std::size_t i) const { return (p_[i + 1].y - p_[i].y) / width(i); }
+
+    Real slopeAt(std::size_t i) const {
+        const std::size_t n = p_.size();
+        if (n == 2) return secant(0);
+        if (i == 0) return endSlope(width(0), width(1), secant(0), secant(1));
+        if (i == n - 1) return endSlope(width(n - 2), width(n - 3), secant(n - 2), secant(n - 3));
+        const Real before = secant(i - 1), after = secant(i);
+        if (before * after <= 0) return 0;
+        const Real w1 = 2 * width(i) + width(i - 1);
+        const Real w2 = width(i) + 2 * width(i - 1);
+        return (w1 + w2) / (w1 / before + w2 / after);
+    }
+
+    static Real endSlope(Real h0, Real h1, Real d0, Real d1) {
+        Real d = ((2 * h0 + h1) * d0 - h0 * d1) / (h0 + h1);
+        if ((d > 0) != (d0 > 0) || d0 == 0) return 0;
+        if ((d0 > 0) != (d1 > 0) && std::fabs(d) > 3 * std::fabs(d0)) d = 3 * d0;
+        return d;
+    }
+
+    const std::vector<SurfacePoint>& p_;
+};
+
+TKoordinate midpoint(const TKoordinate& a, const TKoordinate& b) {
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+// A contour in file order with an optional closing point before its first or
+// after its last point, read in chord fractions: x from the leading edge on,
+// both scaled by the chord.
+class ChordView {
+  public:
+    ChordView(const std::vector<TKoordinate>& points, long double leadX, long double scale)
+        : points_(points), leadX_(leadX), scale_(scale) {}
+    void closeBefore(const TKoordinate& p) { before_ = p, hasBefore_ = true; }
+    void closeAfter(const TKoordinate& p) { after_ = p, hasAfter_ = true; }
+    std::size_t size() const { return points_.size() + hasBefore_ + hasAfter_; }
+    // Index i of the closed contour.
+    TKoordinate at(std::size_t i) const {
+        const TKoordinate& p = hasBefore_ && i == 0           ? before_
+                               : hasAfter_ && i + 1 == size() ? after_
+                                                              : points_[i - hasBefore_];
+        return {checked((p.x - leadX_) * scale_), checked(p.y * scale_)};
+    }
+    std::size_t shift() const { return hasBefore_ ? 1 : 0; }
+
+  private:
+    const std::vector<TKoordinate>& points_;
+    long double leadX_, scale_;
+    TKoordinate before_{}, after_{};
+    bool hasBefore_ = false, hasAfter_ = false;
+};
+
+// The points from the leading edge along one surface with x rising strictly:
+// a repeated or backward point (a doubled nose point, a wiggle) is left out.
+std::vector<SurfacePoint> surface(const ChordView& c, std::size_t le, int step) {
+    std::vector<SurfacePoint> s;
+    s.reserve(step < 0 ? le + 1 : c.size() - le);
+    const TKoordinate nose = c.at(le);
+    s.push_back({0, static_cast<double>(nose.y)});
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(le) + step;
+         i >= 0 && i < static_cast<std::ptrdiff_t>(c.size()); i += step) {
+        const TKoordinate p = c.at(static_cast<std::size_t>(i));
+        const double x = static_cast<double>(p.x);
+        if (x > s.back().x) s.push_back({x, static_cast<double>(p.y)});
+    }
+    return s;
+}
+
+// The closed contour for a picture: a point closer than this (chord fractions)
+// to the one kept before it adds nothing that can be seen.
+constexpr long double kPictureStep = 1.0L / 2000;
+
+std::vector<TKoordinate> pictureContour(const ChordView& c, std::size_t le) {
+    std::vector<TKoordinate> out;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const TKoordinate p = c.at(i);
+        if (!out.empty() && i != le && i + 1 != c.size() &&
+            std::fabs(p.x - out.back().x) + std::fabs(p.y - out.back().y) < kPictureStep)
+            continue;
+        out.push_back(p);
+    }
+    return out;
+}
+
+} // namespace
+
+ThinAirfoil EvaluateThinAirfoil(const std::vector<TKoordinate>& points) {
+    if (points.size() < 3) throw AirfoilError(kTooFewPoints);
+    for (const auto& p : points) {
+        checked(p.x);
+        checked(p.y);
+    }
+    const std::vector<TKoordinate>& c = points;
+
+    // Leading edge: the point of smallest x, of several the one farthest from the
+    // trailing edge (the middle of the first and last point).
+    const TKoordinate te0 = midpoint(c.front(), c.back());
+    std::size_t le = 0;
+    Real leDistance = -1;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const Real dx = c[i].x - te0.x, dy = c[i].y - te0.y;
+        const Real d = dx * dx + dy * dy;
+        if (c[i].x < c[le].x || (c[i].x == c[le].x && d > leDistance)) {
+            le = i;
+            leDistance = d;
+        }
+    }
+    if (le == 0 || le + 1 == c.size()) throw AirfoilError(kNoLeadingEdge);
+
+    // Leading edge at x = 0, the chord along the x-axis to x = 1. A section drawn
+    // at an angle was already turned onto its chord when it was read; the values
+    // (camber too) are measured from the x-axis, as the quick method's are.
+    const Real length = checked(std::max(c.front().x, c.back().x) - c[le].x);
+    if (!(length > 0)) throw AirfoilError(kNoLeadingEdge);
+    ChordView view(c, c[le].x, checked(1 / length));
+    // An open contour, one surface stopping well short of the other's trailing
+    // edge, lost its last point: it is closed to the other surface's end.
+    if (c.front().x - c.back().x > kOpenContourGap * length)
+        view.closeAfter(c.front());
+    else if (c.back().x - c.front().x > kOpenContourGap * length)
+        view.closeBefore(c.back());
+    le += view.shift();
+
+    const std::vector<SurfacePoint> first = surface(view, le, -1);
+    const std::vector<SurfacePoint> second = surface(view, le, +1);
+    if (first.size() < 2) throw AirfoilError(kUpperSurfaceShort);
+    if (second.size() < 2) throw AirfoilError(kLowerSurfaceShort);
+
+    const Grid& g = grid();
+    std::vector<double> y1(M + 1), y2(M + 1);
+    MonotoneCubic(first).sample(g, y1);
+    MonotoneCubic(second).sample(g, y2);
+
+    ThinAirfoil r;
+    r.camber.reserve(M / kCamberPictureStep + 1);
+    Real a0 = 0, cm = 0, tMax = 0, xT = 0, fMax = 0, xF = 0;
+    int kT = 0;
+    Real zPrevious = (y1[0] + y2[0]) / 2;
+    for (int k = 0; k <= M; ++k) {
+        const Real z = (y1[k] + y2[k]) / 2;
+        const Real t = y1[k] - y2[k];
+        if (t > tMax) {
+            tMax = t;
+            xT = g.x[k];
+            kT = k;
+        }
+        if (std::fabs(z) > std::fabs(fMax)) {
+            fMax = z;
+            xF = g.x[k];
+        }
+        if (k > 0) {
+            a0 += (z - zPrevious) * g.a0Weight[k - 1];
+            cm += (z - zPrevious) * g.cmWeight[k - 1];
+        }
+        if (k % kCamberPictureStep == 0) r.camber.push_back({g.x[k], z});
+        zPrevious = z;
+    }
+    r.zeroLiftAngle = checked(a0);
+    r.zeroMomentCoefficient = checked(cm);
+    r.maxThickness = checked(tMax * 100);
+    r.maxThicknessPosition = xT * 100;
+    r.maxCamber = checked(fMax * 100);
+    r.maxCamberPosition = xF * 100;
+    r.thicknessTop = {g.x[kT], y1[kT]};
+    r.thicknessBottom = {g.x[kT], y2[kT]};
+    r.contour = pictureContour(view, le);
+    return r;
+}
+
+} // namespace kalmora::airfoil

@@ -1,0 +1,142 @@
+#include "app/qt/airfoil_window.h"
+
+#include "app/form_table.h"
+#include "app/qt/language.h"
+#include "app/qt/main_window.h"
+#include "app/qt/paint_box.h"
+#include "app/qt/painter_canvas.h"
+#include "app/qt/safe_file.h"
+#include "app/qt/window_builder.h"
+#include "output/airfoil_drawing.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMap>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgGenerator>
+
+namespace kalmora::qt {
+
+namespace {
+
+void paint(QPainter& p, const RecordingCanvas& drawing, double lineOffset) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setClipRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight);
+    PainterCanvas canvas(p, lineOffset);
+    replay(drawing.ops, canvas);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(12);
+    p.setFont(font);
+    for (const CanvasText& t : drawing.texts) {
+        p.setPen(QColor(t.color.r, t.color.g, t.color.b));
+        p.drawText(QRect(t.x, t.y, kAirfoilDrawingWidth, 20), Qt::AlignLeft | Qt::AlignTop,
+                   trq(t.text));
+    }
+}
+
+} // namespace
+
+QImage renderAirfoilPicture(const RecordingCanvas& drawing) {
+    QImage image(kAirfoilDrawingWidth, kAirfoilDrawingHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    paint(p, drawing, 0);
+    return image;
+}
+
+bool saveAirfoilSvg(const RecordingCanvas& drawing, const QString& path) {
+    // QSvgGenerator reports no write errors, so the file is checked first.
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    }
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(kAirfoilDrawingWidth, kAirfoilDrawingHeight));
+    svg.setViewBox(QRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight));
+    svg.setResolution(96);
+    svg.setTitle(QStringLiteral("Profil"));
+    QPainter p;
+    if (!p.begin(&svg)) return false;
+    p.fillRect(QRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight), Qt::white);
+    paint(p, drawing, 0.5);
+    return p.end();
+}
+
+AirfoilWindow::AirfoilWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    const WindowDesc& w = findWindow(WindowId::Form4);
+    setObjectName(qs(w.name));
+    resize(w.width, w.height);
+    buildWindow(WindowId::Form4, this, widgets);
+    const auto label = [&](const char* name) {
+        return qobject_cast<QLabel*>(widgets.value(QString::fromLatin1(name)));
+    };
+    const auto button = [&](const char* name) {
+        return qobject_cast<QPushButton*>(widgets.value(QString::fromLatin1(name)));
+    };
+    paintBox = static_cast<PaintBox*>(widgets.value(QStringLiteral("PaintBox1")));
+    quickA0_ = label("Label4");
+    exactA0_ = label("Label5");
+    quickCm0_ = label("Label7");
+    exactCm0_ = label("Label8");
+    hintLabel = label("Label9");
+    applyButton = button("Button1");
+    saveButton = button("Button2");
+    closeButton = button("Button3");
+    connect(saveButton, &QPushButton::clicked, this, &AirfoilWindow::savePictureAs);
+    showView(AirfoilView{});
+}
+
+void AirfoilWindow::showView(const AirfoilView& view) {
+    view_ = view;
+    const QString title = trq(findWindow(WindowId::Form4).caption);
+    setWindowTitle(view.fileName.empty() ? title
+                                         : title + QStringLiteral(" \u2013 ") + qs(view.fileName));
+    quickA0_->setText(qs(view.quickA0));
+    exactA0_->setText(qs(view.exactA0));
+    quickCm0_->setText(qs(view.quickCm0));
+    exactCm0_->setText(qs(view.exactCm0));
+    hintLabel->setText(trq(view.hint));
+    applyButton->setEnabled(view.canApply);
+    saveButton->setEnabled(!view.drawing.ops.empty());
+    paintBox->image() = view.drawing.ops.empty() ? [&] {
+        QImage blank(kAirfoilDrawingWidth, kAirfoilDrawingHeight, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        return blank;
+    }()
+                                                 : renderAirfoilPicture(view.drawing);
+    paintBox->update();
+}
+
+bool AirfoilWindow::savePicture(const QString& path) const {
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return saveAirfoilSvg(view_.drawing, path);
+    return paintBox->image().save(path, "PNG");
+}
+
+void AirfoilWindow::savePictureAs() {
+    const QString png = trq("PNG-Bild (*.png)");
+    const QString svg = trq("SVG-Grafik (*.svg)");
+    QString filter = png;
+    QString path = QFileDialog::getSaveFileName(this, trq("Bild speichern"), QString(),
+                                                png + QStringLiteral(";;") + svg, &filter);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    if (!savePicture(path)) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalmora"),
+                        trq(notWrittenMessage(path)), QMessageBox::Ok, this);
+        box.exec();
+    }
+}
+
+void AirfoilWindow::retranslate() {
+    retranslateWidgets(WindowId::Form4, widgets);
+    showView(view_); // the title, the hint and the picture's texts
+}
+
+} // namespace kalmora::qt

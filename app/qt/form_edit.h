@@ -1,0 +1,42 @@
+#pragma once
+// The line edit of the form's edit fields and of the grids' cell editors. The
+// form's widgets are named Form… (FormEdit, FormGrid, FormButton): the widgets
+// built from the form table, reporting the events the handlers need. They change
+// no data themselves: every event goes to the main window's dispatcher.
+#include "app/qt/key_filter.h"
+
+#include <QLineEdit>
+#include <QSet>
+
+namespace kalmora::qt {
+
+class FormEdit : public QLineEdit {
+    Q_OBJECT
+  public:
+    using QLineEdit::QLineEdit;
+    KeyFilter keyFilter;
+
+  signals:
+    void mousePressed();
+    // A key was released whose press this field received (not the release of a
+    // key pressed elsewhere, such as Enter closing a message or Tab arriving).
+    void keyReleased();
+
+  protected:
+    // Every way text gets in (typing, pasting by key, context menu or middle
+    // button, dropping, an input method) goes through the key filter.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void pasteFiltered(const QString& text);
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+
+  private:
+    QSet<int> pressedKeys_;
+};
+
+} // namespace kalmora::qt

@@ -1,0 +1,178 @@
+#include "app/qt/form_grid.h"
+
+#include "app/qt/form_edit.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+#include <limits>
+
+namespace kalmora::qt {
+
+class GridDelegate : public QStyledItemDelegate {
+  public:
+    explicit GridDelegate(FormGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    // The cell editor is a FormEdit, so what gets into a cell passes the grid's
+    // filter however it is entered.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        auto* editor = new FormEdit(parent);
+        editor->setFrame(false);
+        editor->setMaxLength(std::numeric_limits<int>::max()); // a long cell is not cut
+        FormGrid* grid = grid_;
+        if (grid->keyFilter) editor->keyFilter = [grid](char c) { return grid->editorKey(c); };
+        return editor;
+    }
+
+  private:
+    FormGrid* grid_;
+};
+
+FormGrid::FormGrid(int cols, int rows, QWidget* parent) : QTableWidget(rows, cols, parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    for (int r = 0; r < rows; ++r) setRowHeight(r, 20);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) setItem(r, c, new QTableWidgetItem());
+    setItemDelegate(new GridDelegate(this));
+    // Narrow columns (the trim table's are 40 pixels) show their numbers whole.
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
+    setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 1px; }"));
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setTabKeyNavigation(true);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    setFixedColumns(1);
+    // The grid is left when the focus goes from it or its cell editor to another
+    // control of the program (not when the whole window is deactivated).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inside = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+        if (now && inside(old) && !inside(now)) emit focusLost();
+    });
+}
+
+FormGrid::~FormGrid() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+void FormGrid::setFixedColumns(int n) {
+    fixedCols_ = n;
+    const QColor fixedBg = palette().color(QPalette::Button);
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* it = item(r, c);
+            if (isFixed(c, r)) {
+                it->setFlags(Qt::ItemIsEnabled);
+                it->setBackground(fixedBg);
+            } else {
+                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            }
+        }
+}
+
+void FormGrid::setCellEditing(bool on) {
+    editing_ = on;
+    setEditTriggers(on ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    if (!on && state() == QAbstractItemView::EditingState) {
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        } else {
+            // The line editor of an item is not an index widget: find it by focus.
+            if (QWidget* w = QApplication::focusWidget(); w && isAncestorOf(w))
+                closeEditor(w, QAbstractItemDelegate::RevertModelCache);
+        }
+    }
+}
+
+std::optional<char> FormGrid::editorKey(char c) {
+    const std::optional<char> result = keyFilter ? keyFilter(c) : std::optional<char>(c);
+    // The filter may just have switched editing off (the root rib's span cell).
+    if (!editing_) return std::nullopt;
+    return result;
+}
+
+void FormGrid::setTabThroughCells(bool on, std::initializer_list<std::pair<int, int>> skipped) {
+    tabThroughCells_ = on;
+    skipped_ = QList<std::pair<int, int>>(skipped);
+    setTabKeyNavigation(on);
+}
+
+bool FormGrid::isTabStop(int col, int row) const {
+    return !isFixed(col, row) && !isRowHidden(row) && !isColumnHidden(col) &&
+           !skipped_.contains(std::pair{col, row});
+}
+
+std::optional<QModelIndex> FormGrid::nextTabStop(bool next) const {
+    if (!tabThroughCells_) return std::nullopt;
+    const int cols = columnCount(), count = rowCount() * cols, step = next ? 1 : -1;
+    const QModelIndex current = currentIndex();
+    // Without a current cell the walk starts before the first (after the last) cell.
+    int pos = current.isValid() ? current.row() * cols + current.column() : (next ? -1 : count);
+    for (pos += step; pos >= 0 && pos < count; pos += step)
+        if (isTabStop(pos % cols, pos / cols)) return model()->index(pos / cols, pos % cols);
+    return std::nullopt;
+}
+
+void FormGrid::leave(bool next) {
+    // The focus chain is walked from the grid itself, not from a cell editor.
+    if (!hasFocus()) setFocus(Qt::OtherFocusReason);
+    QWidget::focusNextPrevChild(next);
+}
+
+bool FormGrid::focusNextPrevChild(bool next) {
+    if (const auto stop = nextTabStop(next)) {
+        setCurrentIndex(*stop);
+        return true;
+    }
+    leave(next);
+    return true;
+}
+
+void FormGrid::focusInEvent(QFocusEvent* e) {
+    QTableWidget::focusInEvent(e);
+    // Tabbed into: start at the first editable cell (Shift+Tab: the last).
+    const bool tab = e->reason() == Qt::TabFocusReason;
+    if (!tabThroughCells_ || (!tab && e->reason() != Qt::BacktabFocusReason)) return;
+    setCurrentIndex(QModelIndex());
+    if (const auto stop = nextTabStop(tab)) setCurrentIndex(*stop);
+}
+
+QModelIndex FormGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action == MoveNext || action == MovePrevious)
+        return nextTabStop(action == MoveNext).value_or(QModelIndex());
+    return QTableWidget::moveCursor(action, modifiers);
+}
+
+void FormGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool tab = hint == QAbstractItemDelegate::EditNextItem ||
+                     hint == QAbstractItemDelegate::EditPreviousItem;
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    if (tab && !nextTabStop(next)) {
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        leave(next);
+        return;
+    }
+    QTableWidget::closeEditor(editor, hint);
+}
+
+void FormGrid::keyPressEvent(QKeyEvent* e) {
+    if (keyFilter) {
+        const auto ch = typedChar(e);
+        if (ch) {
+            const auto result = keyFilter(*ch);
+            if (!result) return;
+            if (!editing_) return;
+            if (*result != *ch) {
+                QKeyEvent replaced(QEvent::KeyPress, 0, e->modifiers(), QString(QChar(*result)));
+                QTableWidget::keyPressEvent(&replaced);
+                return;
+            }
+        }
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+} // namespace kalmora::qt

@@ -1,0 +1,41 @@
+#include "app/qt/geometry_window.h"
+
+#include "app/form_table.h"
+#include "app/qt/language.h"
+#include "app/qt/image_canvas.h"
+#include "app/qt/paint_box.h"
+#include "app/qt/painter_canvas.h"
+#include "app/qt/window_builder.h"
+
+#include <QPushButton>
+
+namespace kalmora::qt {
+
+GeometryWindow::GeometryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    const WindowDesc& w = findWindow(WindowId::Form3);
+    setObjectName(qs(w.name));
+    resize(w.width, w.height);
+    move(71, 62);
+    buildWindow(WindowId::Form3, this, widgets);
+    retranslate();
+    paintBox = static_cast<PaintBox*>(widgets.value(QStringLiteral("PaintBox1")));
+    closeButton = qobject_cast<QPushButton*>(widgets.value(QStringLiteral("Button1")));
+    saveButton = qobject_cast<QPushButton*>(widgets.value(QStringLiteral("Button2")));
+    canvas_ = std::make_unique<ImageCanvas>(*paintBox);
+}
+
+GeometryWindow::~GeometryWindow() = default;
+
+void GeometryWindow::retranslate() {
+    setWindowTitle(trq(findWindow(WindowId::Form3).caption));
+    retranslateWidgets(WindowId::Form3, widgets);
+}
+
+bool GeometryWindow::savePicture(const QString& path) const {
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return saveDrawingSvg(canvas_->picture(), paintBox->palette().color(QPalette::Window),
+                              path);
+    return saveDrawingPng(paintBox->image(), path);
+}
+
+} // namespace kalmora::qt

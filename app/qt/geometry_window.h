@@ -1,0 +1,36 @@
+#pragma once
+// The model-geometry window: the planform drawing and its two buttons.
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QPushButton;
+
+namespace kalmora::qt {
+
+class ImageCanvas;
+class PaintBox;
+
+class GeometryWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit GeometryWindow(QWidget* parent);
+    ~GeometryWindow() override;
+    PaintBox* paintBox = nullptr;
+    QPushButton* closeButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    ImageCanvas& canvas() { return *canvas_; }
+    // Writes the picture as SVG (a name ending in .svg) or else as PNG; false
+    // when the file cannot be written.
+    bool savePicture(const QString& path) const;
+    // Shows the window's texts in the current language.
+    void retranslate();
+    QMap<QString, QWidget*> widgets;
+
+  private:
+    std::unique_ptr<ImageCanvas> canvas_;
+};
+
+} // namespace kalmora::qt

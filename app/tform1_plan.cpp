@@ -1,0 +1,97 @@
+// The full-size building plan: printed over several sheets, as a PDF file, or
+// exported as SVG or DXF.
+#include "app/plan_dxf.h"
+#include "app/tform1.h"
+#include "output/building_plan.h"
+#include "output/plan_files.h"
+#include "output/plan_sheets.h"
+
+#include <ctime>
+#include <filesystem>
+
+namespace kalmora {
+
+namespace {
+
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%d.%m.%Y", &tm);
+    return buf;
+}
+
+std::string lowerExtension(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+} // namespace
+
+std::vector<PlanItem> TForm1::BuildingPlan() const {
+    const PlanformDrawingInput texts = planformTexts();
+    BuildingPlanInput in = ReadBuildingPlanInput(texts);
+    in.modelName = form_.text(EditId::Edit7);
+    in.date = planDate.empty() ? today() : planDate;
+    if (lastRunTexts_ && *lastRunTexts_ == texts) {
+        PlanResults r;
+        r.withTail = model_.modelData.tailDistance > 0;
+        r.wingMeanChord = model_.wingGeometry.meanChord;
+        r.wingNeutralPoint = model_.wingGeometry.neutralPoint;
+        r.schenk = model_.neutralPoints.schenk;
+        r.altenkirch = model_.neutralPoints.altenkirch;
+        r.russow = model_.neutralPoints.russow;
+        if (model_.latticeResult.solved) r.lattice = model_.latticeResult.neutralPoint;
+        in.results = r;
+    }
+    RecordingPlanCanvas rec;
+    DrawBuildingPlan(in, rec);
+    return std::move(rec.items);
+}
+
+void TForm1::BauplanDrucken1Click() {
+    const std::vector<PlanItem> plan = BuildingPlan();
+    const auto paper = dialogs_.choosePaper(planPaper_);
+    if (!paper) return;
+    planPaper_ = *paper;
+    const Tiling tiling = ComputeTiling(MeasurePlan(plan), *paper);
+    CheckSheetCount(tiling);
+    PrintPlanSheets(plan, tiling, form_.text(EditId::Edit7), printer_.planSheets());
+}
+
+void TForm1::BauplanPDF1Click() {
+    const std::vector<PlanItem> plan = BuildingPlan();
+    const auto paper = dialogs_.choosePaper(planPaper_);
+    if (!paper) return;
+    planPaper_ = *paper;
+    const Tiling tiling = ComputeTiling(MeasurePlan(plan), *paper);
+    CheckSheetCount(tiling);
+    FileDialogRequest req;
+    req.filter = "PDF-Datei(*.pdf)|*.pdf";
+    req.defaultExt = "pdf";
+    const auto path = dialogs_.saveFile(DialogId::PlanPdfDialog, req);
+    if (!path) return;
+    PrintPlanSheets(plan, tiling, form_.text(EditId::Edit7), printer_.planPdf(*path));
+}
+
+void TForm1::BauplanExportieren1Click() {
+    const std::vector<PlanItem> plan = BuildingPlan();
+    FileDialogRequest req;
+    req.filter = "SVG-Grafik(*.svg)|*.svg|DXF-Zeichnung(*.dxf)|*.dxf";
+    req.defaultExt = "svg";
+    const auto path = dialogs_.saveFile(DialogId::PlanExportDialog, req);
+    if (!path) return;
+    const std::string ext = lowerExtension(*path);
+    if (ext == ".dxf") {
+        WritePlanFile(*path, FormatPlanDxf(plan));
+    } else if (ext == ".svg") {
+        WritePlanFile(*path, FormatPlanSvg(plan));
+    } else {
+        form_.showMessage("Der Bauplan wird als SVG (.svg) oder DXF (.dxf) gespeichert; bitte "
+                          "einen Dateinamen mit einer dieser Endungen wählen.");
+    }
+}
+
+} // namespace kalmora

@@ -1,0 +1,50 @@
+// The question before typed inputs would be discarded ("Ende", closing the main
+// window, "Neu", "Öffnen").
+#include "app/tform1.h"
+
+#include <filesystem>
+
+namespace kalmora {
+
+namespace {
+
+// The model as the user knows it: the file's name, else the model name typed.
+std::string documentName(const std::string& fileName, const std::string& modelName) {
+    if (!fileName.empty()) return std::filesystem::path(fileName).filename().string();
+    if (modelName.find_first_not_of(' ') != std::string::npos) return modelName;
+    return "Unbenannt";
+}
+
+} // namespace
+
+bool TForm1::modelChanged() const {
+    return CollectModelTexts(form_) != savedTexts_;
+}
+
+void TForm1::markModelSaved() {
+    savedTexts_ = CollectModelTexts(form_);
+}
+
+bool TForm1::confirmDiscardChanges() {
+    if (!modelChanged()) return true;
+    const std::string name = documentName(modelFileName_, form_.text(EditId::Edit7));
+    switch (dialogs_.askSaveChanges("Die Änderungen an „" + name +
+                                    "“ sind nicht gespeichert. Jetzt speichern?")) {
+    case SaveChangesAnswer::No:
+        return true;
+    case SaveChangesAnswer::Cancel:
+        return false;
+    case SaveChangesAnswer::Yes:
+        break;
+    }
+    // A failed save raises its error, which ends the command; a cancelled
+    // "Speichern unter" leaves the texts unsaved, which ends it too.
+    Speichern1Click();
+    return !modelChanged();
+}
+
+bool TForm1::FormCloseQuery() {
+    return confirmDiscardChanges();
+}
+
+} // namespace kalmora

@@ -1,0 +1,353 @@
+#include "lattice/vortex_lattice.h"
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kalmora {
+
+namespace {
+
+struct Vec {
+    double x = 0, y = 0, z = 0;
+};
+Vec operator-(const Vec& a, const Vec& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+Vec cross(const Vec& a, const Vec& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double dot(const Vec& a, const Vec& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+double norm(const Vec& a) {
+    return std::sqrt(dot(a, a));
+}
+
+// Core radius, per wing mean chord, of the vortices as the other surface feels
+// them. The wing's wake passes through the tail's lattice (both lie in one
+// plane); a core of fixed size stands for the real wake's thickness, keeps the
+// downwash at the tail finite and lets it converge as the lattice gets finer.
+constexpr double kCoreFactor = 0.25;
+
+// One horseshoe: bound vortex from a to b (a the inboard end on the right half),
+// trailing legs from a and b to infinity along x.
+struct Panel {
+    Vec a, b;
+    Vec control;
+    double core = 0; // radius of its vortex core as the other surface feels it
+    int surface = 0; // 0 wing, 1 tail
+};
+
+// Vertical velocity at p of a straight vortex segment from a to b of unit
+// strength. core > 0 smooths the segment with a Vatistas (n = 2) core: the
+// 1/h² of the distance h from the line becomes 1/sqrt(h⁴ + core⁴).
+double segmentW(const Vec& p, const Vec& a, const Vec& b, double core) {
+    const Vec r0 = b - a, r1 = p - a, r2 = p - b;
+    const Vec c = cross(r1, r2);
+    const double n1 = norm(r1), n2 = norm(r2);
+    if (n1 == 0 || n2 == 0) return 0;
+    const double c2 = dot(c, c);
+    const double l2 = dot(r0, r0);
+    const double den = core > 0 ? std::sqrt(c2 * c2 + core * core * core * core * l2 * l2) : c2;
+    if (den <= 1e-30 * l2 * l2) return 0; // on the line itself: no self-induction
+    const double k = (dot(r0, r1) / n1 - dot(r0, r2) / n2) / den;
+    return c.z * k / (4 * std::numbers::pi);
+}
+
+// Vertical velocity at p of a vortex line from a to +∞ along x, unit strength.
+double legW(const Vec& p, const Vec& a, double core) {
+    const Vec r = p - a;
+    // e × r with e = (1, 0, 0)
+    const Vec c{0, -r.z, r.y};
+    const double h2 = r.y * r.y + r.z * r.z;
+    const double den = core > 0 ? std::sqrt(h2 * h2 + core * core * core * core) : h2;
+    const double nr = norm(r);
+    if (den <= 1e-30 || nr == 0) return 0;
+    return c.z * (1 + r.x / nr) / (den * 4 * std::numbers::pi);
+}
+
+// Horseshoe ∞ → a → b → ∞ of unit strength.
+double horseshoeW(const Vec& p, const Vec& a, const Vec& b, double core) {
+    return segmentW(p, a, b, core) + legW(p, b, core) - legW(p, a, core);
+}
+
+double surfaceHalfArea(const LatticeSurface& s) {
+    double area = 0;
+    for (std::size_t i = 0; i + 1 < s.ribs.size(); ++i)
+        area += (s.ribs[i].chord + s.ribs[i + 1].chord) / 2 * (s.ribs[i + 1].y - s.ribs[i].y);
+    return area;
+}
+
+void checkSurface(const LatticeSurface& s) {
+    if (s.ribs.size() < 2) throw LatticeError(kLatticeZeroSpan);
+    for (const LatticeRib& r : s.ribs) {
+        if (!std::isfinite(r.y) || !std::isfinite(r.chord) || !std::isfinite(r.sweep))
+            throw LatticeError(kLatticeUnsolvable);
+        if (r.chord < 0) throw LatticeError(kLatticeNegativeChord);
+    }
+    for (std::size_t i = 0; i + 1 < s.ribs.size(); ++i) {
+        if (!(s.ribs[i + 1].y > s.ribs[i].y)) throw LatticeError(kLatticeZeroSpan);
+        if (s.ribs[i].chord + s.ribs[i + 1].chord <= 0) throw LatticeError(kLatticeNoArea);
+    }
+    if (!std::isfinite(surfaceHalfArea(s))) throw LatticeError(kLatticeUnsolvable);
+}
+
+// Leading edge and chord at span position y (inside the surface).
+struct Section {
+    double le, chord;
+};
+Section sectionAt(const LatticeSurface& s, double y) {
+    std::size_t i = 0;
+    while (i + 2 < s.ribs.size() && y > s.ribs[i + 1].y) ++i;
+    const LatticeRib &r0 = s.ribs[i], &r1 = s.ribs[i + 1];
+    const double t = std::clamp((y - r0.y) / (r1.y - r0.y), 0.0, 1.0);
+    return {s.xOffset + r0.sweep + t * (r1.sweep - r0.sweep), r0.chord + t * (r1.chord - r0.chord)};
+}
+
+// Wing and tail must not cover each other in plan view: between two span
+// stations where either outline bends, the gap between them is linear, so
+// testing the stations, the points where a gap closes and the midpoints
+// between finds every overlap.
+void checkOverlap(const LatticeSurface& wing, const LatticeSurface& tail) {
+    const double reach = std::min(wing.ribs.back().y, tail.ribs.back().y);
+    std::vector<double> ys{0, reach};
+    for (const auto* s : {&wing, &tail})
+        for (const LatticeRib& r : s->ribs)
+            if (r.y < reach) ys.push_back(r.y);
+    std::sort(ys.begin(), ys.end());
+    const double scale =
+        std::max({wing.ribs.back().y, tail.ribs.back().y, tail.xOffset, 1.0}) * 1e-9;
+    // Gaps: tail leading edge behind the wing's trailing edge (g1 > 0), or the
+    // tail's trailing edge ahead of the wing's leading edge (g2 > 0).
+    const auto gaps = [&](double y) {
+        const Section w = sectionAt(wing, y), t = sectionAt(tail, y);
+        return std::pair{t.le - (w.le + w.chord), w.le - (t.le + t.chord)};
+    };
+    const auto overlaps = [&](double y) {
+        const auto [g1, g2] = gaps(y);
+        return g1 < -scale && g2 < -scale;
+    };
+    for (std::size_t i = 0; i + 1 < ys.size(); ++i) {
+        const double y0 = ys[i], y1 = ys[i + 1];
+        std::vector<double> pts{y0, y1, (y0 + y1) / 2};
+        if (y1 > y0) {
+            const auto [a1, a2] = gaps(y0);
+            const auto [b1, b2] = gaps(y1);
+            for (const auto& [ga, gb] : {std::pair{a1, b1}, std::pair{a2, b2}})
+                if ((ga < 0) != (gb < 0) && ga != gb) {
+                    const double y = y0 + (y1 - y0) * ga / (ga - gb);
+                    pts.push_back(y);
+                    pts.push_back((y0 + y) / 2);
+                    pts.push_back((y + y1) / 2);
+                }
+        }
+        for (double y : pts)
+            if (overlaps(y)) throw LatticeError(kLatticeOverlap);
+    }
+}
+
+// Strips of one half surface: each trapezoid gets strips in proportion to its
+// span, spaced by a cosine law that crowds them towards the kinks and the tip,
+// where the lift changes fastest (the symmetry plane needs no crowding). The
+// control point of a strip sits at the middle angle of the cosine law rather
+// than the middle of the strip, which makes the lattice converge much faster.
+// Spanwise stations of one half surface: each trapezoid gets strips in
+// proportion to its span, spaced by a cosine law that crowds them towards both
+// of its ends (the tip, the kinks, and the root, which is a kink of a swept
+// wing), where the lift changes fastest.
+double unitStation(bool root, double k, int n) {
+    const double phi = std::numbers::pi * k / n;
+    return root ? std::sin(phi / 2) : (1 - std::cos(phi)) / 2;
+}
+double unitAngle(bool root, double t) {
+    return root ? 2 * std::asin(std::clamp(t, 0.0, 1.0))
+                : std::acos(std::clamp(1 - 2 * t, -1.0, 1.0));
+}
+std::vector<double> ownStations(const LatticeSurface& s, int count) {
+    const double half = s.ribs.back().y - s.ribs.front().y;
+    std::vector<double> out{s.ribs.front().y};
+    for (std::size_t i = 0; i + 1 < s.ribs.size(); ++i) {
+        const double y0 = s.ribs[i].y, y1 = s.ribs[i + 1].y;
+        const int n = std::max(2, static_cast<int>(std::lround(count * (y1 - y0) / half)));
+        for (int k = 1; k < n; ++k) out.push_back(y0 + unitStation(i == 0, k, n) * (y1 - y0));
+        out.push_back(y1);
+    }
+    return out;
+}
+
+// Stations of a surface that shares the plane with another: its ribs first,
+// then the other surface's stations that fall on it, then its own cosine
+// stations, each left out when it comes too close to one already taken. Wing
+// and tail then share their stations where both have span, so the wing's
+// trailing legs run along strip edges of the tail and never close to one of
+// its control points, and the wing's wake is as finely divided as the tail.
+std::vector<double> sharedStations(const LatticeSurface& s, const std::vector<double>& own,
+                                   const std::vector<double>& other) {
+    const double tip = s.ribs.back().y;
+    // Width of the surface's own strip around y.
+    const auto localWidth = [&](double y) {
+        auto it = std::upper_bound(own.begin(), own.end(), y);
+        if (it == own.end()) --it;
+        if (it == own.begin()) ++it;
+        return *it - *(it - 1);
+    };
+    std::vector<double> taken;
+    for (const LatticeRib& r : s.ribs) taken.push_back(r.y);
+    const auto add = [&](double y) {
+        const double gap = 0.3 * localWidth(y);
+        for (double t : taken)
+            if (std::abs(t - y) < gap) return;
+        taken.push_back(y);
+    };
+    for (double y : other)
+        if (y > 0 && y < tip) add(y);
+    for (double y : own) add(y);
+    std::sort(taken.begin(), taken.end());
+    return taken;
+}
+
+struct Strip {
+    double ya, yb, ym;
+};
+
+// Strips between the stations. A strip's control point sits at the middle
+// angle of its trapezoid's cosine law rather than at the middle of the strip,
+// which makes the lattice converge much faster.
+std::vector<Strip> strips(const LatticeSurface& s, const std::vector<double>& stations) {
+    std::vector<Strip> out;
+    std::size_t i = 0;
+    for (std::size_t k = 0; k + 1 < stations.size(); ++k) {
+        const double ya = stations[k], yb = stations[k + 1];
+        while (i + 2 < s.ribs.size() && ya >= s.ribs[i + 1].y) ++i;
+        const double y0 = s.ribs[i].y, y1 = s.ribs[i + 1].y;
+        const bool root = i == 0;
+        const double phi =
+            (unitAngle(root, (ya - y0) / (y1 - y0)) + unitAngle(root, (yb - y0) / (y1 - y0))) / 2;
+        const double t = root ? std::sin(phi / 2) : (1 - std::cos(phi)) / 2;
+        out.push_back({ya, yb, y0 + t * (y1 - y0)});
+    }
+    return out;
+}
+
+void addPanels(std::vector<Panel>& panels, const LatticeSurface& s, int surface,
+               const std::vector<double>& stations, int chordwise, double core) {
+    const double z = s.zOffset;
+    for (const Strip& st : strips(s, stations)) {
+        const Section sa = sectionAt(s, st.ya), sb = sectionAt(s, st.yb), sm = sectionAt(s, st.ym);
+        for (int c = 0; c < chordwise; ++c) {
+            const double quarter = (c + 0.25) / chordwise, threeQuarter = (c + 0.75) / chordwise;
+            Panel p;
+            p.a = {sa.le + quarter * sa.chord, st.ya, z};
+            p.b = {sb.le + quarter * sb.chord, st.yb, z};
+            p.control = {sm.le + threeQuarter * sm.chord, st.ym, z};
+            p.core = core;
+            p.surface = surface;
+            panels.push_back(p);
+        }
+    }
+}
+
+double meanChord(const LatticeSurface& s) {
+    double c2 = 0;
+    for (std::size_t i = 0; i + 1 < s.ribs.size(); ++i) {
+        const double c0 = s.ribs[i].chord, c1 = s.ribs[i + 1].chord;
+        c2 += (s.ribs[i + 1].y - s.ribs[i].y) * (c0 * c0 + c0 * c1 + c1 * c1) / 3;
+    }
+    return c2 / surfaceHalfArea(s);
+}
+
+Vec mirrored(const Vec& v) {
+    return {v.x, -v.y, v.z};
+}
+
+} // namespace
+
+LatticeSurface latticeSurface(int trapezoidCount, const float* ribSpan, const float* ribChord,
+                              const float* ribSweep, double xOffset) {
+    LatticeSurface s;
+    s.xOffset = xOffset;
+    for (int i = 0; i <= trapezoidCount; ++i)
+        s.ribs.push_back({double(ribSpan[i]) / 2, double(ribChord[i]), double(ribSweep[i])});
+    return s;
+}
+
+LatticeSolution SolveLattice(const LatticeSurface& wing, const LatticeSurface* tail,
+                             const LatticeDensity& density) {
+    checkSurface(wing);
+    if (tail) {
+        checkSurface(*tail);
+        checkOverlap(wing, *tail);
+    }
+    if (density.spanwiseWing < 1 || density.spanwiseTail < 1 || density.chordwise < 1)
+        throw LatticeError(kLatticeUnsolvable);
+
+    std::vector<Panel> panels;
+    const double core = kCoreFactor * meanChord(wing);
+    const std::vector<double> wingStations = ownStations(wing, density.spanwiseWing);
+    addPanels(panels, wing, 0, wingStations, density.chordwise, core);
+    if (tail)
+        addPanels(panels, *tail, 1,
+                  sharedStations(*tail, ownStations(*tail, density.spanwiseTail), wingStations),
+                  density.chordwise, core);
+    const auto n = static_cast<Eigen::Index>(panels.size());
+
+    // Normal velocity at every control point from every horseshoe and its mirror
+    // image. A surface's own lattice is exact; the other surface's vortices act
+    // through their core.
+    Eigen::MatrixXd influence(n, n);
+    for (Eigen::Index j = 0; j < n; ++j) {
+        const Panel& src = panels[std::size_t(j)];
+        const Vec ma = mirrored(src.b), mb = mirrored(src.a);
+        for (Eigen::Index i = 0; i < n; ++i) {
+            const Panel& dst = panels[std::size_t(i)];
+            const double core = dst.surface == src.surface ? 0.0 : src.core;
+            influence(i, j) =
+                horseshoeW(dst.control, src.a, src.b, core) + horseshoeW(dst.control, ma, mb, core);
+        }
+    }
+    // Flow tangency at a unit angle of attack (small-angle form, unit speed).
+    const Eigen::VectorXd rhs = Eigen::VectorXd::Constant(n, -1.0);
+    const Eigen::PartialPivLU<Eigen::MatrixXd> lu(influence);
+    if (!(lu.rcond() > 1e-14)) throw LatticeError(kLatticeUnsolvable);
+    const Eigen::VectorXd gamma = lu.solve(rhs);
+
+    // Kutta–Joukowski on each bound vortex: lift Γ·Δy acting at its midpoint.
+    double lift = 0, moment = 0;
+    for (Eigen::Index j = 0; j < n; ++j) {
+        const Panel& p = panels[std::size_t(j)];
+        const double l = gamma(j) * (p.b.y - p.a.y);
+        lift += l;
+        moment += l * (p.a.x + p.b.x) / 2;
+    }
+
+    // The wing's mean aerodynamic chord and the quarter point on it; c² and c·x
+    // are quadratic along each trapezoid, so Simpson's rule is exact.
+    double c2 = 0, cx = 0;
+    for (std::size_t i = 0; i + 1 < wing.ribs.size(); ++i) {
+        const double y0 = wing.ribs[i].y, y1 = wing.ribs[i + 1].y;
+        const Section s0 = sectionAt(wing, y0), s1 = sectionAt(wing, y1);
+        const Section sm{(s0.le + s1.le) / 2, (s0.chord + s1.chord) / 2};
+        const auto simpson = [&](auto f) { return (y1 - y0) / 6 * (f(s0) + 4 * f(sm) + f(s1)); };
+        c2 += simpson([](const Section& s) { return s.chord * s.chord; });
+        cx += simpson([](const Section& s) { return s.chord * (s.le + s.chord / 4); });
+    }
+    const double halfArea = surfaceHalfArea(wing);
+
+    LatticeSolution r;
+    r.panels = static_cast<int>(2 * n);
+    r.referenceChord = c2 / halfArea;
+    r.referencePoint = cx / halfArea;
+    r.liftSlope = 2 * lift / halfArea;
+    r.neutralPoint = moment / lift;
+    r.momentSlope = -2 * (moment - lift * r.referencePoint) / (halfArea * r.referenceChord);
+    for (double v :
+         {r.referenceChord, r.referencePoint, r.liftSlope, r.neutralPoint, r.momentSlope})
+        if (!std::isfinite(v)) throw LatticeError(kLatticeUnsolvable);
+    if (!(r.liftSlope > 0)) throw LatticeError(kLatticeUnsolvable);
+    return r;
+}
+
+} // namespace kalmora

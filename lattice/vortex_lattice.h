@@ -1,0 +1,72 @@
+#pragma once
+// Neutral point and lift slope of a flat wing (and tail) by a horseshoe vortex
+// lattice. Both surfaces lie in one plane (the tail may be lifted by zOffset);
+// the right half is modelled and the left half enters as its mirror image.
+//
+// Lengths in mm, x rearwards from the wing root's leading edge, y spanwise from
+// the symmetry plane. Everything is double; the caller stores the result.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kalmora {
+
+// A model the lattice cannot represent; the message is the German text shown
+// in the lattice line.
+class LatticeError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct LatticeRib {
+    double y = 0;     // mm from the symmetry plane (half the rib pair's span)
+    double chord = 0; // mm
+    double sweep = 0; // mm, leading edge behind the surface's root leading edge
+};
+
+struct LatticeSurface {
+    std::vector<LatticeRib> ribs; // root first, rising y
+    double xOffset = 0;           // mm, root leading edge behind the wing's
+    double zOffset = 0;           // mm, height above the wing's plane
+};
+
+struct LatticeDensity {
+    int spanwiseWing = 20; // strips on one half of the wing
+    int spanwiseTail = 10; // strips on one half of the tail
+    int chordwise = 4;     // panels along every strip's chord
+    // The same lattice with every count multiplied by factor.
+    LatticeDensity finer(int factor) const {
+        return {spanwiseWing * factor, spanwiseTail * factor, chordwise * factor};
+    }
+};
+
+struct LatticeSolution {
+    double neutralPoint = 0;   // mm behind the wing root's leading edge
+    double liftSlope = 0;      // dCL/dα per radian, on the wing's area
+    double momentSlope = 0;    // dCm/dα per radian about referencePoint, on the wing's mean chord
+    double referencePoint = 0; // mm, the wing's quarter-chord point of its mean chord
+    double referenceChord = 0; // mm, the wing's mean aerodynamic chord
+    int panels = 0;            // panels of the whole lattice, both halves
+};
+
+// The rib table of a surface as the model state holds it (span entries are full
+// spans between the rib pair; slot n is the tip) turned into lattice ribs.
+LatticeSurface latticeSurface(int trapezoidCount, const float* ribSpan, const float* ribChord,
+                              const float* ribSweep, double xOffset);
+
+// Solves the lattice for a unit angle of attack. tail may be null (flying
+// wing). Throws LatticeError for a model the lattice cannot represent.
+LatticeSolution SolveLattice(const LatticeSurface& wing, const LatticeSurface* tail,
+                             const LatticeDensity& density = {});
+
+// The German messages of LatticeError (the window puts "Wirbelgitter nicht
+// möglich: " before them).
+inline constexpr const char* kLatticeNoArea = "Flügel oder Leitwerk ohne Fläche (Tiefe 0)";
+inline constexpr const char* kLatticeZeroSpan =
+    "Trapez ohne Spannweite (Rippen nicht nach außen geordnet)";
+inline constexpr const char* kLatticeNegativeChord = "negative Profiltiefe";
+inline constexpr const char* kLatticeOverlap =
+    "Flügel und Höhenleitwerk überdecken sich im Grundriss";
+inline constexpr const char* kLatticeUnsolvable = "Gleichungssystem nicht lösbar";
+
+} // namespace kalmora

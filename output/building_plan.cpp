@@ -1,0 +1,322 @@
+#include "output/building_plan.h"
+
+#include "calc/checked.h"
+#include "calc/errors.h"
+#include "calc/number_text.h"
+#include "output/messages.h"
+#include "output/rib_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalmora {
+
+namespace {
+
+constexpr Rgb kOutlineColor{0, 0, 0};
+constexpr Rgb kRibColor{0, 0, 160};
+constexpr Rgb kMacColor{0, 128, 0};
+constexpr Rgb kMarkColor{200, 0, 0};
+constexpr Rgb kBandColor{190, 230, 190};
+constexpr Rgb kTextColor{0, 0, 0};
+constexpr double kLabelHeight = 3.5;
+constexpr double kMarkHalf = 8.0; // half length of a neutral-point tick on the root rib
+constexpr double kBandHalf = 6.0; // half width of the centre-of-gravity band
+constexpr double kLabelX = -14.0; // right end of the labels left of the root rib
+
+// The ribs in use: root, the first n-1 kinks, then the tip.
+std::vector<PlanRib> ribsInUse(std::span<const std::array<std::string, rib_grid::kColumns>> cells,
+                               int n) {
+    Planform p;
+    ReadRibs(cells, p);
+    const auto rib = [&](int slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        return PlanRib{p.ribSpan[i], p.ribChord[i], p.ribSweep[i]};
+    };
+    std::vector<PlanRib> ribs{rib(kRootSlot)};
+    for (int i = 1; i < n; ++i) ribs.push_back(rib(i));
+    ribs.push_back(rib(kTipSlot));
+    return ribs;
+}
+
+std::string mm(double v, int decimals = 1) {
+    return FormatFixed(static_cast<long double>(v), 0, decimals) + " mm";
+}
+
+PlanPoint le(const PlanRib& r, double depth) {
+    return {r.span / 2, depth + r.sweep};
+}
+PlanPoint te(const PlanRib& r, double depth) {
+    return {r.span / 2, depth + r.sweep + r.chord};
+}
+
+void checkReach(const std::vector<PlanRib>& ribs, double depth) {
+    for (const PlanRib& r : ribs) {
+        const PlanPoint a = le(r, depth), b = te(r, depth);
+        for (double v : {a.x, a.y, b.x, b.y})
+            if (!(std::fabs(v) <= kPlanMaxExtentMm)) throw KalmoraError(kPlanTooLarge);
+    }
+}
+
+// Outline, ribs and the chord of each rib written beside it.
+void drawSurface(const std::vector<PlanRib>& ribs, double depth, const char* prefix,
+                 PlanCanvas& canvas) {
+    std::vector<PlanPoint> outline;
+    for (const PlanRib& r : ribs) outline.push_back(le(r, depth));
+    for (auto it = ribs.rbegin(); it != ribs.rend(); ++it) outline.push_back(te(*it, depth));
+    canvas.setLayer(PlanLayer::Outline);
+    canvas.setPen(kOutlineColor, 0.35);
+    canvas.polyline(outline, true);
+
+    canvas.setLayer(PlanLayer::Ribs);
+    canvas.setPen(kRibColor, 0.25);
+    for (const PlanRib& r : ribs) {
+        const PlanPoint line[] = {le(r, depth), te(r, depth)};
+        canvas.polyline(line, false);
+    }
+    canvas.setLayer(PlanLayer::Text);
+    canvas.setPen(kTextColor, 0);
+    for (std::size_t i = 0; i < ribs.size(); ++i) {
+        const PlanRib& r = ribs[i];
+        std::string name = i == 0                 ? "Wurzelrippe"
+                           : i + 1 == ribs.size() ? "Endrippe"
+                                                  : "Knick" + std::to_string(i);
+        const double mid = depth + r.sweep + r.chord / 2;
+        // Left of the root the marks have their labels; the root's chord goes right.
+        const double x = r.span / 2 + (i == 0 ? kBandHalf + 3 : 2);
+        canvas.text({x, mid}, kLabelHeight, prefix + name + " " + mm(r.chord), TextAlign::Left);
+    }
+}
+
+// Span station (half span, mm) of the mean aerodynamic chord: the chord-weighted
+// mean span position of the half wing.
+std::optional<double> macStation(const std::vector<PlanRib>& ribs) {
+    double area = 0, moment = 0;
+    for (std::size_t i = 0; i + 1 < ribs.size(); ++i) {
+        const double y0 = ribs[i].span / 2, y1 = ribs[i + 1].span / 2;
+        const double c0 = ribs[i].chord, c1 = ribs[i + 1].chord;
+        const double dy = y1 - y0;
+        area += (c0 + c1) / 2 * dy;
+        // Integral of c(y)·y over the trapezoid, c linear from c0 to c1.
+        moment += dy * (c0 * (2 * y0 + y1) + c1 * (y0 + 2 * y1)) / 6;
+    }
+    if (!(area > 0) || !std::isfinite(moment)) return std::nullopt;
+    return moment / area;
+}
+
+struct Mark {
+    double y; // position on the root rib, mm
+    std::string label;
+};
+
+// Labels in a column left of the root rib, top down in the order of their marks,
+// pushed apart where marks lie close, each with a leader to its mark.
+void drawMarkLabels(std::vector<Mark> marks, PlanCanvas& canvas) {
+    std::stable_sort(marks.begin(), marks.end(),
+                     [](const Mark& a, const Mark& b) { return a.y < b.y; });
+    double lastBaseline = -1e300;
+    for (const Mark& m : marks) {
+        const double baseline = std::max(m.y + kLabelHeight / 3, lastBaseline + kLabelHeight * 1.4);
+        lastBaseline = baseline;
+        canvas.setLayer(PlanLayer::Marks);
+        canvas.setPen(kMarkColor, 0.18);
+        const PlanPoint leader[] = {{kLabelX + 1, baseline - kLabelHeight / 3}, {-kMarkHalf, m.y}};
+        canvas.polyline(leader, false);
+        canvas.setLayer(PlanLayer::Text);
+        canvas.setPen(kTextColor, 0);
+        canvas.text({kLabelX, baseline}, kLabelHeight, m.label, TextAlign::Right);
+    }
+}
+
+void drawResults(const BuildingPlanInput& in, const PlanResults& r, PlanCanvas& canvas) {
+    const double cw = r.wingMeanChord;
+    // Mean aerodynamic chord at its span station, from its leading edge
+    // (neutral point less a quarter of the chord) rearwards.
+    if (const auto y = macStation(in.wing); y && cw > 0) {
+        const double front = r.wingNeutralPoint - cw / 4;
+        const PlanPoint line[] = {{*y, front}, {*y, front + cw}};
+        canvas.setLayer(PlanLayer::Mac);
+        canvas.setPen(kMacColor, 0.35);
+        canvas.polyline(line, false);
+        canvas.setLayer(PlanLayer::Text);
+        canvas.setPen(kTextColor, 0);
+        canvas.text({*y + 2, front + cw * 0.75}, kLabelHeight, "MAC " + mm(cw), TextAlign::Left);
+    }
+
+    // Recommended centre-of-gravity band: margins of 8 % and 16 % of the mean chord
+    // ahead of the Rußow neutral point (4 % and 8 % ahead of a flying wing's own).
+    const double reference = r.withTail ? r.russow : r.wingNeutralPoint;
+    const double small = r.withTail ? 0.08 : 0.04, large = r.withTail ? 0.16 : 0.08;
+    const double rear = reference - small * cw, front = reference - large * cw;
+    const PlanPoint band[] = {
+        {-kBandHalf, front}, {kBandHalf, front}, {kBandHalf, rear}, {-kBandHalf, rear}};
+    canvas.setLayer(PlanLayer::Marks);
+    canvas.fillPolygon(band, kBandColor);
+    canvas.setPen(kMacColor, 0.18);
+    canvas.polyline(band, true);
+
+    std::vector<Mark> marks;
+    const auto pct = [](double m) { return FormatFixed(static_cast<long double>(m * 100), 0, 0); };
+    marks.push_back({front, "Schwerpunkt " + pct(large) + " %: " + mm(front)});
+    marks.push_back({rear, "Schwerpunkt " + pct(small) + " %: " + mm(rear)});
+    std::vector<Mark> points;
+    if (r.withTail) {
+        points.push_back({r.schenk, "NP Schenk " + mm(r.schenk)});
+        points.push_back({r.altenkirch, "NP Altenkirch " + mm(r.altenkirch)});
+        points.push_back({r.russow, "NP Rußow " + mm(r.russow)});
+    } else {
+        points.push_back({r.wingNeutralPoint, "NP Nurflügel " + mm(r.wingNeutralPoint)});
+    }
+    if (r.lattice) points.push_back({*r.lattice, "NP Wirbelgitter " + mm(*r.lattice)});
+    canvas.setLayer(PlanLayer::Marks);
+    canvas.setPen(kMarkColor, 0.3);
+    for (const Mark& m : points) {
+        const PlanPoint tick[] = {{-kMarkHalf, m.y}, {kMarkHalf, m.y}};
+        canvas.polyline(tick, false);
+    }
+    marks.insert(marks.end(), points.begin(), points.end());
+    drawMarkLabels(std::move(marks), canvas);
+}
+
+} // namespace
+
+BuildingPlanInput ReadBuildingPlanInput(const PlanformDrawingInput& texts) {
+    BuildingPlanInput in;
+    const int wingCount = ParseInteger(texts.wingCount);
+    if (wingCount < 1 || wingCount > rib_grid::kWingMaxTrapezoids)
+        throw KalmoraError(kPlanWingCount);
+    in.wing = ribsInUse(texts.wingCells, wingCount);
+    in.tailDistance = f32(ParseDecimal(texts.tailDistance));
+    if (in.tailDistance < 0) throw KalmoraError(kNegativeTailDistance);
+    if (in.tailDistance > 0) {
+        const int tailCount = ParseInteger(texts.tailCount);
+        if (tailCount >= 1 && tailCount <= rib_grid::kTailMaxTrapezoids)
+            in.tail = ribsInUse(texts.tailCells, tailCount);
+    }
+    bool chord = false;
+    for (const PlanRib& r : in.wing) chord = chord || r.chord != 0;
+    if (in.wing.back().span == 0 || !chord) throw KalmoraError(kPlanEmpty);
+    return in;
+}
+
+void DrawCheckBar(PlanCanvas& canvas, PlanPoint at) {
+    canvas.setLayer(PlanLayer::Marks);
+    canvas.setPen(kOutlineColor, 0.3);
+    const PlanPoint bar[] = {at, {at.x + 100, at.y}};
+    canvas.polyline(bar, false);
+    for (int i = 0; i <= 10; ++i) {
+        const double len = i % 5 == 0 ? 4 : 2;
+        const PlanPoint tick[] = {{at.x + 10.0 * i, at.y}, {at.x + 10.0 * i, at.y - len}};
+        canvas.polyline(tick, false);
+    }
+    canvas.setLayer(PlanLayer::Text);
+    canvas.setPen(kTextColor, 0);
+    canvas.text({at.x + 102, at.y}, 3, "100 mm (Prüfmaß)", TextAlign::Left);
+}
+
+void DrawBuildingPlan(const BuildingPlanInput& in, PlanCanvas& canvas) {
+    checkReach(in.wing, 0);
+    if (!in.tail.empty()) checkReach(in.tail, in.tailDistance);
+    if (in.results)
+        for (double v :
+             {in.results->wingMeanChord, in.results->wingNeutralPoint, in.results->schenk,
+              in.results->altenkirch, in.results->russow, in.results->lattice.value_or(0.0)})
+            if (!(std::fabs(v) <= kPlanMaxExtentMm)) throw KalmoraError(kPlanTooLarge);
+
+    RecordingPlanCanvas rec;
+    // The centre line of the model along the root ribs.
+    double bottom = 0, top = 0;
+    for (const PlanRib& r : in.wing) {
+        top = std::min(top, r.sweep);
+        bottom = std::max(bottom, r.sweep + r.chord);
+    }
+    for (const PlanRib& r : in.tail) {
+        top = std::min(top, in.tailDistance + r.sweep);
+        bottom = std::max(bottom, in.tailDistance + r.sweep + r.chord);
+    }
+    rec.setLayer(PlanLayer::Marks);
+    rec.setPen(kOutlineColor, 0.18);
+    const PlanPoint centre[] = {{0, top - 10}, {0, bottom + 10}};
+    rec.polyline(centre, false);
+
+    drawSurface(in.wing, 0, "", rec);
+    if (!in.tail.empty()) drawSurface(in.tail, in.tailDistance, "HLW ", rec);
+    if (in.results) drawResults(in, *in.results, rec);
+
+    // Title block below everything, from the leftmost item.
+    const PlanExtent e = MeasurePlan(rec.items);
+    const PlanPoint o{e.left, e.bottom + 12};
+    const PlanPoint box[] = {o, {o.x + 150, o.y}, {o.x + 150, o.y + 40}, {o.x, o.y + 40}};
+    rec.setLayer(PlanLayer::Marks);
+    rec.setPen(kOutlineColor, 0.3);
+    rec.polyline(box, true);
+    rec.setLayer(PlanLayer::Text);
+    rec.setPen(kTextColor, 0);
+    const std::string name = in.modelName.empty() ? "(ohne Namen)" : in.modelName;
+    rec.text({o.x + 4, o.y + 8}, 5, "Bauplan " + name, TextAlign::Left);
+    rec.text({o.x + 4, o.y + 15}, 3.5, "Maßstab 1:1   Datum " + in.date + "   Maße in mm",
+             TextAlign::Left);
+    rec.text({o.x + 4, o.y + 21}, 3,
+             in.results ? "Neutralpunkte und Schwerpunkt ab Nasenleiste der Wurzelrippe"
+                        : "Nicht gerechnet: ohne MAC, Neutralpunkte und Schwerpunkt",
+             TextAlign::Left);
+    DrawCheckBar(rec, {o.x + 4, o.y + 33});
+
+    ReplayPlan(rec.items, canvas);
+}
+
+double EstimateTextWidth(std::string_view text, double heightMm) {
+    std::size_t chars = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++chars;
+    return 0.62 * heightMm * static_cast<double>(chars);
+}
+
+PlanExtent MeasurePlan(const std::vector<PlanItem>& items) {
+    PlanExtent e{1e300, 1e300, -1e300, -1e300};
+    const auto add = [&](double x, double y) {
+        e.left = std::min(e.left, x);
+        e.right = std::max(e.right, x);
+        e.top = std::min(e.top, y);
+        e.bottom = std::max(e.bottom, y);
+    };
+    for (const PlanItem& it : items) {
+        if (it.kind != PlanItem::Text) {
+            for (const PlanPoint& p : it.points) add(p.x, p.y);
+            continue;
+        }
+        const PlanPoint p = it.points.front();
+        const double w = EstimateTextWidth(it.text, it.height);
+        const double x0 = it.align == TextAlign::Left     ? p.x
+                          : it.align == TextAlign::Centre ? p.x - w / 2
+                                                          : p.x - w;
+        add(x0, p.y - it.height);
+        add(x0 + w, p.y + it.height * 0.3);
+    }
+    if (items.empty()) return {};
+    return e;
+}
+
+void ReplayPlan(const std::vector<PlanItem>& items, PlanCanvas& canvas, double dx, double dy) {
+    std::vector<PlanPoint> pts;
+    for (const PlanItem& it : items) {
+        pts.clear();
+        for (const PlanPoint& p : it.points) pts.push_back({p.x + dx, p.y + dy});
+        canvas.setLayer(it.layer);
+        switch (it.kind) {
+        case PlanItem::Polyline:
+            canvas.setPen(it.color, it.width);
+            canvas.polyline(pts, it.closed);
+            break;
+        case PlanItem::Fill:
+            canvas.fillPolygon(pts, it.color);
+            break;
+        case PlanItem::Text:
+            canvas.setPen(it.color, it.width);
+            canvas.text(pts.front(), it.height, it.text, it.align);
+            break;
+        }
+    }
+}
+
+} // namespace kalmora

@@ -1,0 +1,71 @@
+#pragma once
+// The full-size building plan: the half wing and, at the tail distance, the half
+// tail in millimetres, with their ribs and chords, the mean aerodynamic chord,
+// the neutral points and the recommended centre-of-gravity band on the root rib,
+// and a title block with a 100 mm check bar. Drawn once onto a PlanCanvas; the
+// printed sheets, the PDF, the SVG and the DXF file all replay that drawing.
+#include "output/planform_drawing.h"
+#include "platform/plan_canvas.h"
+#include "platform/plan_recording.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kalmora {
+
+// One rib as typed: span position as the full span between the pair of ribs,
+// chord, and sweep (leading edge behind the root's leading edge), all mm.
+struct PlanRib {
+    double span = 0, chord = 0, sweep = 0;
+};
+
+// What the last "Rechnen" computed for the inputs the plan is drawn from.
+struct PlanResults {
+    bool withTail = true;        // false: flying wing (the wing's own neutral point)
+    double wingMeanChord = 0;    // mm
+    double wingNeutralPoint = 0; // mm from the wing root's leading edge
+    double schenk = 0, altenkirch = 0, russow = 0; // mm, models with tail
+    std::optional<double> lattice;                 // mm, when the vortex-lattice result is at hand
+};
+
+struct BuildingPlanInput {
+    std::string modelName;
+    std::string date;          // as printed, "16.12.2026"
+    std::vector<PlanRib> wing; // root first, tip last
+    std::vector<PlanRib> tail; // empty: no tail drawn
+    double tailDistance = 0;   // mm, wing root LE to tail root LE
+    std::optional<PlanResults> results;
+};
+
+// The ribs in use from the typed texts (the counts decide which kinks are used).
+// Raises on a count that is not an integer, a wing count outside 1..4, a negative
+// tail distance, and a wing without span or chord; a tail count outside 1..2
+// leaves the tail out.
+BuildingPlanInput ReadBuildingPlanInput(const PlanformDrawingInput& texts);
+
+// Draws the plan with the wing root's leading edge at (0, 0). Raises when the
+// plan would reach further than kPlanMaxExtentMm from it.
+void DrawBuildingPlan(const BuildingPlanInput& in, PlanCanvas& canvas);
+
+inline constexpr double kPlanMaxExtentMm = 100000.0; // 100 m
+
+// The 100 mm check bar with its ticks and caption; `at` is its left end.
+void DrawCheckBar(PlanCanvas& canvas, PlanPoint at);
+
+struct PlanExtent {
+    double left = 0, top = 0, right = 0, bottom = 0; // mm
+    double width() const { return right - left; }
+    double height() const { return bottom - top; }
+};
+
+// The rectangle that holds every item, texts by an estimate of their width.
+PlanExtent MeasurePlan(const std::vector<PlanItem>& items);
+// Width of a text in mm as the outputs set it (a generous estimate).
+double EstimateTextWidth(std::string_view text, double heightMm);
+
+// Replays recorded items onto a canvas, shifted by (dx, dy).
+void ReplayPlan(const std::vector<PlanItem>& items, PlanCanvas& canvas, double dx = 0,
+                double dy = 0);
+
+} // namespace kalmora

@@ -1,0 +1,209 @@
+#include "output/plan_files.h"
+
+#include "calc/errors.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+
+namespace kalmora {
+
+namespace {
+
+std::string color(Rgb c) {
+    char buf[8];
+    static const char* hex = "0123456789abcdef";
+    buf[0] = '#';
+    const std::uint8_t v[] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i) {
+        buf[1 + 2 * i] = hex[v[i] >> 4];
+        buf[2 + 2 * i] = hex[v[i] & 15];
+    }
+    return std::string(buf, 7);
+}
+
+std::string escapeXml(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            // Control characters are not allowed in XML 1.0.
+            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out += c;
+        }
+    }
+    return out;
+}
+
+std::string points(const std::vector<PlanPoint>& pts) {
+    std::string out;
+    for (const PlanPoint& p : pts) {
+        if (!out.empty()) out += ' ';
+        out += PlanNumber(p.x) + ',' + PlanNumber(p.y);
+    }
+    return out;
+}
+
+std::string cause(int err) {
+    switch (err) {
+    case EACCES:
+    case EPERM:
+        return "Zugriff verweigert";
+    case ENOENT:
+    case ENOTDIR:
+        return "Pfad nicht gefunden";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return "Datenträger voll";
+    case EROFS:
+        return "Datenträger ist schreibgeschützt";
+    case EISDIR:
+        return "Der Name bezeichnet ein Verzeichnis";
+    case ENODEV:
+        return "Der Name bezeichnet keine gewöhnliche Datei";
+    default:
+        return "Ein-/Ausgabefehler " + std::to_string(err);
+    }
+}
+
+[[noreturn]] void writeFailed(const std::string& path, int err) {
+    throw FileError("Die Datei \"" + path + "\" kann nicht geschrieben werden: " + cause(err));
+}
+
+} // namespace
+
+const char* PlanLayerName(PlanLayer layer) {
+    switch (layer) {
+    case PlanLayer::Outline:
+        return "UMRISS";
+    case PlanLayer::Ribs:
+        return "RIPPEN";
+    case PlanLayer::Mac:
+        return "MAC";
+    case PlanLayer::Marks:
+        return "MARKEN";
+    case PlanLayer::Text:
+        return "TEXT";
+    }
+    return "0";
+}
+
+std::string PlanNumber(double v) {
+    double r = std::round(v * 1000) / 1000;
+    if (r == 0) r = 0; // no "-0"
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, 3);
+    std::string s(buf, res.ptr);
+    // Trailing zeros say nothing.
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+std::string FormatPlanSvg(const std::vector<PlanItem>& items) {
+    PlanExtent e = MeasurePlan(items);
+    e.left -= 5;
+    e.top -= 5;
+    e.right += 5;
+    e.bottom += 5;
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+           PlanNumber(e.width()) + "mm\" height=\"" + PlanNumber(e.height()) + "mm\" viewBox=\"" +
+           PlanNumber(e.left) + ' ' + PlanNumber(e.top) + ' ' + PlanNumber(e.width()) + ' ' +
+           PlanNumber(e.height()) + "\">\n";
+    out += "<title>Kalmora Bauplan 1:1</title>\n";
+    bool open = false;
+    PlanLayer layer{};
+    for (const PlanItem& it : items) {
+        if (!open || it.layer != layer) {
+            if (open) out += "</g>\n";
+            out += "<g class=\"" + std::string(PlanLayerName(it.layer)) + "\">\n";
+            open = true;
+            layer = it.layer;
+        }
+        switch (it.kind) {
+        case PlanItem::Polyline:
+            out += std::string(it.closed ? "<polygon" : "<polyline") + " points=\"" +
+                   points(it.points) + "\" fill=\"none\" stroke=\"" + color(it.color) +
+                   "\" stroke-width=\"" + PlanNumber(it.width) + "\"/>\n";
+            break;
+        case PlanItem::Fill:
+            out += "<polygon points=\"" + points(it.points) + "\" fill=\"" + color(it.color) +
+                   "\" stroke=\"none\"/>\n";
+            break;
+        case PlanItem::Text: {
+            const char* anchor = it.align == TextAlign::Left     ? "start"
+                                 : it.align == TextAlign::Centre ? "middle"
+                                                                 : "end";
+            out += "<text x=\"" + PlanNumber(it.points.front().x) + "\" y=\"" +
+                   PlanNumber(it.points.front().y) + "\" font-size=\"" + PlanNumber(it.height) +
+                   "\" font-family=\"Liberation Sans, Arial, sans-serif\" text-anchor=\"" + anchor +
+                   "\" fill=\"" + color(it.color) + "\">" + escapeXml(it.text) + "</text>\n";
+            break;
+        }
+        }
+    }
+    if (open) out += "</g>\n";
+    out += "</svg>\n";
+    return out;
+}
+
+void WritePlanFile(const std::string& path, std::string_view bytes) {
+    std::string target = path;
+    std::error_code ec;
+    if (std::filesystem::is_symlink(path, ec)) {
+        const auto resolved = std::filesystem::weakly_canonical(path, ec);
+        if (!ec) target = resolved.string();
+    }
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(target.c_str(), &old) == 0) {
+        if (S_ISDIR(old.st_mode)) writeFailed(path, EISDIR);
+        // A device or a pipe would be replaced by a plain file, not written to.
+        if (!S_ISREG(old.st_mode)) writeFailed(path, ENODEV);
+        if (::access(target.c_str(), W_OK) != 0) writeFailed(path, errno);
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    std::string temp = target + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) writeFailed(path, errno);
+    const auto fail = [&](int err, bool open) {
+        if (open) ::close(fd);
+        ::unlink(temp.c_str());
+        writeFailed(path, err);
+    };
+    ::fchmod(fd, mode);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fail(n < 0 ? errno : EIO, true);
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) fail(errno, true);
+    if (::close(fd) != 0) fail(errno, false);
+    if (::rename(temp.c_str(), target.c_str()) != 0) fail(errno, false);
+}
+
+} // namespace kalmora

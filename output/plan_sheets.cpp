@@ -1,0 +1,214 @@
+#include "output/plan_sheets.h"
+
+#include "calc/errors.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace kalmora {
+
+namespace {
+
+constexpr Rgb kMarkGrey{110, 110, 110};
+constexpr Rgb kMapFill{200, 200, 200};
+
+// Sheets along one direction: each shows `window` mm, neighbours share the overlap.
+int sheetsFor(double length, double window) {
+    if (length <= window) return 1;
+    return static_cast<int>(std::ceil((length - kSheetOverlapMm) / (window - kSheetOverlapMm)));
+}
+
+Tiling tile(const PlanExtent& plan, PaperSize paper, bool landscape) {
+    Tiling t;
+    t.paper = paper;
+    t.landscape = landscape;
+    const PlanPoint d = PaperDimensions(paper);
+    t.pageWidth = landscape ? d.y : d.x;
+    t.pageHeight = landscape ? d.x : d.y;
+    t.windowWidth = t.pageWidth - 2 * kSheetMarginMm;
+    t.windowHeight = t.pageHeight - 2 * kSheetMarginMm - kSheetFooterMm;
+    // Guarded against an extent beyond any paper before it becomes a count.
+    const double w = std::min(plan.width(), 1e7), h = std::min(plan.height(), 1e7);
+    t.cols = sheetsFor(w, t.windowWidth);
+    t.rows = sheetsFor(h, t.windowHeight);
+    const double coveredW = t.cols * (t.windowWidth - kSheetOverlapMm) + kSheetOverlapMm;
+    const double coveredH = t.rows * (t.windowHeight - kSheetOverlapMm) + kSheetOverlapMm;
+    t.origin = {plan.left - (coveredW - w) / 2, plan.top - (coveredH - h) / 2};
+    return t;
+}
+
+void line(PlanCanvas& c, PlanPoint a, PlanPoint b) {
+    const PlanPoint p[] = {a, b};
+    c.polyline(p, false);
+}
+
+// A registration cross with a small square, at the same plan point on both sheets.
+void alignmentMark(PlanCanvas& c, PlanPoint p) {
+    line(c, {p.x - 4, p.y}, {p.x + 4, p.y});
+    line(c, {p.x, p.y - 4}, {p.x, p.y + 4});
+    const PlanPoint sq[] = {{p.x - 1.5, p.y - 1.5},
+                            {p.x + 1.5, p.y - 1.5},
+                            {p.x + 1.5, p.y + 1.5},
+                            {p.x - 1.5, p.y + 1.5}};
+    c.polyline(sq, true);
+}
+
+void drawSheetMap(const Tiling& t, int current, PlanPoint topLeft, double width, double height,
+                  PlanCanvas& c) {
+    const double cell = std::min(width / t.cols, height / t.rows);
+    c.setLayer(PlanLayer::Marks);
+    for (int r = 0; r < t.rows; ++r)
+        for (int col = 0; col < t.cols; ++col) {
+            const double x = topLeft.x + col * cell, y = topLeft.y + r * cell;
+            const PlanPoint box[] = {{x, y}, {x + cell, y}, {x + cell, y + cell}, {x, y + cell}};
+            if (r * t.cols + col == current) c.fillPolygon(box, kMapFill);
+            c.setPen(kBlack, 0.15);
+            c.polyline(box, true);
+            if (cell >= 4) {
+                c.setPen(kBlack, 0);
+                c.text({x + cell / 2, y + cell / 2 + cell * 0.15}, std::min(3.0, cell * 0.4),
+                       std::to_string(r * t.cols + col + 1), TextAlign::Centre);
+            }
+        }
+}
+
+} // namespace
+
+PlanPoint PaperDimensions(PaperSize paper) {
+    switch (paper) {
+    case PaperSize::A3:
+        return {297, 420};
+    case PaperSize::Letter:
+        return {215.9, 279.4};
+    case PaperSize::A4:
+        break;
+    }
+    return {210, 297};
+}
+
+std::optional<PaperSize> ParsePaperSize(std::string_view name) {
+    std::string n;
+    for (char ch : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (n == "a4") return PaperSize::A4;
+    if (n == "a3") return PaperSize::A3;
+    if (n == "letter") return PaperSize::Letter;
+    return std::nullopt;
+}
+
+const char* PaperName(PaperSize paper) {
+    switch (paper) {
+    case PaperSize::A3:
+        return "A3";
+    case PaperSize::Letter:
+        return "Letter";
+    case PaperSize::A4:
+        break;
+    }
+    return "A4";
+}
+
+PlanExtent Tiling::window(int row, int col) const {
+    const double x = origin.x + col * (windowWidth - kSheetOverlapMm);
+    const double y = origin.y + row * (windowHeight - kSheetOverlapMm);
+    return {x, y, x + windowWidth, y + windowHeight};
+}
+
+Tiling ComputeTiling(const PlanExtent& plan, PaperSize paper) {
+    const Tiling portrait = tile(plan, paper, false);
+    const Tiling landscape = tile(plan, paper, true);
+    return landscape.sheets() < portrait.sheets() ? landscape : portrait;
+}
+
+void CheckSheetCount(const Tiling& t) {
+    if (t.sheets() <= kMaxPlanSheets) return;
+    throw KalmoraError("Der Bauplan bräuchte " + std::to_string(t.sheets()) + " Blätter " +
+                       PaperName(t.paper) + "; gedruckt werden höchstens " +
+                       std::to_string(kMaxPlanSheets) +
+                       ". Bitte größeres Papier wählen oder den Bauplan als SVG oder DXF "
+                       "exportieren.");
+}
+
+void PrintPlanSheets(const std::vector<PlanItem>& plan, const Tiling& t, std::string_view modelName,
+                     PlanSheets& out) {
+    CheckSheetCount(t);
+    out.beginDocument(t.pageWidth, t.pageHeight);
+    const double stepX = t.windowWidth - kSheetOverlapMm;
+    const double stepY = t.windowHeight - kSheetOverlapMm;
+    for (int r = 0; r < t.rows; ++r)
+        for (int c = 0; c < t.cols; ++c) {
+            const int number = r * t.cols + c;
+            if (number > 0) out.newPage();
+            const PlanExtent w = t.window(r, c);
+            // Page point of a plan point on this sheet.
+            const double dx = kSheetMarginMm - w.left, dy = kSheetMarginMm - w.top;
+            const PlanPoint tl{kSheetMarginMm, kSheetMarginMm};
+            const PlanPoint br{kSheetMarginMm + t.windowWidth, kSheetMarginMm + t.windowHeight};
+            out.clipTo(tl, br);
+            ReplayPlan(plan, out, dx, dy);
+
+            // Overlap strips: a thin frame where the neighbour's window begins, and
+            // alignment marks at the same plan points on both sheets.
+            out.setLayer(PlanLayer::Marks);
+            out.setPen(kMarkGrey, 0.15);
+            std::vector<PlanPoint> marks;
+            if (c + 1 < t.cols) {
+                const double x = w.left + stepX + dx; // the right neighbour starts here
+                line(out, {x, tl.y}, {x, br.y});
+                const double mx = x + kSheetOverlapMm / 2;
+                for (double f : {0.25, 0.75}) marks.push_back({mx, tl.y + f * t.windowHeight});
+            }
+            if (c > 0) {
+                const double x = tl.x + kSheetOverlapMm;
+                line(out, {x, tl.y}, {x, br.y});
+                const double mx = tl.x + kSheetOverlapMm / 2;
+                for (double f : {0.25, 0.75}) marks.push_back({mx, tl.y + f * t.windowHeight});
+            }
+            if (r + 1 < t.rows) {
+                const double y = w.top + stepY + dy;
+                line(out, {tl.x, y}, {br.x, y});
+                const double my = y + kSheetOverlapMm / 2;
+                for (double f : {0.25, 0.75}) marks.push_back({tl.x + f * t.windowWidth, my});
+            }
+            if (r > 0) {
+                const double y = tl.y + kSheetOverlapMm;
+                line(out, {tl.x, y}, {br.x, y});
+                const double my = tl.y + kSheetOverlapMm / 2;
+                for (double f : {0.25, 0.75}) marks.push_back({tl.x + f * t.windowWidth, my});
+            }
+            out.setPen(kBlack, 0.2);
+            for (const PlanPoint& m : marks) alignmentMark(out, m);
+            out.noClip();
+
+            // Cut marks: the window's corners, in the unprinted-to-be margin.
+            out.setPen(kBlack, 0.2);
+            for (const PlanPoint& p : {tl, PlanPoint{br.x, tl.y}, br, PlanPoint{tl.x, br.y}}) {
+                const double sx = p.x == tl.x ? -1 : 1, sy = p.y == tl.y ? -1 : 1;
+                line(out, {p.x + sx * 1, p.y}, {p.x + sx * 6, p.y});
+                line(out, {p.x, p.y + sy * 1}, {p.x, p.y + sy * 6});
+            }
+
+            // Footer: sheet number and place, paper, check bar; the map on sheet 1.
+            const double fy = br.y + 5;
+            out.setLayer(PlanLayer::Text);
+            out.setPen(kBlack, 0);
+            out.text({tl.x, fy}, 3.5,
+                     "Blatt " + std::to_string(number + 1) + "/" + std::to_string(t.sheets()) +
+                         " (Zeile " + std::to_string(r + 1) + ", Spalte " + std::to_string(c + 1) +
+                         ")",
+                     TextAlign::Left);
+            out.text({tl.x + 80, fy}, 2.5,
+                     "1:1  " + std::string(PaperName(t.paper)) +
+                         (t.landscape ? " quer  " : " hoch  ") +
+                         std::string(modelName.substr(0, 24)),
+                     TextAlign::Left);
+            DrawCheckBar(out, {tl.x, br.y + 13});
+            const double mapLeft = tl.x + 136;
+            if (number == 0 && t.sheets() > 1 && br.x - mapLeft > 8)
+                drawSheetMap(t, 0, {mapLeft, br.y + 1}, br.x - mapLeft, kSheetFooterMm - 1.5, out);
+        }
+    out.endDocument();
+}
+
+} // namespace kalmora

@@ -1,0 +1,48 @@
+#pragma once
+// The building plan at 1:1 over as many sheets as the paper needs: the tiling
+// (pure arithmetic) and the sheets drawn from it, with overlap, cut and
+// alignment marks, the sheet's number and place, the 100 mm check bar on every
+// sheet and a map of all sheets on the first.
+#include "output/building_plan.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kalmora {
+
+// Portrait size in mm.
+PlanPoint PaperDimensions(PaperSize paper);
+// "A4", "A3", "Letter"; nothing for another name (case ignored).
+std::optional<PaperSize> ParsePaperSize(std::string_view name);
+const char* PaperName(PaperSize paper);
+
+inline constexpr double kSheetMarginMm = 10;  // unprinted edge of the paper
+inline constexpr double kSheetOverlapMm = 10; // printed twice on neighbouring sheets
+inline constexpr double kSheetFooterMm = 16;  // sheet number, check bar, map
+inline constexpr int kMaxPlanSheets = 100;
+
+struct Tiling {
+    PaperSize paper = PaperSize::A4;
+    bool landscape = false;
+    double pageWidth = 0, pageHeight = 0;     // mm, as oriented
+    double windowWidth = 0, windowHeight = 0; // plan area each sheet shows, mm
+    int rows = 0, cols = 0;
+    PlanPoint origin; // plan point at the top-left corner of sheet (1, 1)
+    int sheets() const { return rows * cols; }
+    // The plan rectangle sheet (row, col), 0-based, shows.
+    PlanExtent window(int row, int col) const;
+};
+
+// The orientation needing fewer sheets (portrait on a tie), the plan centred on
+// the sheets. Does not apply the sheet cap.
+Tiling ComputeTiling(const PlanExtent& plan, PaperSize paper);
+
+// Raises the German message when the tiling needs more than kMaxPlanSheets.
+void CheckSheetCount(const Tiling& tiling);
+
+// Draws every sheet into the document (begin, pages, end). Checks the cap first.
+void PrintPlanSheets(const std::vector<PlanItem>& plan, const Tiling& tiling,
+                     std::string_view modelName, PlanSheets& out);
+
+} // namespace kalmora

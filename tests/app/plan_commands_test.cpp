@@ -1,0 +1,181 @@
+// "Bauplan drucken…", "Bauplan als PDF speichern…" and "Bauplan exportieren…" on
+// the in-memory form, with the dialogs answered from a script.
+#include "app/form_table.h"
+#include "app/headless_window.h"
+#include "app/plan_dxf.h"
+#include "output/plan_sheets.h"
+
+#include "../support/temp_dir.h"
+#include "model_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace kalmora {
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+struct PlanCommands : ::testing::Test, HeadlessWindow {
+    PlanCommands() {
+        f.planDate = "16.12.2026";
+        form.setText(EditId::Edit7, "Testsegler");
+        fixtures::typeWorkedModel(form);
+    }
+    void run(void (TForm1::*handler)()) {
+        f.handle([&] { (f.*handler)(); });
+    }
+    bool planHasText(const std::string& text) {
+        const auto items = f.BuildingPlan();
+        return std::any_of(items.begin(), items.end(),
+                           [&](const PlanItem& it) { return it.text == text; });
+    }
+    testing::TempDir dir;
+};
+
+TEST(PlanMenu, TheThreeCommandsFollowTheResultsPdf) {
+    std::vector<std::string_view> names, captions;
+    for (const MenuDesc& m : menuTable()) {
+        names.push_back(m.name);
+        captions.push_back(m.caption);
+    }
+    const auto at = std::find(names.begin(), names.end(), "AlsPDF1") - names.begin();
+    ASSERT_LT(at + 3, static_cast<long>(names.size()));
+    EXPECT_EQ(names[at + 1], "BauplanDrucken1");
+    EXPECT_EQ(captions[at + 1], "Bauplan drucken…");
+    EXPECT_EQ(names[at + 2], "BauplanPDF1");
+    EXPECT_EQ(captions[at + 2], "Bauplan als PDF speichern…");
+    EXPECT_EQ(names[at + 3], "BauplanExportieren1");
+    EXPECT_EQ(captions[at + 3], "Bauplan exportieren…");
+}
+
+TEST_F(PlanCommands, MarksOnlyWhatTheLastRunComputedFromTheseInputs) {
+    EXPECT_FALSE(planHasText("NP Rußow 100.8 mm"));
+    run(&TForm1::Button1MouseDown);
+    ASSERT_TRUE(form.messages.empty());
+    EXPECT_TRUE(planHasText("NP Rußow 100.8 mm"));
+    EXPECT_TRUE(planHasText("NP Schenk 107.9 mm"));
+    EXPECT_TRUE(planHasText("Schwerpunkt 8 %: 84.8 mm"));
+    EXPECT_TRUE(planHasText("Schwerpunkt 16 %: 68.8 mm"));
+    // A changed rib after the run: the old results no longer belong to the plan.
+    form.setCell(GridId::StringGrid1, 2, 1, "220");
+    EXPECT_FALSE(planHasText("NP Rußow 100.8 mm"));
+    EXPECT_TRUE(planHasText("Wurzelrippe 220.0 mm"));
+    // A failed run marks nothing, even on the inputs of an earlier good run.
+    form.setCell(GridId::StringGrid1, 2, 1, "200");
+    run(&TForm1::Button1MouseDown);
+    EXPECT_TRUE(planHasText("NP Rußow 100.8 mm"));
+    form.setText(EditId::Edit11, "-1"); // negative weight fails in the trim table
+    run(&TForm1::Button1MouseDown);
+    EXPECT_EQ(form.messages, std::vector<std::string>{"Fehler bei den Eingabewerten!"});
+    EXPECT_FALSE(planHasText("NP Rußow 100.8 mm"));
+}
+
+TEST_F(PlanCommands, PrintsOnTheChosenPaperOverAsManySheetsAsTheTilingNeeds) {
+    run(&TForm1::Button1MouseDown);
+    dialogs.paperAnswers.push_back(PaperSize::A3);
+    run(&TForm1::BauplanDrucken1Click);
+    ASSERT_TRUE(form.messages.empty()) << form.messages.front();
+    const Tiling t = ComputeTiling(MeasurePlan(f.BuildingPlan()), PaperSize::A3);
+    EXPECT_EQ(static_cast<int>(printer.planCanvas.sheets.size()), t.sheets());
+    EXPECT_EQ(printer.planCanvas.pageWidth, t.landscape ? 420 : 297);
+    // The next time the dialog offers the paper chosen last; cancelling prints nothing.
+    printer.planCanvas.sheets.clear();
+    dialogs.paperAnswers.push_back(std::nullopt);
+    run(&TForm1::BauplanDrucken1Click);
+    EXPECT_EQ(dialogs.paperRequests.back(), PaperSize::A3);
+    EXPECT_TRUE(printer.planCanvas.sheets.empty());
+}
+
+TEST_F(PlanCommands, PdfAsksPaperThenFileAndWritesTheSheets) {
+    dialogs.answers.push_back(dir.path("plan.pdf"));
+    run(&TForm1::BauplanPDF1Click);
+    ASSERT_TRUE(form.messages.empty());
+    EXPECT_EQ(dialogs.paperRequests, std::vector<PaperSize>{PaperSize::A4});
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].first, DialogId::PlanPdfDialog);
+    EXPECT_EQ(dialogs.requests[0].second.filter, "PDF-Datei(*.pdf)|*.pdf");
+    EXPECT_EQ(printer.planPdfPaths, std::vector<std::string>{dir.path("plan.pdf")});
+    EXPECT_GE(printer.planPdfCanvas.sheets.size(), 2u);
+}
+
+TEST_F(PlanCommands, ExportsSvgOrDxfByTheNameGivenAndRefusesOtherEndings) {
+    run(&TForm1::Button1MouseDown);
+    dialogs.answers.push_back(dir.path("plan.svg"));
+    run(&TForm1::BauplanExportieren1Click);
+    dialogs.answers.push_back(dir.path("plan.DXF"));
+    run(&TForm1::BauplanExportieren1Click);
+    ASSERT_TRUE(form.messages.empty()) << form.messages.front();
+    EXPECT_EQ(dialogs.requests[0].second.filter,
+              "SVG-Grafik(*.svg)|*.svg|DXF-Zeichnung(*.dxf)|*.dxf");
+    const std::string svg = readFile(dir.path("plan.svg"));
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.find("NP Rußow 100.8 mm"), std::string::npos);
+    const std::string dxf = readFile(dir.path("plan.DXF"));
+    EXPECT_NE(dxf.find("$INSUNITS\n 70\n4\n"), std::string::npos);
+    EXPECT_NE(dxf.find("NP Ru\xdfow 100.8 mm"), std::string::npos); // Windows-1252
+
+    dialogs.answers.push_back(dir.path("plan.txt"));
+    run(&TForm1::BauplanExportieren1Click);
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_NE(form.messages[0].find(".svg"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.path("plan.txt")));
+}
+
+TEST_F(PlanCommands, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
+    const std::string path = dir.write("plan.svg", "alter Plan");
+    std::filesystem::create_directory(dir.path("ordner.svg"));
+    // A name that leads to a device that is always full.
+    std::filesystem::create_symlink("/dev/full", dir.path("voll.svg"));
+    for (const std::string& target :
+         {dir.path("fehlt/plan.svg"), dir.path("voll.svg"), dir.path("ordner.svg")}) {
+        form.messages.clear();
+        dialogs.answers.push_back(target);
+        run(&TForm1::BauplanExportieren1Click);
+        ASSERT_EQ(form.messages.size(), 1u) << target;
+        EXPECT_NE(form.messages[0].find("kann nicht geschrieben werden"), std::string::npos)
+            << form.messages[0] << " " << target;
+    }
+    EXPECT_EQ(readFile(path), "alter Plan");
+}
+
+TEST_F(PlanCommands, APlanTooLargeForPaperSaysSoBeforeAskingForAFile) {
+    form.setCell(GridId::StringGrid1, 1, 2, "12000"); // 12 m span
+    dialogs.answers.push_back(dir.path("gross.pdf"));
+    run(&TForm1::BauplanPDF1Click);
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_NE(form.messages[0].find("Blätter A4; gedruckt werden höchstens 100"), std::string::npos)
+        << form.messages[0];
+    EXPECT_TRUE(dialogs.requests.empty());
+    EXPECT_TRUE(printer.planPdfCanvas.sheets.empty());
+    // As a drawing for the cutter it is still fine.
+    form.messages.clear();
+    dialogs.answers.clear();
+    dialogs.answers.push_back(dir.path("gross.dxf"));
+    run(&TForm1::BauplanExportieren1Click);
+    EXPECT_TRUE(form.messages.empty());
+    EXPECT_TRUE(std::filesystem::exists(dir.path("gross.dxf")));
+}
+
+TEST_F(PlanCommands, AModelWithoutAWingGivesItsMessageAndNoFile) {
+    for (const char* count : {"x", "0"}) {
+        form.messages.clear();
+        form.setText(EditId::Edit1, count);
+        dialogs.answers.push_back(dir.path("plan.svg"));
+        run(&TForm1::BauplanExportieren1Click);
+        ASSERT_EQ(form.messages.size(), 1u);
+        EXPECT_TRUE(dialogs.requests.empty());
+    }
+    EXPECT_EQ(form.messages[0], "Für den Bauplan muss der Flügel 1 bis 4 Trapeze haben.");
+    EXPECT_FALSE(std::filesystem::exists(dir.path("plan.svg")));
+}
+
+} // namespace
+} // namespace kalmora

@@ -1,0 +1,118 @@
+// Coordinate files as builders get them: decimal commas, semicolon or comma
+// columns, comment lines before the coordinates, percent or millimetres, a
+// closed contour drawn from the nose, a doubled nose point. Each is the MH 32 of
+// the test data written another way and must give its values; a file that still
+// cannot be read names the line.
+#include "airfoil/t_prof.h"
+#include "airfoil/thin_airfoil.h"
+#include "calc/errors.h"
+#include "calc/number_text.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace kalmora;
+
+namespace {
+
+const std::string kDir = std::string(KALMORA_TEST_DATA) + "/airfoils/";
+
+struct Loaded {
+    std::string cm0, a0;
+    long double exactA0 = 0, exactCm0 = 0;
+    std::size_t points = 0;
+};
+
+Loaded load(const std::string& path) {
+    TProfil2 a;
+    EXPECT_EQ(a.LoadCoordinates(path), LoadOutcome::Complete) << path;
+    a.Evaluate();
+    const auto exact = airfoil::EvaluateThinAirfoil(a.Points());
+    return {FormatFixed(a.zeroMomentCoefficient, 6, 4), FormatFixed(a.zeroLiftAngle, 5, 3),
+            exact.zeroLiftAngle, exact.zeroMomentCoefficient, a.Points().size()};
+}
+
+struct ImportCase {
+    const char* file;
+    int extraPoints;  // beyond the 66 of mh32.dat
+    double tolerance; // of the exact values against mh32.dat's
+};
+
+void PrintTo(const ImportCase& c, std::ostream* os) {
+    *os << c.file;
+}
+
+class ImportVariant : public ::testing::TestWithParam<ImportCase> {};
+
+TEST_P(ImportVariant, GivesTheValuesOfTheOriginal) {
+    const ImportCase& c = GetParam();
+    static const Loaded original = load(kDir + "mh32.dat");
+    const Loaded v = load(kDir + "import/" + c.file);
+    EXPECT_EQ(v.points, original.points + c.extraPoints);
+    EXPECT_EQ(v.cm0, original.cm0);
+    EXPECT_EQ(v.a0, original.a0);
+    EXPECT_NEAR(v.exactA0, original.exactA0, c.tolerance);
+    EXPECT_NEAR(v.exactCm0, original.exactCm0, c.tolerance / 10);
+}
+
+// The closed file ends with the trailing-edge point that mh32.dat leaves out;
+// the doubled nose point is one more point of the same contour.
+INSTANTIATE_TEST_SUITE_P(Files, ImportVariant,
+                         ::testing::Values(ImportCase{"mh32-dezimalkomma.dat", 0, 1e-12},
+                                           ImportCase{"mh32-dezimalkomma-leer.dat", 0, 1e-12},
+                                           ImportCase{"mh32-semikolon.dat", 0, 1e-12},
+                                           ImportCase{"mh32-tabelle.dat", 0, 1e-12},
+                                           ImportCase{"mh32-kommaspalten.dat", 0, 1e-12},
+                                           ImportCase{"mh32-kopfzeilen.dat", 0, 1e-12},
+                                           ImportCase{"mh32-prozent.dat", 0, 1e-6},
+                                           ImportCase{"mh32-millimeter.dat", 0, 1e-5},
+                                           ImportCase{"mh32-geschlossen.dat", 1, 0.05},
+                                           ImportCase{"mh32-nase-doppelt.dat", 1, 1e-12}),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             name = name.substr(5, name.size() - 9);
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
+
+struct UnreadableCase {
+    const char* name;
+    const char* bytes;
+    const char* message;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnreadableFile : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableFile, NamesTheLineAndItsText) {
+    kalmora::testing::TempDir dir;
+    TProfil2 a;
+    try {
+        (void)a.LoadCoordinates(dir.write("profil.dat", GetParam().bytes));
+        ADD_FAILURE() << "loaded";
+    } catch (const KalmoraError& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFile,
+    ::testing::Values(
+        UnreadableCase{"ThreeColumns", "Profil\n1 1.0 0.0\n2 0.5 0.06\n3 0.0 0.0\n",
+                       "Zeile 2 (\u201e1 1.0 0.0\u201c): mehr als zwei Zahlen in der Zeile, davor "
+                       "weniger als zwei Koordinatenpunkte."},
+        UnreadableCase{"DecimalCommasAndCommaColumns", "Profil\n1,0,0,0\n0,5,0,06\n",
+                       "Zeile 2 (\u201e1,0,0,0\u201c): mehr als zwei Zahlen in der Zeile, davor "
+                       "weniger als zwei Koordinatenpunkte."},
+        UnreadableCase{"BrokenNumberAfterComments", "Profil\n# Kommentar 1\n1 0\n0.5 0..06\n",
+                       "Zeile 4 (\u201e0.5 0..06\u201c): '0..06' ist kein gültiger "
+                       "Gleitkommawert"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,82 @@
+// The real airfoil window, offscreen: opened from its menu item and by
+// "Profildatei", the table and the hint in the window, the button that takes the
+// exact values, and the picture saved as PNG and SVG.
+#include "app/qt/airfoil_window.h"
+#include "app/qt/main_window.h"
+#include "app/qt/paint_box.h"
+#include "output/airfoil_drawing.h"
+#include "shown_window.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kalmora;
+using namespace kalmora::qt;
+
+class AirfoilWindowTest : public QObject, ShownWindow {
+    Q_OBJECT
+
+  private slots:
+    void init() { QVERIFY(openWindow()); }
+
+    void menuItemOpensTheWindowWithoutAirfoil() {
+        window->menuAction(QStringLiteral("Profil1"))->trigger();
+        AirfoilWindow* a = window->airfoilWindow();
+        QVERIFY(a->isVisible());
+        QCOMPARE(a->windowTitle(), QStringLiteral("Profil"));
+        QVERIFY(a->hintLabel->text().startsWith(QStringLiteral("Noch keine Profildatei")));
+        QVERIFY(!a->applyButton->isEnabled());
+        QVERIFY(messages.isEmpty());
+    }
+
+    void loadingShowsValuesHintAndTakesTheExactValues() {
+        dialogs.answers.push_back(std::string(KALMORA_TEST_DATA) + "/airfoils/ah81k144.dat");
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Button2")),
+                          Qt::LeftButton);
+        AirfoilWindow* a = window->airfoilWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(a));
+        QCOMPARE(a->windowTitle(), QStringLiteral("Profil \u2013 ah81k144.dat"));
+        const auto label = [&](const char* name) {
+            return a->findChild<QLabel*>(QString::fromLatin1(name))->text();
+        };
+        QCOMPARE(label("Label4"), QStringLiteral("-3.816"));
+        QCOMPARE(label("Label5"), QStringLiteral("-4.947"));
+        QCOMPARE(label("Label7"), QStringLiteral("-0.0926"));
+        QCOMPARE(label("Label8"), QStringLiteral("-0.1234"));
+        QVERIFY(a->hintLabel->isVisible());
+        QVERIFY(a->hintLabel->text().contains(QStringLiteral("exakten Werte")));
+        QCOMPARE(window->text(EditId::Edit6), std::string("-3.816"));
+
+        QTest::mouseClick(a->applyButton, Qt::LeftButton);
+        QCOMPARE(window->text(EditId::Edit5), std::string("-0.1234"));
+        QCOMPARE(window->text(EditId::Edit6), std::string("-4.947"));
+        QVERIFY(messages.isEmpty());
+
+        // The picture: white with the black contour, saved alike as PNG and SVG.
+        const QImage& shown = a->paintBox->image();
+        QCOMPARE(shown.size(), QSize(kAirfoilDrawingWidth, kAirfoilDrawingHeight));
+        int black = 0;
+        for (int x = 0; x < shown.width(); ++x)
+            for (int y = 0; y < shown.height(); ++y)
+                if (shown.pixel(x, y) == qRgb(0, 0, 0)) ++black;
+        QVERIFY(black > 1000);
+        QTemporaryDir dir;
+        QVERIFY(a->savePicture(dir.filePath(QStringLiteral("profil.png"))));
+        QCOMPARE(QImage(dir.filePath(QStringLiteral("profil.png"))), shown);
+        QVERIFY(a->savePicture(dir.filePath(QStringLiteral("profil.svg"))));
+        QFile svg(dir.filePath(QStringLiteral("profil.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("Dicke 14.46 %"));
+        QVERIFY(!a->savePicture(dir.filePath(QStringLiteral("kein/ordner/profil.svg"))));
+
+        QTest::mouseClick(a->closeButton, Qt::LeftButton);
+        QVERIFY(!a->isVisible());
+    }
+};
+
+QTEST_MAIN(AirfoilWindowTest)
+#include "airfoil_qt_test.moc"

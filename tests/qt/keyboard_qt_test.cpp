@@ -1,0 +1,193 @@
+// The main window with the keyboard alone, offscreen: Tab walks the editable
+// rib cells and then the form's controls, the buttons answer Space and Enter,
+// and a key released in a field that never saw its press runs no handler.
+#include "app/qt/form_button.h"
+#include "app/qt/form_edit.h"
+#include "app/qt/form_grid.h"
+#include "app/qt/geometry_window.h"
+#include "app/qt/main_window.h"
+#include "shown_window.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace kalmora;
+using namespace kalmora::qt;
+
+class KeyboardTest : public QObject, ShownWindow {
+    Q_OBJECT
+
+    QWidget* focused() { return QApplication::focusWidget(); }
+    // A key as a user presses it: the release goes to whatever has the focus
+    // once the press was handled.
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyPress(focused(), k, m);
+        QTest::keyRelease(focused(), k, m);
+    }
+    void tab() { key(Qt::Key_Tab); }
+    void backtab() { key(Qt::Key_Backtab, Qt::ShiftModifier); }
+    void type(const QString& text) {
+        for (QChar c : text) QTest::keyClick(focused(), c.toLatin1());
+    }
+    // The grid and cell the focus is in (its cell editor or the grid itself).
+    std::pair<FormGrid*, QPoint> cellOfFocus() {
+        for (GridId id : {GridId::StringGrid1, GridId::StringGrid2}) {
+            FormGrid* g = window->grid(id);
+            if (focused() == g || g->isAncestorOf(focused()))
+                return {g, QPoint(g->currentColumn(), g->currentRow())};
+        }
+        return {nullptr, {}};
+    }
+    bool open() {
+        if (!openWindow()) return false;
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
+  private slots:
+    void init() { QVERIFY(open()); }
+
+    void tabWalksTheEditableRibCellsThenLeaves() {
+        // At start the wing grid has the focus, with no cell chosen: Tab goes
+        // to its first editable cell.
+        QCOMPARE(cellOfFocus().first, window->grid(GridId::StringGrid1));
+        QCOMPARE(cellOfFocus().second, QPoint(-1, -1));
+        tab();
+        QList<QPoint> walked;
+        for (int i = 0; i < 20 && cellOfFocus().first == window->grid(GridId::StringGrid1); ++i) {
+            walked << cellOfFocus().second;
+            tab();
+        }
+        QList<QPoint> expected{{2, 1}, {3, 1}};
+        for (int row = 2; row <= 5; ++row)
+            for (int col = 1; col <= 3; ++col) expected << QPoint(col, row);
+        QCOMPARE(walked, expected);
+        // The next control in the form's tab order: the tail grid's first cell.
+        QCOMPARE(cellOfFocus().first, window->grid(GridId::StringGrid2));
+        QCOMPARE(cellOfFocus().second, QPoint(2, 1));
+        // Shift+Tab goes back to the wing grid's last cell.
+        backtab();
+        QCOMPARE(cellOfFocus().first, window->grid(GridId::StringGrid1));
+        QCOMPARE(cellOfFocus().second, QPoint(3, 5));
+        // No heading was ever the current cell, and the walk typed nothing.
+        QCOMPARE(messages, QStringList());
+    }
+
+    void enterOnACountMessageDoesNotBringItBack() {
+        // The real message box, answered with Enter as a user would.
+        window->messageSink = nullptr;
+        int shown = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                ++shown;
+                QTest::keyPress(box, Qt::Key_Return);
+            }
+        });
+        closer.start(20);
+        FormEdit* count = window->edit(EditId::Edit1);
+        count->setFocus();
+        QTRY_COMPARE(focused(), static_cast<QWidget*>(count));
+        QTest::keyClick(count, '5'); // "Anzahl der Trapeze max. 4"
+        QCOMPARE(shown, 1);
+        // The release of the Enter that closed the box lands in the field.
+        QTest::keyRelease(count, Qt::Key_Return);
+        QTest::keyRelease(count, Qt::Key_Escape);
+        QTest::qWait(60);
+        QCOMPARE(shown, 1);
+        closer.stop();
+    }
+
+    void tabArrivingInACountFieldRunsNoHandler() {
+        window->edit(EditId::Edit1)->setFocus();
+        QTRY_COMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit1)));
+        tab(); // its release lands in the empty tail count
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit2)));
+        QCOMPARE(messages, QStringList());
+        // A key pressed and released in the field still runs it.
+        key(Qt::Key_Backspace);
+        QCOMPARE(messages, QStringList{QStringLiteral("Zum Ändern mit Mouse anklicken")});
+    }
+
+    void buttonsAnswerSpaceAndEnter() {
+        auto* run = window->findChild<FormButton*>(QStringLiteral("Button1"));
+        for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            messages.clear();
+            run->setFocus();
+            QTRY_COMPARE(focused(), static_cast<QWidget*>(run));
+            key(k);
+            // "Rechnen" on the empty form.
+            QCOMPARE(messages, QStringList{QStringLiteral("Anzahl der Trapeze min. 1")});
+        }
+        auto* geometry = window->findChild<FormButton*>(QStringLiteral("Button3"));
+        geometry->setFocus();
+        QTRY_COMPARE(focused(), static_cast<QWidget*>(geometry));
+        key(Qt::Key_Return);
+        QVERIFY(window->geometryWindow()->isVisible());
+        window->hideGeometryWindow();
+    }
+
+    // One whole model typed and computed without the mouse.
+    void wholeModelWithTheKeyboardAlone() {
+        // From the start focus, Tab to the wing's count.
+        if (!focused()) tab();
+        for (int i = 0; i < 60 && focused() != window->edit(EditId::Edit1); ++i) tab();
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit1)));
+        type("2");
+        tab();
+        type("1");
+        // Back into the rib grids: tail grid's last cell, then to the first.
+        backtab();
+        backtab();
+        QCOMPARE(cellOfFocus().second, QPoint(3, 2));
+        for (int i = 0; i < 4; ++i) backtab();
+        QCOMPARE(cellOfFocus().second, QPoint(2, 1));
+        backtab(); // the wing grid's last cell (Knick1's sweep)
+        QCOMPARE(cellOfFocus().first, window->grid(GridId::StringGrid1));
+        QCOMPARE(cellOfFocus().second, QPoint(3, 3));
+        for (int i = 0; i < 7; ++i) backtab();
+        QCOMPARE(cellOfFocus().second, QPoint(2, 1));
+        // Wing: root chord, sweep; tip span, chord, sweep; kink span, chord, sweep.
+        for (const char* t : {"200", "0", "1000", "150", "30", "600", "180", "10"}) {
+            type(t);
+            tab();
+        }
+        // Tail: root chord, sweep; tip span, chord, sweep.
+        for (const char* t : {"120", "0", "300", "90", "20"}) {
+            type(t);
+            tab();
+        }
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit1)));
+        tab();
+        tab();
+        type("700"); // tail distance
+        tab();
+        type("MH 32");
+        tab();
+        type("-0,05"); // cm0, the comma becomes a point
+        tab();
+        type("-2");
+        tab();
+        type("Tastatur");
+        for (int i = 0; i < 8; ++i) tab(); // over the result grids and buttons to the weight
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit11)));
+        type("1,2");
+        for (int i = 0; i < 5; ++i) backtab(); // back to "Rechnen"
+        QCOMPARE(focused(), window->findChild<QWidget*>(QStringLiteral("Button1")));
+        key(Qt::Key_Space);
+
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(window->cell(GridId::StringGrid1, 1, 3), std::string("600"));
+        QCOMPARE(window->cell(GridId::StringGrid2, 3, 2), std::string("20"));
+        QCOMPARE(window->text(EditId::Edit5), std::string("-0.05"));
+        QCOMPARE(window->text(EditId::Edit11), std::string("1.2"));
+        QVERIFY(!window->cell(GridId::StringGrid3, 2, 1).empty());  // wing area
+        QVERIFY(!window->caption(Label(20)).empty());               // after Rußow
+        QVERIFY(!window->cell(GridId::StringGrid4, 12, 5).empty()); // last Reynolds number
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_qt_test.moc"
