@@ -1175,5 +1175,69 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <source>kalmora: --plan ist noch nicht verfügbar</source>
         <translation>kalmora: --plan is not available yet</translation>
     </message>
+    <message>
+        <source>Blatt %s/%s (Zeile %s, Spalte %s)</source>
+        <translation>Sheet %s/%s (row %s, column %s)</translation>
+    </message>
+    <message>
+        <source>Maßstab 1:1   Datum %s   Maße in mm</source>
+        <translation>Scale 1:1   Date %s   Dimensions in mm</translation>
+    </message>
+    <message>
+        <source>Nicht gerechnet: ohne MAC, Neutralpunkte und Schwerpunkt</source>
+        <translation>Not calculated: no MAC, neutral points or CG</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt %s %: %s</source>
+        <translation>CG %s %: %s</translation>
+    </message>
+    <message>
+        <source>NP Schenk %s</source>
+        <translation>NP Schenk %s</translation>
+    </message>
+    <message>
+        <source>NP Altenkirch %s</source>
+        <translation>NP Altenkirch %s</translation>
+    </message>
+    <message>
+        <source>NP Rußow %s</source>
+        <translation>NP Russow %s</translation>
+    </message>
+    <message>
+        <source>NP Nurflügel %s</source>
+        <translation>NP flying wing %s</translation>
+    </message>
+    <message>
+        <source>NP Wirbelgitter %s</source>
+        <translation>NP vortex lattice %s</translation>
+    </message>
+    <message>
+        <source>Wurzelrippe %s</source>
+        <translation>Root rib %s</translation>
+    </message>
+    <message>
+        <source>Endrippe %s</source>
+        <translation>Tip rib %s</translation>
+    </message>
+    <message>
+        <source>Knick%s %s</source>
+        <translation>Kink%s %s</translation>
+    </message>
+    <message>
+        <source>HLW Wurzelrippe %s</source>
+        <translation>Tail root rib %s</translation>
+    </message>
+    <message>
+        <source>HLW Endrippe %s</source>
+        <translation>Tail tip rib %s</translation>
+    </message>
+    <message>
+        <source>HLW Knick%s %s</source>
+        <translation>Tail kink%s %s</translation>
+    </message>
+    <message>
+        <source>Der Bauplan bräuchte %s Blätter %s; gedruckt werden höchstens %s. Bitte größeres Papier wählen oder den Bauplan als SVG oder DXF exportieren.</source>
+        <translation>The building plan would need %s sheets %s; at most %s are printed. Please choose larger paper or export the building plan as SVG or DXF.</translation>
+    </message>
 </context>
 </TS>

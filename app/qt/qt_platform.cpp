@@ -9,8 +9,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QMessageBox>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -100,11 +100,11 @@ void QtDialogs::printerSetup() {
 }
 
 SaveChangesAnswer QtDialogs::askSaveChanges(const std::string& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Kalmora"),
-                    QString::fromStdString(question), QMessageBox::NoButton, parent_);
-    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kalmora"), trq(question),
+                    QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(trq("Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(trq("Nein"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(trq("Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel);
     box.exec();
@@ -122,9 +122,9 @@ std::string QtPrinter::outputFile() const {
 std::optional<PaperSize> QtDialogs::choosePaper(PaperSize preset) {
     const QStringList papers{QStringLiteral("A4"), QStringLiteral("A3"), QStringLiteral("Letter")};
     bool ok = false;
-    const QString choice = QInputDialog::getItem(parent_, QStringLiteral("Bauplan"),
-                                                 QStringLiteral("Papierformat der Blätter:"),
-                                                 papers, static_cast<int>(preset), false, &ok);
+    const QString choice =
+        QInputDialog::getItem(parent_, trq("Bauplan"), trq("Papierformat der Blätter:"), papers,
+                              static_cast<int>(preset), false, &ok);
     if (!ok) return std::nullopt;
     return static_cast<PaperSize>(std::max<qsizetype>(0, papers.indexOf(choice)));
 }

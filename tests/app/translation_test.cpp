@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "Die Modelldatei \"/tmp/a,1.dam\" kann nicht gelesen werden: Zugriff "
                         "verweigert",
                         "The model file \"/tmp/a,1.dam\" cannot be read: Access denied"},
+        TranslationCase{"PlanSheetFooter", "Blatt 2/6 (Zeile 1, Spalte 2)",
+                        "Sheet 2/6 (row 1, column 2)"},
+        TranslationCase{"PlanTailKink", "HLW Knick1 120.0", "Tail kink1 120.0"},
+        TranslationCase{"PlanCentreOfGravity", "Schwerpunkt 16 %: 79.4", "CG 16 %: 79.4"},
         TranslationCase{"NumberAlone", "  112.70", "  112.70"},
         TranslationCase{"UnitWithoutLetters", "°", "°"}),
     [](const auto& info) { return std::string(info.param.name); });
