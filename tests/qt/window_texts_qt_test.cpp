@@ -162,6 +162,29 @@ class WindowTextsTest : public QObject, ShownWindow {
         QCOMPARE(faults, QStringList());
     }
 
+    // The same screens in English: the longer or shorter words must not run
+    // into their neighbours either.
+    void captionsStayClearInEnglish() {
+        window->switchLanguage(Language::English);
+        QCOMPARE(window->geometryWindow()->windowTitle(), QStringLiteral("Model geometry"));
+        faults.clear();
+        window->showAboutBox();
+        window->showGeometryWindow();
+        checkLayout("English start");
+        openAndRun("segler.dam");
+        checkLayout("English segler.dam");
+        openAndRun("nurfluegel.dam");
+        checkLayout("English nurfluegel.dam");
+        openAndRun("vierfach.dam");
+        checkLayout("English vierfach.dam");
+        window->hideAboutBox();
+        window->hideGeometryWindow();
+        window->switchLanguage(Language::German);
+        window->menuAction(QStringLiteral("Neu1"))->trigger();
+        if (!faults.isEmpty()) qWarning().noquote() << faults.join(QLatin1Char('\n'));
+        QCOMPARE(faults, QStringList());
+    }
+
     // "Drucken" into a file says where; a name of 68 wide letters ends inside
     // the printable width.
     void printingIntoAFile() {
