@@ -28,7 +28,7 @@ constexpr double kLabelX = -14.0; // right end of the labels left of the root ri
 std::vector<PlanRib> ribsInUse(std::span<const std::array<std::string, rib_grid::kColumns>> cells,
                                int n) {
     Planform p;
-    readRibs(cells, p);
+    ReadRibs(cells, p);
     const auto rib = [&](int slot) {
         const auto i = static_cast<std::size_t>(slot);
         return PlanRib{p.ribSpan[i], p.ribChord[i], p.ribSweep[i]};

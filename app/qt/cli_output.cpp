@@ -95,15 +95,15 @@ int writePlan(OutputSession& s, const std::string& output, PaperSize paper) {
                              "(siehe kalmora --help)\n");
         return 2;
     }
-    s.form1.handle([&] { s.form1.Button1MouseDown(); });
+    s.f.handle([&] { s.f.Button1MouseDown(); });
     const std::vector<std::string> runMessages = std::move(s.form.messages);
     s.form.messages.clear();
     s.dialogs.answers.push_back(output);
     if (pdf) {
         s.dialogs.paperAnswers.push_back(paper);
-        s.form1.handle([&] { s.form1.BauplanPDF1Click(); });
+        s.f.handle([&] { s.f.BauplanPDF1Click(); });
     } else {
-        s.form1.handle([&] { s.form1.BauplanExportieren1Click(); });
+        s.f.handle([&] { s.f.BauplanExportieren1Click(); });
     }
     const bool planFailed = !s.form.messages.empty();
     // A run that failed still leaves a plan of outlines and ribs; say so.
@@ -117,7 +117,7 @@ int writePlan(OutputSession& s, const std::string& output, PaperSize paper) {
 
 int runPlan(const std::string& output, const std::string& modelFile, PaperSize paper) {
     OutputSession s;
-    if (!openModel(s.form1, s.form, modelFile)) return 1;
+    if (!openModel(s, modelFile)) return 1;
     return writePlan(s, output, paper);
 }
 

@@ -38,7 +38,7 @@ std::pair<LatticeSurface, std::optional<LatticeSurface>> surfacesOf(TForm1& f) {
     return {wing, current(f.model().modelData.tailDistance)};
 }
 
-class ExampleLattice : public testing::TestWithParam<const char*> {};
+class ExampleLattice : public ::testing::TestWithParam<const char*> {};
 
 } // namespace
 
@@ -60,7 +60,7 @@ TEST_P(ExampleLattice, DefaultLatticeIsWithinAThirdPercentOfAFourTimesFinerOne) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ExampleLattice,
-                         testing::Values("segler.dam", "vierfach.dam", "nurfluegel.dam"),
+                         ::testing::Values("segler.dam", "vierfach.dam", "nurfluegel.dam"),
                          [](const auto& info) {
                              const std::string n = info.param;
                              return n.substr(0, n.find('.'));

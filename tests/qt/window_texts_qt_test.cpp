@@ -168,13 +168,13 @@ class WindowTextsTest : public QObject, ShownWindow {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("seite.pdf"));
         OutputSession s;
-        s.form1.handle([&] { s.form1.openModelFile(kExamples + "segler.dam"); });
-        s.form1.handle([&] { s.form1.Button1MouseDown(); });
+        s.f.handle([&] { s.f.openModelFile(kExamples + "segler.dam"); });
+        s.f.handle([&] { s.f.Button1MouseDown(); });
         const std::string name(68, 'W');
         s.form.setText(EditId::Edit7, name);
         s.printerDevice.setOutputFormat(QPrinter::PdfFormat);
         s.printerDevice.setOutputFileName(pdf);
-        s.form1.handle([&] { s.form1.ErgebnisDrucken1Click(); });
+        s.f.handle([&] { s.f.ErgebnisDrucken1Click(); });
         QCOMPARE(s.form.messages, std::vector<std::string>{"Das Ergebnis wurde in die Datei " +
                                                            pdf.toStdString() + " gedruckt."});
         QVERIFY(QFileInfo(pdf).size() > 0);
