@@ -2,8 +2,8 @@
 
 #include "app/form_table.h"
 #include "app/qt/main_window.h"
-#include "app/qt/painter_canvas.h"
 #include "app/qt/paint_box.h"
+#include "app/qt/painter_canvas.h"
 #include "app/qt/window_builder.h"
 #include "output/airfoil_drawing.h"
 

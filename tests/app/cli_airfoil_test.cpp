@@ -65,7 +65,7 @@ TEST(CliAirfoil, ControlCharactersInNamesKeepTheColumns) {
     std::string row;
     std::vector<std::string> names;
     while (std::getline(rows, row)) {
-        EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 10) << row;
+        EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 12) << row;
         names.push_back(row.substr(0, row.find('\t')));
     }
     EXPECT_EQ(names, (std::vector<std::string>{"a\\x09b.dat", "zwei\\x0azeilen\\x1b[2J.dat"}));
