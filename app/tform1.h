@@ -206,7 +206,7 @@ class TForm1 : public EditChangeSink {
     std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
     // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.
     std::string offeredFileName_;
-    ModelTexts savedTexts_;          // the texts last opened, saved or started with
+    ModelTexts savedTexts_; // the texts last opened, saved or started with
     // The inputs of the last complete "Rechnen"; nothing after a failed one.
     std::optional<PlanformDrawingInput> lastRunTexts_;
     PaperSize planPaper_ = PaperSize::A4;

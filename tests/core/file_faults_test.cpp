@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
             "TenMegabyteHeader",
             [] { return std::string(kTenMegabytes, 'h') + "\n1 0\n0 0.05\n0 -0.05\n1 0\n"; }, ""},
         AirfoilFault{"TenMegabyteNumber",
-                     [] { return "h\n1 0\n" + std::string(kTenMegabytes, '7') + "x 0\n"; }, "Zeile 3 ("},
+                     [] { return "h\n1 0\n" + std::string(kTenMegabytes, '7') + "x 0\n"; },
+                     "Zeile 3 ("},
         AirfoilFault{"SeventyThousandPoints", [] { return pointLines(70000); }, kTooManyPoints}),
     [](const auto& info) { return std::string(info.param.name); });
 
