@@ -905,7 +905,7 @@ Exit status: 0 success, 1 a file or a calculation failed,
     </message>
     <message>
         <source>nach Wirbelgitter</source>
-        <translation>vortex lattice</translation>
+        <translation>by vortex lattice</translation>
     </message>
     <message>
         <source>Wirbelgitter nicht möglich: %s</source>
