@@ -1,8 +1,8 @@
 #include "app/qt/geometry_window.h"
 
 #include "app/form_table.h"
-#include "app/qt/language.h"
 #include "app/qt/image_canvas.h"
+#include "app/qt/language.h"
 #include "app/qt/paint_box.h"
 #include "app/qt/painter_canvas.h"
 #include "app/qt/window_builder.h"

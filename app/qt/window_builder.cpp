@@ -1,9 +1,9 @@
 #include "app/qt/window_builder.h"
 
-#include "app/qt/language.h"
 #include "app/qt/form_button.h"
 #include "app/qt/form_edit.h"
 #include "app/qt/form_grid.h"
+#include "app/qt/language.h"
 #include "app/qt/paint_box.h"
 
 #include <QAbstractButton>
