@@ -1,5 +1,7 @@
 #include "output/plan_files.h"
 
+#include "platform/file_access.h"
+
 #include "calc/errors.h"
 
 #include <fcntl.h>
@@ -60,31 +62,9 @@ std::string points(const std::vector<PlanPoint>& pts) {
     return out;
 }
 
-std::string cause(int err) {
-    switch (err) {
-    case EACCES:
-    case EPERM:
-        return "Zugriff verweigert";
-    case ENOENT:
-    case ENOTDIR:
-        return "Pfad nicht gefunden";
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return "Datenträger voll";
-    case EROFS:
-        return "Datenträger ist schreibgeschützt";
-    case EISDIR:
-        return "Der Name bezeichnet ein Verzeichnis";
-    case ENODEV:
-        return "Der Name bezeichnet keine gewöhnliche Datei";
-    default:
-        return "Ein-/Ausgabefehler " + std::to_string(err);
-    }
-}
-
 [[noreturn]] void writeFailed(const std::string& path, int err) {
-    throw FileError("Die Datei \"" + path + "\" kann nicht geschrieben werden: " + cause(err));
+    throw FileError("Die Datei \"" + path +
+                    "\" kann nicht geschrieben werden: " + FileErrorText(err));
 }
 
 } // namespace
