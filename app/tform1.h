@@ -10,6 +10,7 @@
 // and the one airfoil object live here; nothing is computed in the front ends.
 #include "calc/model_state.h"
 #include "modelfile/model_file.h"
+#include "output/plan_sheets.h"
 #include "output/planform_drawing.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -166,6 +167,9 @@ class TForm1 : public EditChangeSink {
     bool modelChanged() const;
 
   private:
+    // The paper asked for and the sheets it needs; nothing when cancelled.
+    // Raises when the plan would need too many sheets.
+    std::optional<Tiling> choosePlanTiling(const std::vector<PlanItem>& plan);
     // The texts the planform is drawn from (counts, tail distance, rib grids).
     PlanformDrawingInput planformTexts() const;
     // The results page onto a printer's or a PDF file's page.

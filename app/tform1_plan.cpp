@@ -51,29 +51,32 @@ std::vector<PlanItem> TForm1::BuildingPlan() const {
     return std::move(rec.items);
 }
 
-void TForm1::BauplanDrucken1Click() {
-    const std::vector<PlanItem> plan = BuildingPlan();
+std::optional<Tiling> TForm1::choosePlanTiling(const std::vector<PlanItem>& plan) {
     const auto paper = dialogs_.choosePaper(planPaper_);
-    if (!paper) return;
+    if (!paper) return std::nullopt;
     planPaper_ = *paper;
     const Tiling tiling = ComputeTiling(MeasurePlan(plan), *paper);
     CheckSheetCount(tiling);
-    PrintPlanSheets(plan, tiling, form_.text(EditId::Edit7), printer_.planSheets());
+    return tiling;
+}
+
+void TForm1::BauplanDrucken1Click() {
+    const std::vector<PlanItem> plan = BuildingPlan();
+    const auto tiling = choosePlanTiling(plan);
+    if (!tiling) return;
+    PrintPlanSheets(plan, *tiling, form_.text(EditId::Edit7), printer_.planSheets());
 }
 
 void TForm1::BauplanPDF1Click() {
     const std::vector<PlanItem> plan = BuildingPlan();
-    const auto paper = dialogs_.choosePaper(planPaper_);
-    if (!paper) return;
-    planPaper_ = *paper;
-    const Tiling tiling = ComputeTiling(MeasurePlan(plan), *paper);
-    CheckSheetCount(tiling);
+    const auto tiling = choosePlanTiling(plan);
+    if (!tiling) return;
     FileDialogRequest req;
     req.filter = "PDF-Datei(*.pdf)|*.pdf";
     req.defaultExt = "pdf";
     const auto path = dialogs_.saveFile(DialogId::PlanPdfDialog, req);
     if (!path) return;
-    PrintPlanSheets(plan, tiling, form_.text(EditId::Edit7), printer_.planPdf(*path));
+    PrintPlanSheets(plan, *tiling, form_.text(EditId::Edit7), printer_.planPdf(*path));
 }
 
 void TForm1::BauplanExportieren1Click() {
