@@ -11,7 +11,11 @@ namespace kalmora::airfoil {
 
 namespace {
 
-using Real = long double;
+// Double throughout: the sums of a few thousand terms keep far more digits than
+// the four the values are shown with, and run several times faster than long
+// double on the x87 unit (the command line evaluates one file in a few tens of
+// microseconds).
+using Real = double;
 constexpr Real kPi = std::numbers::pi_v<Real>;
 constexpr int M = kCamberIntervals;
 // Every how many grid points the camber line of the picture takes one.
@@ -20,7 +24,7 @@ static_assert(M % kCamberPictureStep == 0);
 
 // A surface that ends this far (chord fraction) before the other one's trailing
 // edge lost its last point; it is closed to the other surface's trailing edge.
-constexpr Real kOpenContourGap = 0.02L;
+constexpr Real kOpenContourGap = 0.02;
 
 // The cosine grid x = (1 - cos t) / 2, t = 0 ... pi, and for each interval the
 // weight of its camber rise in a0 (degrees) and in cm. With the camber line
@@ -37,21 +41,27 @@ struct Grid {
 const Grid& grid() {
     static const Grid g = [] {
         Grid r{};
-        std::array<Real, M + 1> t{};
+        // One sine and cosine of the half angle per point gives the rest:
+        // sin t = 2 s c, cos t = c² - s², sin 2t = 2 sin t cos t.
+        std::array<Real, M + 1> t{}, sinT{}, sin2T{};
         for (int i = 0; i <= M; ++i) {
             t[i] = kPi * i / M;
-            const Real half = std::sin(t[i] / 2);
-            r.u[i] = half;
-            r.x[i] = half * half; // (1 - cos t) / 2 without the cancellation near t = 0
+            const Real s = std::sin(t[i] / 2), c = std::cos(t[i] / 2);
+            r.u[i] = s;
+            r.x[i] = s * s; // (1 - cos t) / 2 without the cancellation near t = 0
+            sinT[i] = 2 * s * c;
+            sin2T[i] = 2 * sinT[i] * (c * c - s * s);
         }
         r.x[M] = 1;
         r.u[M] = 1;
-        const auto a = [](Real th) { return std::sin(th) - th; };
-        const auto m = [](Real th) { return std::sin(2 * th) / 2 - std::sin(th); };
+        sinT[M] = 0;
+        sin2T[M] = 0;
         for (int i = 0; i < M; ++i) {
             const Real dx = r.x[i + 1] - r.x[i];
-            r.a0Weight[i] = -(a(t[i + 1]) - a(t[i])) / dx / kPi * (180 / kPi);
-            r.cmWeight[i] = (m(t[i + 1]) - m(t[i])) / dx / 2;
+            const Real a = (sinT[i + 1] - t[i + 1]) - (sinT[i] - t[i]);
+            const Real m = (sin2T[i + 1] / 2 - sinT[i + 1]) - (sin2T[i] / 2 - sinT[i]);
+            r.a0Weight[i] = -a / dx / kPi * (180 / kPi);
+            r.cmWeight[i] = m / dx / 2;
         }
         return r;
     }();
@@ -74,33 +84,32 @@ class MonotoneCubic {
     explicit MonotoneCubic(const std::vector<SurfacePoint>& pts) : p_(pts) {}
 
     // Values at the grid points; beyond the last point the last interval goes
-    // on as a straight line in x.
+    // on as a straight line in x. Each interval's cubic is set up once and
+    // evaluated at all its grid points in one tight loop.
     void sample(const Grid& g, std::vector<double>& out) const {
         const std::size_t n = p_.size();
         const Real xLast = p_[n - 1].x;
         const Real tailSlope = (p_[n - 1].y - p_[n - 2].y) / (p_[n - 1].x - p_[n - 2].x);
-        std::size_t j = 0;
-        bool ready = false;
-        Real u0 = 0, h = 1, d0 = 0, d1 = 0;
-        for (int k = 0; k <= M; ++k) {
-            if (g.x[k] >= xLast) {
-                out[k] = p_[n - 1].y + (g.x[k] - xLast) * tailSlope;
-                continue;
+        int k = 0;
+        for (std::size_t j = 0; j + 1 < n && k <= M && g.x[k] < xLast; ++j) {
+            // The grid points of interval j: up to its right end, and everything
+            // before the last point for the last interval.
+            const Real right = j + 2 == n ? xLast : p_[j + 1].x;
+            int end = k;
+            while (end <= M && g.x[end] < xLast && g.x[end] <= right) ++end;
+            if (end == k) continue;
+            // The cubic in Horner form over t = (u - u0) / h: y0 + t (c1 + t (c2 + t c3)).
+            const Real u0 = u(j), h = u(j + 1) - u0;
+            const Real m0 = h * slopeAt(j), m1 = h * slopeAt(j + 1);
+            const Real y0 = p_[j].y, dy = p_[j + 1].y - y0;
+            const Real invH = 1 / h, c1 = m0, c2 = 3 * dy - 2 * m0 - m1, c3 = m0 + m1 - 2 * dy;
+            for (int i = k; i < end; ++i) {
+                const Real t = (g.u[i] - u0) * invH;
+                out[i] = y0 + t * (c1 + t * (c2 + t * c3));
             }
-            const std::size_t before = j;
-            while (j + 2 < n && g.x[k] > p_[j + 1].x) ++j;
-            if (!ready || j != before) {
-                u0 = u(j);
-                h = u(j + 1) - u0;
-                d0 = slopeAt(j);
-                d1 = slopeAt(j + 1);
-                ready = true;
-            }
-            const Real t = (g.u[k] - u0) / h;
-            const Real t2 = t * t, t3 = t2 * t;
-            out[k] = (2 * t3 - 3 * t2 + 1) * p_[j].y + (t3 - 2 * t2 + t) * h * d0 +
-                     (-2 * t3 + 3 * t2) * p_[j + 1].y + (t3 - t2) * h * d1;
+            k = end;
         }
+        for (; k <= M; ++k) out[k] = p_[n - 1].y + (g.x[k] - xLast) * tailSlope;
     }
 
   private:
@@ -243,37 +252,46 @@ ThinAirfoil EvaluateThinAirfoil(const std::vector<TKoordinate>& points) {
     MonotoneCubic(second).sample(g, y2);
 
     ThinAirfoil r;
-    r.camber.reserve(M / kCamberPictureStep + 1);
-    Real a0 = 0, cm = 0, tMax = 0, xT = 0, fMax = 0, xF = 0;
+    Real tMax = 0, xT = 0, fMax = 0, xF = 0;
     int kT = 0;
-    Real zPrevious = (y1[0] + y2[0]) / 2;
     for (int k = 0; k <= M; ++k) {
-        const Real z = (y1[k] + y2[k]) / 2;
         const Real t = y1[k] - y2[k];
         if (t > tMax) {
             tMax = t;
-            xT = g.x[k];
             kT = k;
         }
-        if (std::fabs(z) > std::fabs(fMax)) {
-            fMax = z;
+    }
+    xT = g.x[kT];
+    r.thicknessTop = {g.x[kT], y1[kT]};
+    r.thicknessBottom = {g.x[kT], y2[kT]};
+    // y1 becomes the camber line.
+    for (int k = 0; k <= M; ++k) y1[k] = (y1[k] + y2[k]) / 2;
+    for (int k = 0; k <= M; ++k) {
+        if (std::fabs(y1[k]) > std::fabs(fMax)) {
+            fMax = y1[k];
             xF = g.x[k];
         }
-        if (k > 0) {
-            a0 += (z - zPrevious) * g.a0Weight[k - 1];
-            cm += (z - zPrevious) * g.cmWeight[k - 1];
-        }
-        if (k % kCamberPictureStep == 0) r.camber.push_back({g.x[k], z});
-        zPrevious = z;
     }
+    // The integrals as sums over the intervals, in four independent partial
+    // sums so that the additions need not wait for each other.
+    static_assert(M % 4 == 0);
+    std::array<Real, 4> a0Part{}, cmPart{};
+    for (int k = 0; k < M; k += 4)
+        for (int q = 0; q < 4; ++q) {
+            const Real dz = y1[k + q + 1] - y1[k + q];
+            a0Part[q] += dz * g.a0Weight[k + q];
+            cmPart[q] += dz * g.cmWeight[k + q];
+        }
+    const Real a0 = (a0Part[0] + a0Part[1]) + (a0Part[2] + a0Part[3]);
+    const Real cm = (cmPart[0] + cmPart[1]) + (cmPart[2] + cmPart[3]);
+    r.camber.reserve(M / kCamberPictureStep + 1);
+    for (int k = 0; k <= M; k += kCamberPictureStep) r.camber.push_back({g.x[k], y1[k]});
     r.zeroLiftAngle = checked(a0);
     r.zeroMomentCoefficient = checked(cm);
     r.maxThickness = checked(tMax * 100);
     r.maxThicknessPosition = xT * 100;
     r.maxCamber = checked(fMax * 100);
     r.maxCamberPosition = xF * 100;
-    r.thicknessTop = {g.x[kT], y1[kT]};
-    r.thicknessBottom = {g.x[kT], y2[kT]};
     r.contour = pictureContour(view, le);
     return r;
 }

@@ -33,12 +33,20 @@ double norm(const Vec& a) {
 constexpr double kCoreFactor = 0.25;
 
 // One horseshoe: bound vortex from a to b (a the inboard end on the right half),
-// trailing legs from a and b to infinity along x.
+// trailing legs from a and b to infinity along x. Neighbouring strips share the
+// ends of their bound vortices (the nodes), so each trailing leg is one node's.
 struct Panel {
     Vec a, b;
+    int nodeA = 0, nodeB = 0; // indexes of a and b among the nodes
     Vec control;
     double core = 0; // radius of its vortex core as the other surface feels it
     int surface = 0; // 0 wing, 1 tail
+};
+
+// A trailing leg's start: a bound vortex end, with the surface it belongs to.
+struct Node {
+    Vec at;
+    int surface = 0;
 };
 
 // Vertical velocity at p of a straight vortex segment from a to b of unit
@@ -67,11 +75,6 @@ double legW(const Vec& p, const Vec& a, double core) {
     const double nr = norm(r);
     if (den <= 1e-30 || nr == 0) return 0;
     return c.z * (1 + r.x / nr) / (den * 4 * std::numbers::pi);
-}
-
-// Horseshoe ∞ → a → b → ∞ of unit strength.
-double horseshoeW(const Vec& p, const Vec& a, const Vec& b, double core) {
-    return segmentW(p, a, b, core) + legW(p, b, core) - legW(p, a, core);
 }
 
 double surfaceHalfArea(const LatticeSurface& s) {
@@ -232,21 +235,34 @@ std::vector<Strip> strips(const LatticeSurface& s, const std::vector<double>& st
     return out;
 }
 
-void addPanels(std::vector<Panel>& panels, const LatticeSurface& s, int surface,
-               const std::vector<double>& stations, int chordwise, double core) {
+void addPanels(std::vector<Panel>& panels, std::vector<Node>& nodes, const LatticeSurface& s,
+               int surface, const std::vector<double>& stations, int chordwise, double core) {
     const double z = s.zOffset;
-    for (const Strip& st : strips(s, stations)) {
-        const Section sa = sectionAt(s, st.ya), sb = sectionAt(s, st.yb), sm = sectionAt(s, st.ym);
+    // The nodes of station k are first + k * chordwise + c, c = 0 ... chordwise - 1.
+    const int first = static_cast<int>(nodes.size());
+    for (double y : stations) {
+        const Section sec = sectionAt(s, y);
         for (int c = 0; c < chordwise; ++c) {
-            const double quarter = (c + 0.25) / chordwise, threeQuarter = (c + 0.75) / chordwise;
+            const double quarter = (c + 0.25) / chordwise;
+            nodes.push_back({{sec.le + quarter * sec.chord, y, z}, surface});
+        }
+    }
+    int k = 0;
+    for (const Strip& st : strips(s, stations)) {
+        const Section sm = sectionAt(s, st.ym);
+        for (int c = 0; c < chordwise; ++c) {
+            const double threeQuarter = (c + 0.75) / chordwise;
             Panel p;
-            p.a = {sa.le + quarter * sa.chord, st.ya, z};
-            p.b = {sb.le + quarter * sb.chord, st.yb, z};
+            p.nodeA = first + k * chordwise + c;
+            p.nodeB = p.nodeA + chordwise;
+            p.a = nodes[std::size_t(p.nodeA)].at;
+            p.b = nodes[std::size_t(p.nodeB)].at;
             p.control = {sm.le + threeQuarter * sm.chord, st.ym, z};
             p.core = core;
             p.surface = surface;
             panels.push_back(p);
         }
+        ++k;
     }
 }
 
@@ -285,34 +301,48 @@ LatticeSolution SolveLattice(const LatticeSurface& wing, const LatticeSurface* t
         throw LatticeError(kLatticeUnsolvable);
 
     std::vector<Panel> panels;
+    std::vector<Node> nodes;
     const double core = kCoreFactor * meanChord(wing);
     const std::vector<double> wingStations = ownStations(wing, density.spanwiseWing);
-    addPanels(panels, wing, 0, wingStations, density.chordwise, core);
+    addPanels(panels, nodes, wing, 0, wingStations, density.chordwise, core);
     if (tail)
-        addPanels(panels, *tail, 1,
+        addPanels(panels, nodes, *tail, 1,
                   sharedStations(*tail, ownStations(*tail, density.spanwiseTail), wingStations),
                   density.chordwise, core);
     const auto n = static_cast<Eigen::Index>(panels.size());
 
     // Normal velocity at every control point from every horseshoe and its mirror
     // image. A surface's own lattice is exact; the other surface's vortices act
-    // through their core.
+    // through their core. Horseshoe ∞ → a → b → ∞: bound segment, leg from b,
+    // minus leg from a; the mirror image runs ∞ → b' → a' → ∞. The legs are
+    // worked out once per node for each control point.
     Eigen::MatrixXd influence(n, n);
-    for (Eigen::Index j = 0; j < n; ++j) {
-        const Panel& src = panels[std::size_t(j)];
-        const Vec ma = mirrored(src.b), mb = mirrored(src.a);
-        for (Eigen::Index i = 0; i < n; ++i) {
-            const Panel& dst = panels[std::size_t(i)];
-            const double core = dst.surface == src.surface ? 0.0 : src.core;
-            influence(i, j) =
-                horseshoeW(dst.control, src.a, src.b, core) + horseshoeW(dst.control, ma, mb, core);
+    std::vector<double> leg(nodes.size()), legMirrored(nodes.size());
+    for (Eigen::Index i = 0; i < n; ++i) {
+        const Panel& dst = panels[std::size_t(i)];
+        for (std::size_t k = 0; k < nodes.size(); ++k) {
+            const double c = nodes[k].surface == dst.surface ? 0.0 : core;
+            leg[k] = legW(dst.control, nodes[k].at, c);
+            legMirrored[k] = legW(dst.control, mirrored(nodes[k].at), c);
+        }
+        for (Eigen::Index j = 0; j < n; ++j) {
+            const Panel& src = panels[std::size_t(j)];
+            const double c = dst.surface == src.surface ? 0.0 : src.core;
+            const std::size_t a = std::size_t(src.nodeA), b = std::size_t(src.nodeB);
+            const double own = segmentW(dst.control, src.a, src.b, c) + leg[b] - leg[a];
+            const double image =
+                segmentW(dst.control, mirrored(src.b), mirrored(src.a), c) + legMirrored[a] -
+                legMirrored[b];
+            influence(i, j) = own + image;
         }
     }
-    // Flow tangency at a unit angle of attack (small-angle form, unit speed).
-    const Eigen::VectorXd rhs = Eigen::VectorXd::Constant(n, -1.0);
-    const Eigen::PartialPivLU<Eigen::MatrixXd> lu(influence);
-    if (!(lu.rcond() > 1e-14)) throw LatticeError(kLatticeUnsolvable);
-    const Eigen::VectorXd gamma = lu.solve(rhs);
+    // Flow tangency at a unit angle of attack (small-angle form, unit speed),
+    // decomposed in place. A pivot vanishing against the largest means the
+    // lattice has no unique solution.
+    const Eigen::PartialPivLU<Eigen::Ref<Eigen::MatrixXd>> lu(influence);
+    const Eigen::VectorXd pivots = lu.matrixLU().diagonal().cwiseAbs();
+    if (!(pivots.minCoeff() > 1e-14 * pivots.maxCoeff())) throw LatticeError(kLatticeUnsolvable);
+    const Eigen::VectorXd gamma = lu.solve(Eigen::VectorXd::Constant(n, -1.0));
 
     // Kutta–Joukowski on each bound vortex: lift Γ·Δy acting at its midpoint.
     double lift = 0, moment = 0;
