@@ -140,6 +140,32 @@ class MonotoneCubic {
     const std::vector<SurfacePoint>& p_;
 };
 
+// The first grid point of the largest thickness y1 - y2, 0 when there is none.
+int largestThickness(const std::vector<double>& y1, const std::vector<double>& y2) {
+    int best = 0;
+    Real largest = 0;
+    for (int k = 0; k <= M; ++k) {
+        const Real t = y1[k] - y2[k];
+        if (t > largest) {
+            largest = t;
+            best = k;
+        }
+    }
+    return best;
+}
+
+// The first grid point of the largest |z|.
+int largestMagnitude(const std::vector<double>& z) {
+    int best = 0;
+    Real largest = std::fabs(z[0]);
+    for (int k = 1; k <= M; ++k)
+        if (std::fabs(z[k]) > largest) {
+            largest = std::fabs(z[k]);
+            best = k;
+        }
+    return best;
+}
+
 TKoordinate midpoint(const TKoordinate& a, const TKoordinate& b) {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
@@ -252,26 +278,14 @@ ThinAirfoil EvaluateThinAirfoil(const std::vector<TKoordinate>& points) {
     MonotoneCubic(second).sample(g, y2);
 
     ThinAirfoil r;
-    Real tMax = 0, xT = 0, fMax = 0, xF = 0;
-    int kT = 0;
-    for (int k = 0; k <= M; ++k) {
-        const Real t = y1[k] - y2[k];
-        if (t > tMax) {
-            tMax = t;
-            kT = k;
-        }
-    }
-    xT = g.x[kT];
+    const int kT = largestThickness(y1, y2);
+    const Real tMax = y1[kT] - y2[kT], xT = g.x[kT];
     r.thicknessTop = {g.x[kT], y1[kT]};
     r.thicknessBottom = {g.x[kT], y2[kT]};
     // y1 becomes the camber line.
     for (int k = 0; k <= M; ++k) y1[k] = (y1[k] + y2[k]) / 2;
-    for (int k = 0; k <= M; ++k) {
-        if (std::fabs(y1[k]) > std::fabs(fMax)) {
-            fMax = y1[k];
-            xF = g.x[k];
-        }
-    }
+    const int kF = largestMagnitude(y1);
+    const Real fMax = y1[kF], xF = g.x[kF];
     // The integrals as sums over the intervals, in four independent partial
     // sums so that the additions need not wait for each other.
     static_assert(M % 4 == 0);
