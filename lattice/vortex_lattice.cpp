@@ -330,9 +330,8 @@ LatticeSolution SolveLattice(const LatticeSurface& wing, const LatticeSurface* t
             const double c = dst.surface == src.surface ? 0.0 : src.core;
             const std::size_t a = std::size_t(src.nodeA), b = std::size_t(src.nodeB);
             const double own = segmentW(dst.control, src.a, src.b, c) + leg[b] - leg[a];
-            const double image =
-                segmentW(dst.control, mirrored(src.b), mirrored(src.a), c) + legMirrored[a] -
-                legMirrored[b];
+            const double image = segmentW(dst.control, mirrored(src.b), mirrored(src.a), c) +
+                                 legMirrored[a] - legMirrored[b];
             influence(i, j) = own + image;
         }
     }

@@ -9,6 +9,7 @@
 #include "app/qt/geometry_window.h"
 #include "app/qt/image_canvas.h"
 #include "app/qt/language.h"
+#include "app/qt/program_icon.h"
 #include "app/qt/safe_file.h"
 #include "app/qt/window_builder.h"
 #include "calc/errors.h"
@@ -34,7 +35,8 @@ MainWindow::MainWindow(Dialogs& dialogs, Printer& printer) {
     const WindowDesc& w = findWindow(WindowId::Form1);
     setObjectName(qs(w.name));
     setWindowTitle(trq(w.caption));
-    setWindowIcon(QIcon(QStringLiteral(":/kalmora.svg")));
+    // Pixels drawn at build time: no SVG icon engine to load at start-up.
+    setWindowIcon(programIcon());
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(windowIcon());
     resize(w.width, w.height);
     buildMenu();

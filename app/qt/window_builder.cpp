@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -131,7 +132,8 @@ void buildWindow(WindowId id, QWidget* parent, QMap<QString, QWidget*>& out) {
         }
         case ControlKind::Image: {
             auto* l = new QLabel(host);
-            l->setPixmap(QApplication::windowIcon().pixmap(c.width, c.height));
+            // Drawn from the SVG at the control's own size.
+            l->setPixmap(QIcon(QStringLiteral(":/kalmora.svg")).pixmap(c.width, c.height));
             l->setScaledContents(true);
             widget = l;
             break;

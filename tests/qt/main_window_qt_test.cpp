@@ -40,6 +40,24 @@ class MainWindowTest : public QObject, ShownWindow {
         QCOMPARE(window->size(), QSize(1021, 876));
     }
 
+    // The icon's pixels are drawn at build time; the window system must get what
+    // the SVG icon engine draws at each size it is given, and the About box's
+    // picture is the SVG's own at the control's size.
+    void windowIconIsTheSvgAtEverySize() {
+        const QIcon svg(QStringLiteral(":/kalmora.svg"));
+        const QIcon icon = window->windowIcon();
+        QCOMPARE(icon.availableSizes(),
+                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
+        for (const QSize& size : icon.availableSizes()) {
+            const QImage drawn = svg.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32), drawn);
+        }
+        const auto* picture = window->aboutBox()->findChild<QLabel*>(QStringLiteral("ProgramIcon"));
+        QVERIFY(picture);
+        QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 svg.pixmap(QSize(33, 33)).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+
     void everyControlStandsWhereTheTableSays() {
         int checked = 0;
         for (const ControlDesc& c : controlTable()) {
