@@ -25,6 +25,13 @@ class GridDelegate : public QStyledItemDelegate {
         if (grid->keyFilter) editor->keyFilter = [grid](char c) { return grid->editorKey(c); };
         return editor;
     }
+    // The editor stands one pixel inside the cell on the left and right, so the
+    // current cell's frame stays visible beside it.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        editor->setGeometry(editor->geometry().adjusted(1, 0, -1, 0));
+    }
 
   private:
     FormGrid* grid_;
@@ -41,7 +48,11 @@ FormGrid::FormGrid(int cols, int rows, QWidget* parent) : QTableWidget(rows, col
     // Narrow columns (the trim table's are 40 pixels) show their numbers whole.
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
-    setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 1px; }"));
+    // The grid keeps the application's colours (its lines and frame a shade of the
+    // application's window colour), not the client area's grey.
+    QPalette own = QApplication::palette(this);
+    own.setResolveMask(~QPalette::ResolveMask(0)); // every role its own, none inherited
+    setPalette(own);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setTabKeyNavigation(true);
     setEditTriggers(QAbstractItemView::AllEditTriggers);

@@ -94,6 +94,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 void MainWindow::buildControls() {
+    // The client area carries the window's font; most controls inherit it.
+    central_->setFont(windowFont(WindowId::Form1));
     buildWindow(WindowId::Form1, central_, widgets_);
     // Tab walks the rib cells one by one (not the root's span, which shows only
     // "-----"); the result grids are one stop each, nothing reads them.

@@ -49,6 +49,8 @@ void retranslateWidgets(WindowId window, const QMap<QString, QWidget*>& widgets)
     }
 }
 
+namespace {
+
 QFont fontFor(const WindowDesc& w, const ControlDesc& c) {
     QFont f(qs(w.fontName));
     f.setStyleHint(QFont::SansSerif);
@@ -56,6 +58,13 @@ QFont fontFor(const WindowDesc& w, const ControlDesc& c) {
     f.setBold(c.bold);
     f.setUnderline(c.underline);
     return f;
+}
+
+} // namespace
+
+QFont windowFont(WindowId id) {
+    ControlDesc plain{};
+    return fontFor(findWindow(id), plain);
 }
 
 void buildWindow(WindowId id, QWidget* parent, QMap<QString, QWidget*>& out) {
@@ -143,7 +152,9 @@ void buildWindow(WindowId id, QWidget* parent, QMap<QString, QWidget*>& out) {
         if (c.kind == ControlKind::Label || c.kind == ControlKind::StaticText ||
             c.kind == ControlKind::Button || c.kind == ControlKind::RadioButton)
             setSourceText(widget, c.caption);
-        widget->setFont(fontFor(w, c));
+        // A control in its host's font inherits it (setting it again on each
+        // control costs start-up time and shows nothing different).
+        if (const QFont f = fontFor(w, c); f != host->font()) widget->setFont(f);
         if (c.width > 0 && c.height > 0) {
             widget->setGeometry(c.x, c.y, c.width, c.height);
         } else {

@@ -3,6 +3,7 @@
 #include "app/form_table.h"
 
 #include <QColor>
+#include <QFont>
 #include <QMap>
 #include <QString>
 
@@ -28,8 +29,12 @@ void setSourceText(QWidget* w, std::string_view german);
 // Shows the German texts of a window's labels and buttons in the current language.
 void retranslateWidgets(WindowId window, const QMap<QString, QWidget*>& widgets);
 
+// The font of window `id`'s controls where the table names none of their own.
+QFont windowFont(WindowId id);
+
 // Creates the controls of window `id` inside `parent`, each named as in the
-// table, and lists them by name in `out`.
+// table, and lists them by name in `out`. A control whose font is the one its
+// host already has inherits it.
 void buildWindow(WindowId id, QWidget* parent, QMap<QString, QWidget*>& out);
 
 } // namespace kalmora::qt

@@ -13,6 +13,7 @@
 #include "shown_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +57,35 @@ class MainWindowTest : public QObject, ShownWindow {
         QVERIFY(picture);
         QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
                  svg.pixmap(QSize(33, 33)).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // The grids look as they always did: lines and frame a shade of the
+    // application's window colour (not of the client area's grey), a cell
+    // editor one pixel inside its cell so the current cell's frame shows, and
+    // the controls in the table's fonts.
+    void gridsKeepTheirLookAndControlsTheirFonts() {
+        const QColor appWindow = QApplication::palette().color(QPalette::Window);
+        QVERIFY(window->centralWidget()->palette().color(QPalette::Window) != appWindow);
+        FormGrid* g = window->grid(GridId::StringGrid1);
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            QCOMPARE(g->palette().color(group, QPalette::Window),
+                     QApplication::palette(g).color(group, QPalette::Window));
+        const QModelIndex index = g->model()->index(2, 1);
+        g->setCurrentIndex(index);
+        g->edit(index);
+        auto* editor = g->viewport()->findChild<FormEdit*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->geometry(), g->visualRect(index).adjusted(1, 0, -1, 0));
+
+        const WindowDesc& w = findWindow(WindowId::Form1);
+        for (const ControlDesc& c : controlTable()) {
+            if (c.window != WindowId::Form1) continue;
+            const QFont f = window->findChild<QWidget*>(qs(c.name))->font();
+            QCOMPARE(f.pixelSize(), c.fontPx > 0 ? c.fontPx : w.fontPx);
+            QCOMPARE(f.bold(), c.bold);
+            QCOMPARE(f.underline(), c.underline);
+            QCOMPARE(f.family(), qs(w.fontName));
+        }
     }
 
     void everyControlStandsWhereTheTableSays() {
