@@ -1,11 +1,13 @@
 #include "airfoil/thin_airfoil.h"
 
+#include "airfoil/cosine_grid.h"
+
 #include "calc/checked.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
+#include <memory>
 
 namespace kalmora::airfoil {
 
@@ -16,7 +18,6 @@ namespace {
 // double on the x87 unit (the command line evaluates one file in a few tens of
 // microseconds).
 using Real = double;
-constexpr Real kPi = std::numbers::pi_v<Real>;
 constexpr int M = kCamberIntervals;
 // Every how many grid points the camber line of the picture takes one.
 constexpr int kCamberPictureStep = 8;
@@ -26,47 +27,7 @@ static_assert(M % kCamberPictureStep == 0);
 // edge lost its last point; it is closed to the other surface's trailing edge.
 constexpr Real kOpenContourGap = 0.02;
 
-// The cosine grid x = (1 - cos t) / 2, t = 0 ... pi, and for each interval the
-// weight of its camber rise in a0 (degrees) and in cm. With the camber line
-// straight between grid points, dz/dx is constant on an interval, and
-//   a0 = -(1/pi) Int dz/dx (cos t - 1) dt,  cm = 1/2 Int dz/dx (cos 2t - cos t) dt
-// integrate in closed form: (sin t - t) and (sin 2t / 2 - sin t) at its ends.
-struct Grid {
-    std::array<Real, M + 1> x;
-    std::array<Real, M + 1> u; // sqrt(x) = sin(t / 2), the abscissa of the interpolation
-    std::array<Real, M> a0Weight;
-    std::array<Real, M> cmWeight;
-};
-
-const Grid& grid() {
-    static const Grid g = [] {
-        Grid r{};
-        // One sine and cosine of the half angle per point gives the rest:
-        // sin t = 2 s c, cos t = c² - s², sin 2t = 2 sin t cos t.
-        std::array<Real, M + 1> t{}, sinT{}, sin2T{};
-        for (int i = 0; i <= M; ++i) {
-            t[i] = kPi * i / M;
-            const Real s = std::sin(t[i] / 2), c = std::cos(t[i] / 2);
-            r.u[i] = s;
-            r.x[i] = s * s; // (1 - cos t) / 2 without the cancellation near t = 0
-            sinT[i] = 2 * s * c;
-            sin2T[i] = 2 * sinT[i] * (c * c - s * s);
-        }
-        r.x[M] = 1;
-        r.u[M] = 1;
-        sinT[M] = 0;
-        sin2T[M] = 0;
-        for (int i = 0; i < M; ++i) {
-            const Real dx = r.x[i + 1] - r.x[i];
-            const Real a = (sinT[i + 1] - t[i + 1]) - (sinT[i] - t[i]);
-            const Real m = (sin2T[i + 1] / 2 - sinT[i + 1]) - (sin2T[i] / 2 - sinT[i]);
-            r.a0Weight[i] = -a / dx / kPi * (180 / kPi);
-            r.cmWeight[i] = m / dx / 2;
-        }
-        return r;
-    }();
-    return g;
-}
+using Grid = CosineGrid;
 
 // A monotone piecewise cubic through (u, y) with u = sqrt(x) rising (Fritsch-
 // Carlson slopes, shape-preserving ends): no overshoot between the points of a
@@ -86,11 +47,13 @@ class MonotoneCubic {
     // Values at the grid points; beyond the last point the last interval goes
     // on as a straight line in x. Each interval's cubic is set up once and
     // evaluated at all its grid points in one tight loop.
-    void sample(const Grid& g, std::vector<double>& out) const {
+    void sample(const Grid& g, double* out) const {
         const std::size_t n = p_.size();
         const Real xLast = p_[n - 1].x;
         const Real tailSlope = (p_[n - 1].y - p_[n - 2].y) / (p_[n - 1].x - p_[n - 2].x);
         int k = 0;
+        std::size_t slopeIndex = 0;
+        Real slopeNext = 0;
         for (std::size_t j = 0; j + 1 < n && k <= M && g.x[k] < xLast; ++j) {
             // The grid points of interval j: up to its right end, and everything
             // before the last point for the last interval.
@@ -99,8 +62,13 @@ class MonotoneCubic {
             while (end <= M && g.x[end] < xLast && g.x[end] <= right) ++end;
             if (end == k) continue;
             // The cubic in Horner form over t = (u - u0) / h: y0 + t (c1 + t (c2 + t c3)).
+            // The slope at the interval's start is the previous interval's end
+            // slope when the intervals follow each other.
             const Real u0 = u(j), h = u(j + 1) - u0;
-            const Real m0 = h * slopeAt(j), m1 = h * slopeAt(j + 1);
+            const Real s0 = j > 0 && slopeIndex == j ? slopeNext : slopeAt(j);
+            slopeNext = slopeAt(j + 1);
+            slopeIndex = j + 1;
+            const Real m0 = h * s0, m1 = h * slopeNext;
             const Real y0 = p_[j].y, dy = p_[j + 1].y - y0;
             const Real invH = 1 / h, c1 = m0, c2 = 3 * dy - 2 * m0 - m1, c3 = m0 + m1 - 2 * dy;
             for (int i = k; i < end; ++i) {
@@ -118,15 +86,28 @@ class MonotoneCubic {
     Real width(std::size_t i) const { return u(i + 1) - u(i); }
     Real secant(std::size_t i) const { return (p_[i + 1].y - p_[i].y) / width(i); }
 
+    // Each square root once: the widths and secants of the intervals either
+    // side of point i.
     Real slopeAt(std::size_t i) const {
         const std::size_t n = p_.size();
         if (n == 2) return secant(0);
-        if (i == 0) return endSlope(width(0), width(1), secant(0), secant(1));
-        if (i == n - 1) return endSlope(width(n - 2), width(n - 3), secant(n - 2), secant(n - 3));
-        const Real before = secant(i - 1), after = secant(i);
+        if (i == 0 || i == n - 1) {
+            // The end interval and its neighbour, counted from that end.
+            const std::size_t a = i == 0 ? 0 : n - 1, b = i == 0 ? 1 : n - 2,
+                              c = i == 0 ? 2 : n - 3;
+            const Real ua = u(a), ub = u(b), uc = u(c);
+            const Real h0 = i == 0 ? ub - ua : ua - ub, h1 = i == 0 ? uc - ub : ub - uc;
+            const Real d0 = i == 0 ? (p_[b].y - p_[a].y) / h0 : (p_[a].y - p_[b].y) / h0;
+            const Real d1 = i == 0 ? (p_[c].y - p_[b].y) / h1 : (p_[b].y - p_[c].y) / h1;
+            return endSlope(h0, h1, d0, d1);
+        }
+        const Real ua = u(i - 1), ub = u(i), uc = u(i + 1);
+        const Real hBefore = ub - ua, hAfter = uc - ub;
+        const Real before = (p_[i].y - p_[i - 1].y) / hBefore;
+        const Real after = (p_[i + 1].y - p_[i].y) / hAfter;
         if (before * after <= 0) return 0;
-        const Real w1 = 2 * width(i) + width(i - 1);
-        const Real w2 = width(i) + 2 * width(i - 1);
+        const Real w1 = 2 * hAfter + hBefore;
+        const Real w2 = hAfter + 2 * hBefore;
         return (w1 + w2) / (w1 / before + w2 / after);
     }
 
@@ -140,30 +121,54 @@ class MonotoneCubic {
     const std::vector<SurfacePoint>& p_;
 };
 
-// The first grid point of the largest thickness y1 - y2, 0 when there is none.
-int largestThickness(const std::vector<double>& y1, const std::vector<double>& y2) {
-    int best = 0;
-    Real largest = 0;
-    for (int k = 0; k <= M; ++k) {
-        const Real t = y1[k] - y2[k];
-        if (t > largest) {
-            largest = t;
-            best = k;
-        }
-    }
-    return best;
-}
+// One pass over the grid with the two surfaces sampled: y1 becomes the camber
+// line; the first grid point of the largest thickness (0 when there is none)
+// with its two surface values, the first of the largest |camber|, and the two
+// integrals (summed in two alternating parts, so that the additions need not
+// wait for each other).
+struct Sweep {
+    int kT = 0, kF = 0;
+    Real top = 0, bottom = 0;
+    Real a0 = 0, cm = 0;
+};
 
-// The first grid point of the largest |z|.
-int largestMagnitude(const std::vector<double>& z) {
-    int best = 0;
-    Real largest = std::fabs(z[0]);
-    for (int k = 1; k <= M; ++k)
-        if (std::fabs(z[k]) > largest) {
-            largest = std::fabs(z[k]);
-            best = k;
+Sweep sweep(const Grid& g, double* y1, const double* y2) {
+    Sweep s;
+    s.top = y1[0];
+    s.bottom = y2[0];
+    Real tMax = 0, fAbs = -1;
+    // Point k of the pass: the camber line there and the two maxima.
+    const auto point = [&](int k) {
+        const Real upper = y1[k], lower = y2[k];
+        const Real t = upper - lower;
+        if (t > tMax) {
+            tMax = t;
+            s.kT = k;
+            s.top = upper;
+            s.bottom = lower;
         }
-    return best;
+        const Real z = (upper + lower) / 2;
+        y1[k] = z;
+        if (std::fabs(z) > fAbs) {
+            fAbs = std::fabs(z);
+            s.kF = k;
+        }
+        return z;
+    };
+    static_assert(M % 2 == 0);
+    Real a0Odd = 0, a0Even = 0, cmOdd = 0, cmEven = 0;
+    Real z0 = point(0);
+    for (int k = 1; k <= M; k += 2) {
+        const Real z1 = point(k), z2 = point(k + 1);
+        a0Odd += (z1 - z0) * g.a0Weight[k - 1];
+        cmOdd += (z1 - z0) * g.cmWeight[k - 1];
+        a0Even += (z2 - z1) * g.a0Weight[k];
+        cmEven += (z2 - z1) * g.cmWeight[k];
+        z0 = z2;
+    }
+    s.a0 = a0Odd + a0Even;
+    s.cm = cmOdd + cmEven;
+    return s;
 }
 
 TKoordinate midpoint(const TKoordinate& a, const TKoordinate& b) {
@@ -230,7 +235,8 @@ std::vector<TKoordinate> pictureContour(const ChordView& c, std::size_t le) {
 
 } // namespace
 
-ThinAirfoil EvaluateThinAirfoil(const std::vector<TKoordinate>& points) {
+ThinAirfoil EvaluateThinAirfoil(const std::vector<TKoordinate>& points,
+                                ThinAirfoilPicture picture) {
     if (points.size() < 3) throw AirfoilError(kTooFewPoints);
     for (const auto& p : points) {
         checked(p.x);
@@ -272,41 +278,30 @@ ThinAirfoil EvaluateThinAirfoil(const std::vector<TKoordinate>& points) {
     if (first.size() < 2) throw AirfoilError(kUpperSurfaceShort);
     if (second.size() < 2) throw AirfoilError(kLowerSurfaceShort);
 
-    const Grid& g = grid();
-    std::vector<double> y1(M + 1), y2(M + 1);
-    MonotoneCubic(first).sample(g, y1);
-    MonotoneCubic(second).sample(g, y2);
+    const Grid& g = kCosineGrid;
+    // Every entry is written by the sampling; no need to clear them first.
+    const std::unique_ptr<double[]> y1(new double[M + 1]), y2(new double[M + 1]);
+    MonotoneCubic(first).sample(g, y1.get());
+    MonotoneCubic(second).sample(g, y2.get());
 
     ThinAirfoil r;
-    const int kT = largestThickness(y1, y2);
-    const Real tMax = y1[kT] - y2[kT], xT = g.x[kT];
-    r.thicknessTop = {g.x[kT], y1[kT]};
-    r.thicknessBottom = {g.x[kT], y2[kT]};
-    // y1 becomes the camber line.
-    for (int k = 0; k <= M; ++k) y1[k] = (y1[k] + y2[k]) / 2;
-    const int kF = largestMagnitude(y1);
-    const Real fMax = y1[kF], xF = g.x[kF];
-    // The integrals as sums over the intervals, in four independent partial
-    // sums so that the additions need not wait for each other.
-    static_assert(M % 4 == 0);
-    std::array<Real, 4> a0Part{}, cmPart{};
-    for (int k = 0; k < M; k += 4)
-        for (int q = 0; q < 4; ++q) {
-            const Real dz = y1[k + q + 1] - y1[k + q];
-            a0Part[q] += dz * g.a0Weight[k + q];
-            cmPart[q] += dz * g.cmWeight[k + q];
-        }
-    const Real a0 = (a0Part[0] + a0Part[1]) + (a0Part[2] + a0Part[3]);
-    const Real cm = (cmPart[0] + cmPart[1]) + (cmPart[2] + cmPart[3]);
-    r.camber.reserve(M / kCamberPictureStep + 1);
-    for (int k = 0; k <= M; k += kCamberPictureStep) r.camber.push_back({g.x[k], y1[k]});
+    const Sweep s = sweep(g, y1.get(), y2.get());
+    r.thicknessTop = {g.x[s.kT], s.top};
+    r.thicknessBottom = {g.x[s.kT], s.bottom};
+    const Real tMax = s.top - s.bottom, xT = g.x[s.kT];
+    const Real fMax = y1[s.kF], xF = g.x[s.kF];
+    const Real a0 = s.a0, cm = s.cm;
+    if (picture == ThinAirfoilPicture::With) {
+        r.camber.reserve(M / kCamberPictureStep + 1);
+        for (int k = 0; k <= M; k += kCamberPictureStep) r.camber.push_back({g.x[k], y1[k]});
+        r.contour = pictureContour(view, le);
+    }
     r.zeroLiftAngle = checked(a0);
     r.zeroMomentCoefficient = checked(cm);
     r.maxThickness = checked(tMax * 100);
     r.maxThicknessPosition = xT * 100;
     r.maxCamber = checked(fMax * 100);
     r.maxCamberPosition = xF * 100;
-    r.contour = pictureContour(view, le);
     return r;
 }
 

@@ -37,6 +37,10 @@ struct ThinAirfoil {
 // The exact values of a contour in file order (trailing edge, one surface, leading
 // edge, other surface, trailing edge). Raises AirfoilError for a contour without
 // a usable chord or surface, ArithmeticError for values beyond the number range.
-ThinAirfoil EvaluateThinAirfoil(const std::vector<TKoordinate>& points);
+// Without the picture, contour and camber stay empty (the command line needs only
+// the values).
+enum class ThinAirfoilPicture { With, Without };
+ThinAirfoil EvaluateThinAirfoil(const std::vector<TKoordinate>& points,
+                                ThinAirfoilPicture picture = ThinAirfoilPicture::With);
 
 } // namespace kalmora::airfoil

@@ -35,7 +35,8 @@ int runAirfoil(const std::vector<std::string>& files, std::ostream& out, std::os
             line += '\t' + FormatFixed(airfoil.zeroLiftAngle, 5, 3);
             for (const long double v : rest) line += '\t' + FormatFixed(v, 0, 4);
             try {
-                const auto exact = airfoil::EvaluateThinAirfoil(airfoil.Points());
+                const auto exact = airfoil::EvaluateThinAirfoil(
+                    airfoil.Points(), airfoil::ThinAirfoilPicture::Without);
                 line += '\t' + FormatFixed(exact.zeroLiftAngle, 0, 4);
                 line += '\t' + FormatFixed(exact.zeroMomentCoefficient, 0, 4);
             } catch (const KalmoraError&) {

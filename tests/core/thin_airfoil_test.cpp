@@ -1,12 +1,14 @@
 // The exact thin-airfoil values: the closed forms of the NACA four-digit camber
 // lines, invariance under the chord's scale and position, closing an open
 // contour, and the contours that cannot be evaluated.
+#include "airfoil/cosine_grid.h"
 #include "airfoil/thin_airfoil.h"
 #include "calc/errors.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -119,6 +121,38 @@ TEST(ThinAirfoil, ContoursWithoutSurfacesAreRefused) {
     EXPECT_THROW(EvaluateThinAirfoil({{1, 0}, {0.5L, 0.1L}, {0, 0}}), AirfoilError);
     EXPECT_THROW(EvaluateThinAirfoil({{0, 0}, {0, 0}, {0, 0}}), AirfoilError);
     EXPECT_THROW(EvaluateThinAirfoil({{0, 0}, {0, 0.1L}, {0, 0}}), AirfoilError);
+}
+
+} // namespace
+
+namespace {
+
+// The grid table made at build time is the grid worked out here, to the bit.
+TEST(ThinAirfoilGrid, BuiltTableIsTheComputedGrid) {
+    auto computed = std::make_unique<airfoil::CosineGrid>();
+    airfoil::ComputeCosineGrid(*computed);
+    const airfoil::CosineGrid& table = airfoil::kCosineGrid;
+    EXPECT_EQ(table.x, computed->x);
+    EXPECT_EQ(table.u, computed->u);
+    EXPECT_EQ(table.a0Weight, computed->a0Weight);
+    EXPECT_EQ(table.cmWeight, computed->cmWeight);
+    EXPECT_EQ(table.x.front(), 0.0);
+    EXPECT_EQ(table.x.back(), 1.0);
+}
+
+// The values without the picture are the same values; only the picture is left out.
+TEST(ThinAirfoilGrid, ValuesWithoutThePictureAreTheSame) {
+    const Points section = naca4(0.04L, 0.4L, 0.12L, 81);
+    const auto full = EvaluateThinAirfoil(section);
+    const auto bare = EvaluateThinAirfoil(section, airfoil::ThinAirfoilPicture::Without);
+    EXPECT_EQ(bare.zeroLiftAngle, full.zeroLiftAngle);
+    EXPECT_EQ(bare.zeroMomentCoefficient, full.zeroMomentCoefficient);
+    EXPECT_EQ(bare.maxThickness, full.maxThickness);
+    EXPECT_EQ(bare.maxCamberPosition, full.maxCamberPosition);
+    EXPECT_FALSE(full.contour.empty());
+    EXPECT_FALSE(full.camber.empty());
+    EXPECT_TRUE(bare.contour.empty());
+    EXPECT_TRUE(bare.camber.empty());
 }
 
 } // namespace
