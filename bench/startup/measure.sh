@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process start-up, measured side by side (never in the tests):
 #  1. `kalmora --report examples/segler.dam` and `kalmora --airfoil` on the
-#     airfoil files, each against an empty C++ program (hyperfine);
+#     airfoil files, each against an empty C++ program, run alternately
+#     (alternate.py: median wall time, mean processor time);
 #  2. the main window: time from exec to the window mapped, and resident memory
 #     then, `kalmora` against a bare Qt window with the same widgets, alternately
 #     on one Xvfb server (medians).
@@ -16,33 +17,20 @@ airfoils=("$@")
 [[ ${#airfoils[@]} -gt 0 ]] || airfoils=("$root"/tests/data/airfoils/*.dat)
 cd "$root"
 
-echo "== command line (hyperfine; ratios against the empty program)"
-json=$(mktemp)
-trap 'rm -f "$json"' EXIT
-hyperfine -N --warmup 20 --runs 300 --export-json "$json" \
-  "$build/bench/kalmora_empty" \
-  "$build/kalmora --report examples/segler.dam" \
-  "$build/kalmora --airfoil ${airfoils[*]}" >/dev/null
-python3 - "$json" "${#airfoils[@]}" <<'PY'
-import json, sys
-r = json.load(open(sys.argv[1]))["results"]
-base = r[0]["median"]
-names = ["empty C++ program", "kalmora --report examples/segler.dam",
-         "kalmora --airfoil (%s files)" % sys.argv[2]]
-# Wall time, and the processor time (user + system), which other load on the
-# machine disturbs less.
-cpu = lambda x: x["user"] + x["system"]
-for name, x in zip(names, r):
-    print("%-40s wall median %6.2f ms  ratio %.2f   cpu mean %6.2f ms  ratio %.2f" %
-          (name, x["median"] * 1e3, x["median"] / base, cpu(x) * 1e3, cpu(x) / cpu(r[0])))
-PY
+echo "== command line (alternately, $((rounds * 10)) rounds; ratios against the empty program)"
+ALTERNATE_NAMES="empty C++ program|kalmora --report examples/segler.dam|kalmora --airfoil (${#airfoils[@]} files)|kalmora --version" \
+  python3 "$root/bench/startup/alternate.py" $((rounds * 10)) \
+  -- "$build/bench/kalmora_empty" \
+  -- "$build/kalmora" --report examples/segler.dam \
+  -- "$build/kalmora" --airfoil "${airfoils[@]}" \
+  -- "$build/kalmora" --version
 
 echo "== window (exec -> mapped, resident memory; $rounds rounds, alternately, under Xvfb)"
 xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
   probe=$1; bare=$2; app=$3; rounds=$4
   for ((i = 0; i < rounds; i++)); do
-    b=$("$probe" "$bare") && echo "bare $b"
-    k=$("$probe" "$app") && echo "kalmora $k"
+    b=$("$probe" "$bare" 2>/dev/null) && echo "bare $b"
+    k=$("$probe" "$app" 2>/dev/null) && echo "kalmora $k"
   done' _ "$build/bench/kalmora_startup_probe" "$build/bench/kalmora_bare_window" \
   "$build/kalmora" "$rounds" |
 python3 -c '
