@@ -52,10 +52,12 @@ struct Node {
 // Vertical velocity at p of a straight vortex segment from a to b of unit
 // strength. core > 0 smooths the segment with a Vatistas (n = 2) core: the
 // 1/h² of the distance h from the line becomes 1/sqrt(h⁴ + core⁴).
-double segmentW(const Vec& p, const Vec& a, const Vec& b, double core) {
-    const Vec r0 = b - a, r1 = p - a, r2 = p - b;
+//
+// The point's offsets from the segment's ends, r1 = p - a and r2 = p - b, and
+// their lengths are given: they belong to the ends (the nodes), shared by
+// neighbouring segments and by the trailing legs from the same ends.
+double segmentW(const Vec& r0, const Vec& r1, const Vec& r2, double n1, double n2, double core) {
     const Vec c = cross(r1, r2);
-    const double n1 = norm(r1), n2 = norm(r2);
     if (n1 == 0 || n2 == 0) return 0;
     const double c2 = dot(c, c);
     const double l2 = dot(r0, r0);
@@ -65,14 +67,13 @@ double segmentW(const Vec& p, const Vec& a, const Vec& b, double core) {
     return c.z * k / (4 * std::numbers::pi);
 }
 
-// Vertical velocity at p of a vortex line from a to +∞ along x, unit strength.
-double legW(const Vec& p, const Vec& a, double core) {
-    const Vec r = p - a;
+// Vertical velocity at p of a vortex line from a to +∞ along x, unit strength;
+// r = p - a and its length nr given.
+double legW(const Vec& r, double nr, double core) {
     // e × r with e = (1, 0, 0)
     const Vec c{0, -r.z, r.y};
     const double h2 = r.y * r.y + r.z * r.z;
     const double den = core > 0 ? std::sqrt(h2 * h2 + core * core * core * core) : h2;
-    const double nr = norm(r);
     if (den <= 1e-30 || nr == 0) return 0;
     return c.z * (1 + r.x / nr) / (den * 4 * std::numbers::pi);
 }
@@ -317,21 +318,40 @@ LatticeSolution SolveLattice(const LatticeSurface& wing, const LatticeSurface* t
     // minus leg from a; the mirror image runs ∞ → b' → a' → ∞. The legs are
     // worked out once per node for each control point.
     Eigen::MatrixXd influence(n, n);
-    std::vector<double> leg(nodes.size()), legMirrored(nodes.size());
+    // Per panel: its bound vortex and that of its mirror image (b' to a').
+    std::vector<Vec> bound(panels.size()), boundMirrored(panels.size());
+    for (std::size_t j = 0; j < panels.size(); ++j) {
+        bound[j] = panels[j].b - panels[j].a;
+        boundMirrored[j] = mirrored(panels[j].a) - mirrored(panels[j].b);
+    }
+    // Per node, for the current control point: its offset and distance from
+    // the node and from the node's mirror image, and the legs from both.
+    const std::size_t nodeCount = nodes.size();
+    std::vector<Vec> offset(nodeCount), offsetMirrored(nodeCount);
+    std::vector<double> distance(nodeCount), distanceMirrored(nodeCount);
+    std::vector<double> leg(nodeCount), legMirrored(nodeCount);
     for (Eigen::Index i = 0; i < n; ++i) {
         const Panel& dst = panels[std::size_t(i)];
-        for (std::size_t k = 0; k < nodes.size(); ++k) {
+        for (std::size_t k = 0; k < nodeCount; ++k) {
             const double c = nodes[k].surface == dst.surface ? 0.0 : core;
-            leg[k] = legW(dst.control, nodes[k].at, c);
-            legMirrored[k] = legW(dst.control, mirrored(nodes[k].at), c);
+            offset[k] = dst.control - nodes[k].at;
+            offsetMirrored[k] = dst.control - mirrored(nodes[k].at);
+            distance[k] = norm(offset[k]);
+            distanceMirrored[k] = norm(offsetMirrored[k]);
+            leg[k] = legW(offset[k], distance[k], c);
+            legMirrored[k] = legW(offsetMirrored[k], distanceMirrored[k], c);
         }
         for (Eigen::Index j = 0; j < n; ++j) {
             const Panel& src = panels[std::size_t(j)];
             const double c = dst.surface == src.surface ? 0.0 : src.core;
             const std::size_t a = std::size_t(src.nodeA), b = std::size_t(src.nodeB);
-            const double own = segmentW(dst.control, src.a, src.b, c) + leg[b] - leg[a];
-            const double image = segmentW(dst.control, mirrored(src.b), mirrored(src.a), c) +
-                                 legMirrored[a] - legMirrored[b];
+            const double own =
+                segmentW(bound[std::size_t(j)], offset[a], offset[b], distance[a], distance[b], c) +
+                leg[b] - leg[a];
+            const double image =
+                segmentW(boundMirrored[std::size_t(j)], offsetMirrored[b], offsetMirrored[a],
+                         distanceMirrored[b], distanceMirrored[a], c) +
+                legMirrored[a] - legMirrored[b];
             influence(i, j) = own + image;
         }
     }
