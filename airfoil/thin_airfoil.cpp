@@ -133,39 +133,40 @@ struct Sweep {
 };
 
 Sweep sweep(const Grid& g, double* y1, const double* y2) {
-    Sweep s;
-    s.top = y1[0];
-    s.bottom = y2[0];
+    // Everything in locals, so that the loop keeps them in registers.
+    int kT = 0, kF = 0;
     Real tMax = 0, fAbs = -1;
-    // Point k of the pass: the camber line there and the two maxima.
-    const auto point = [&](int k) {
-        const Real upper = y1[k], lower = y2[k];
-        const Real t = upper - lower;
+    Real a0Odd = 0, a0Even = 0, cmOdd = 0, cmEven = 0;
+    Real zPrevious = 0;
+    for (int k = 0; k <= M; ++k) {
+        const Real t = y1[k] - y2[k];
         if (t > tMax) {
             tMax = t;
-            s.kT = k;
-            s.top = upper;
-            s.bottom = lower;
+            kT = k;
         }
-        const Real z = (upper + lower) / 2;
-        y1[k] = z;
+        const Real z = (y1[k] + y2[k]) / 2;
         if (std::fabs(z) > fAbs) {
             fAbs = std::fabs(z);
-            s.kF = k;
+            kF = k;
         }
-        return z;
-    };
-    static_assert(M % 2 == 0);
-    Real a0Odd = 0, a0Even = 0, cmOdd = 0, cmEven = 0;
-    Real z0 = point(0);
-    for (int k = 1; k <= M; k += 2) {
-        const Real z1 = point(k), z2 = point(k + 1);
-        a0Odd += (z1 - z0) * g.a0Weight[k - 1];
-        cmOdd += (z1 - z0) * g.cmWeight[k - 1];
-        a0Even += (z2 - z1) * g.a0Weight[k];
-        cmEven += (z2 - z1) * g.cmWeight[k];
-        z0 = z2;
+        if (k > 0) {
+            const Real dz = z - zPrevious;
+            if (k & 1) {
+                a0Odd += dz * g.a0Weight[k - 1];
+                cmOdd += dz * g.cmWeight[k - 1];
+            } else {
+                a0Even += dz * g.a0Weight[k - 1];
+                cmEven += dz * g.cmWeight[k - 1];
+            }
+        }
+        zPrevious = z;
     }
+    Sweep s;
+    s.kT = kT;
+    s.kF = kF;
+    s.top = y1[kT];
+    s.bottom = y2[kT];
+    for (int k = 0; k <= M; ++k) y1[k] = (y1[k] + y2[k]) / 2;
     s.a0 = a0Odd + a0Even;
     s.cm = cmOdd + cmEven;
     return s;
