@@ -44,22 +44,26 @@ class MonotoneCubic {
   public:
     explicit MonotoneCubic(const std::vector<SurfacePoint>& pts) : p_(pts) {}
 
-    // Values at the grid points; beyond the last point the last interval goes
-    // on as a straight line in x. Each interval's cubic is set up once and
+    // Values at grid points; beyond the last point the last interval goes on
+    // as a straight line in x. Each interval's cubic is set up once and
     // evaluated at all its grid points in one tight loop.
-    void sample(const Grid& g, double* out) const {
+    // Every `stride`-th grid point (out[i] is the value at grid point i * stride).
+    void sample(const Grid& g, double* out, int stride) const {
         const std::size_t n = p_.size();
         const Real xLast = p_[n - 1].x;
         const Real tailSlope = (p_[n - 1].y - p_[n - 2].y) / (p_[n - 1].x - p_[n - 2].x);
+        const int count = M / stride + 1;
+        const double* const gx = g.x.data();
+        const double* const gu = g.u.data();
         int k = 0;
         std::size_t slopeIndex = 0;
         Real slopeNext = 0;
-        for (std::size_t j = 0; j + 1 < n && k <= M && g.x[k] < xLast; ++j) {
+        for (std::size_t j = 0; j + 1 < n && k < count && gx[k * stride] < xLast; ++j) {
             // The grid points of interval j: up to its right end, and everything
             // before the last point for the last interval.
             const Real right = j + 2 == n ? xLast : p_[j + 1].x;
             int end = k;
-            while (end <= M && g.x[end] < xLast && g.x[end] <= right) ++end;
+            while (end < count && gx[end * stride] < xLast && gx[end * stride] <= right) ++end;
             if (end == k) continue;
             // The cubic in Horner form over t = (u - u0) / h: y0 + t (c1 + t (c2 + t c3)).
             // The slope at the interval's start is the previous interval's end
@@ -72,12 +76,12 @@ class MonotoneCubic {
             const Real y0 = p_[j].y, dy = p_[j + 1].y - y0;
             const Real invH = 1 / h, c1 = m0, c2 = 3 * dy - 2 * m0 - m1, c3 = m0 + m1 - 2 * dy;
             for (int i = k; i < end; ++i) {
-                const Real t = (g.u[i] - u0) * invH;
+                const Real t = (gu[i * stride] - u0) * invH;
                 out[i] = y0 + t * (c1 + t * (c2 + t * c3));
             }
             k = end;
         }
-        for (; k <= M; ++k) out[k] = p_[n - 1].y + (g.x[k] - xLast) * tailSlope;
+        for (; k < count; ++k) out[k] = p_[n - 1].y + (gx[k * stride] - xLast) * tailSlope;
     }
 
   private:
@@ -121,23 +125,16 @@ class MonotoneCubic {
     const std::vector<SurfacePoint>& p_;
 };
 
-// One pass over the grid with the two surfaces sampled: y1 becomes the camber
-// line; the first grid point of the largest thickness (0 when there is none)
-// with its two surface values, the first of the largest |camber|, and the two
-// integrals (summed in two alternating parts, so that the additions need not
-// wait for each other).
-struct Sweep {
+// The first grid point of the largest thickness y1 - y2 (0 when there is
+// none) and the first of the largest |camber|, on the full grid.
+struct Extremes {
     int kT = 0, kF = 0;
-    Real top = 0, bottom = 0;
-    Real a0 = 0, cm = 0;
 };
 
-Sweep sweep(const Grid& g, double* y1, const double* y2) {
+Extremes extremes(const double* y1, const double* y2) {
     // Everything in locals, so that the loop keeps them in registers.
     int kT = 0, kF = 0;
     Real tMax = 0, fAbs = -1;
-    Real a0Odd = 0, a0Even = 0, cmOdd = 0, cmEven = 0;
-    Real zPrevious = 0;
     for (int k = 0; k <= M; ++k) {
         const Real t = y1[k] - y2[k];
         if (t > tMax) {
@@ -149,27 +146,27 @@ Sweep sweep(const Grid& g, double* y1, const double* y2) {
             fAbs = std::fabs(z);
             kF = k;
         }
-        if (k > 0) {
-            const Real dz = z - zPrevious;
-            if (k & 1) {
-                a0Odd += dz * g.a0Weight[k - 1];
-                cmOdd += dz * g.cmWeight[k - 1];
-            } else {
-                a0Even += dz * g.a0Weight[k - 1];
-                cmEven += dz * g.cmWeight[k - 1];
-            }
-        }
-        zPrevious = z;
     }
-    Sweep s;
-    s.kT = kT;
-    s.kF = kF;
-    s.top = y1[kT];
-    s.bottom = y2[kT];
-    for (int k = 0; k <= M; ++k) y1[k] = (y1[k] + y2[k]) / 2;
-    s.a0 = a0Odd + a0Even;
-    s.cm = cmOdd + cmEven;
-    return s;
+    return {kT, kF};
+}
+
+// a0 and cm from the camber line z at the points of the half grid (z[i * step]
+// is the value at its point i): the sums on the half and the quarter grid,
+// extrapolated to the limit of ever finer grids.
+struct Integrals {
+    Real a0 = 0, cm = 0;
+};
+
+Integrals integrals(const Grid& g, const double* z, int step) {
+    Real a0Half = 0, cmHalf = 0, a0Quarter = 0, cmQuarter = 0;
+    for (int q = 0; q < kQuarterIntervals; ++q) {
+        const Real z0 = z[2 * q * step], z1 = z[(2 * q + 1) * step], z2 = z[(2 * q + 2) * step];
+        a0Half += (z1 - z0) * g.a0Half[2 * q] + (z2 - z1) * g.a0Half[2 * q + 1];
+        cmHalf += (z1 - z0) * g.cmHalf[2 * q] + (z2 - z1) * g.cmHalf[2 * q + 1];
+        a0Quarter += (z2 - z0) * g.a0Quarter[q];
+        cmQuarter += (z2 - z0) * g.cmQuarter[q];
+    }
+    return {(4 * a0Half - a0Quarter) / 3, (4 * cmHalf - cmQuarter) / 3};
 }
 
 TKoordinate midpoint(const TKoordinate& a, const TKoordinate& b) {
@@ -280,29 +277,34 @@ ThinAirfoil EvaluateThinAirfoil(const std::vector<TKoordinate>& points,
     if (second.size() < 2) throw AirfoilError(kLowerSurfaceShort);
 
     const Grid& g = kCosineGrid;
-    // Every entry is written by the sampling; no need to clear them first.
-    const std::unique_ptr<double[]> y1(new double[M + 1]), y2(new double[M + 1]);
-    MonotoneCubic(first).sample(g, y1.get());
-    MonotoneCubic(second).sample(g, y2.get());
-
     ThinAirfoil r;
-    const Sweep s = sweep(g, y1.get(), y2.get());
-    r.thicknessTop = {g.x[s.kT], s.top};
-    r.thicknessBottom = {g.x[s.kT], s.bottom};
-    const Real tMax = s.top - s.bottom, xT = g.x[s.kT];
-    const Real fMax = y1[s.kF], xF = g.x[s.kF];
-    const Real a0 = s.a0, cm = s.cm;
+    // The values need the surfaces on the half grid only; the picture's marks
+    // of thickness and camber take the full grid.
+    const int stride = picture == ThinAirfoilPicture::With ? 1 : 2;
+    const int count = M / stride + 1;
+    // Every entry is written by the sampling; no need to clear them first.
+    const std::unique_ptr<double[]> y1(new double[count]), y2(new double[count]);
+    MonotoneCubic(first).sample(g, y1.get(), stride);
+    MonotoneCubic(second).sample(g, y2.get(), stride);
+    if (picture == ThinAirfoilPicture::With) {
+        const Extremes e = extremes(y1.get(), y2.get());
+        r.thicknessTop = {g.x[e.kT], y1[e.kT]};
+        r.thicknessBottom = {g.x[e.kT], y2[e.kT]};
+        r.maxThickness = checked((y1[e.kT] - y2[e.kT]) * 100);
+        r.maxThicknessPosition = g.x[e.kT] * 100;
+        r.maxCamber = checked((y1[e.kF] + y2[e.kF]) / 2 * 100);
+        r.maxCamberPosition = g.x[e.kF] * 100;
+    }
+    // y1 becomes the camber line.
+    for (int k = 0; k < count; ++k) y1[k] = (y1[k] + y2[k]) / 2;
+    const Integrals values = integrals(g, y1.get(), 2 / stride);
+    r.zeroLiftAngle = checked(values.a0);
+    r.zeroMomentCoefficient = checked(values.cm);
     if (picture == ThinAirfoilPicture::With) {
         r.camber.reserve(M / kCamberPictureStep + 1);
         for (int k = 0; k <= M; k += kCamberPictureStep) r.camber.push_back({g.x[k], y1[k]});
         r.contour = pictureContour(view, le);
     }
-    r.zeroLiftAngle = checked(a0);
-    r.zeroMomentCoefficient = checked(cm);
-    r.maxThickness = checked(tMax * 100);
-    r.maxThicknessPosition = xT * 100;
-    r.maxCamber = checked(fMax * 100);
-    r.maxCamberPosition = xF * 100;
     return r;
 }
 

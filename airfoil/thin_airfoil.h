@@ -3,14 +3,17 @@
 // quadrature: the contour is scaled to chord fractions, both surfaces are
 // interpolated on a fine cosine grid, and the zero-lift angle and the moment
 // about the quarter chord follow from Glauert's integrals over the camber line,
-// integrated in closed form between the grid points.
+// integrated in closed form between the points of two coarser grids (every
+// second and every fourth point) and extrapolated to the limit of ever finer
+// grids.
 #include "airfoil/t_prof.h"
 
 #include <vector>
 
 namespace kalmora::airfoil {
 
-// Number of intervals of the cosine grid on which the camber line is sampled.
+// Number of intervals of the cosine grid on which the surfaces are sampled for
+// the picture (the values take every second point).
 inline constexpr int kCamberIntervals = 4000;
 
 struct ThinAirfoil {
@@ -37,8 +40,8 @@ struct ThinAirfoil {
 // The exact values of a contour in file order (trailing edge, one surface, leading
 // edge, other surface, trailing edge). Raises AirfoilError for a contour without
 // a usable chord or surface, ArithmeticError for values beyond the number range.
-// Without the picture, contour and camber stay empty (the command line needs only
-// the values).
+// Without the picture only a0 and cm0 are set (the command line needs nothing
+// else); they are the same as with it.
 enum class ThinAirfoilPicture { With, Without };
 ThinAirfoil EvaluateThinAirfoil(const std::vector<TKoordinate>& points,
                                 ThinAirfoilPicture picture = ThinAirfoilPicture::With);

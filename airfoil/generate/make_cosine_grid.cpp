@@ -35,8 +35,10 @@ int main(int argc, char** argv) {
                f);
     bool ok = writeArray(f, grid->x.data(), grid->x.size()) &&
               writeArray(f, grid->u.data(), grid->u.size()) &&
-              writeArray(f, grid->a0Weight.data(), grid->a0Weight.size()) &&
-              writeArray(f, grid->cmWeight.data(), grid->cmWeight.size());
+              writeArray(f, grid->a0Half.data(), grid->a0Half.size()) &&
+              writeArray(f, grid->cmHalf.data(), grid->cmHalf.size()) &&
+              writeArray(f, grid->a0Quarter.data(), grid->a0Quarter.size()) &&
+              writeArray(f, grid->cmQuarter.data(), grid->cmQuarter.size());
     ok = std::fputs("};\n\n} // namespace kalmora::airfoil\n", f) >= 0 && ok;
     if (std::fclose(f) != 0 || !ok) {
         std::fprintf(stderr, "%s: cannot be written\n", argv[1]);

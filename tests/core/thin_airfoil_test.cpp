@@ -134,21 +134,24 @@ TEST(ThinAirfoilGrid, BuiltTableIsTheComputedGrid) {
     const airfoil::CosineGrid& table = airfoil::kCosineGrid;
     EXPECT_EQ(table.x, computed->x);
     EXPECT_EQ(table.u, computed->u);
-    EXPECT_EQ(table.a0Weight, computed->a0Weight);
-    EXPECT_EQ(table.cmWeight, computed->cmWeight);
+    EXPECT_EQ(table.a0Half, computed->a0Half);
+    EXPECT_EQ(table.cmHalf, computed->cmHalf);
+    EXPECT_EQ(table.a0Quarter, computed->a0Quarter);
+    EXPECT_EQ(table.cmQuarter, computed->cmQuarter);
     EXPECT_EQ(table.x.front(), 0.0);
     EXPECT_EQ(table.x.back(), 1.0);
 }
 
-// The values without the picture are the same values; only the picture is left out.
+// a0 and cm0 without the picture are the same values, to the bit; the picture
+// (and its marks of thickness and camber) is left out.
 TEST(ThinAirfoilGrid, ValuesWithoutThePictureAreTheSame) {
     const Points section = naca4(0.04L, 0.4L, 0.12L, 81);
     const auto full = EvaluateThinAirfoil(section);
     const auto bare = EvaluateThinAirfoil(section, airfoil::ThinAirfoilPicture::Without);
     EXPECT_EQ(bare.zeroLiftAngle, full.zeroLiftAngle);
     EXPECT_EQ(bare.zeroMomentCoefficient, full.zeroMomentCoefficient);
-    EXPECT_EQ(bare.maxThickness, full.maxThickness);
-    EXPECT_EQ(bare.maxCamberPosition, full.maxCamberPosition);
+    EXPECT_NEAR(full.maxThickness, 12, 0.05);
+    EXPECT_EQ(bare.maxThickness, 0);
     EXPECT_FALSE(full.contour.empty());
     EXPECT_FALSE(full.camber.empty());
     EXPECT_TRUE(bare.contour.empty());
