@@ -9,7 +9,6 @@
 #include "app/qt/window_builder.h"
 #include "output/airfoil_drawing.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -17,7 +16,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgGenerator>
 
 namespace kalmora::qt {
 
@@ -49,22 +47,15 @@ QImage renderAirfoilPicture(const RecordingCanvas& drawing) {
 }
 
 bool saveAirfoilSvg(const RecordingCanvas& drawing, const QString& path) {
-    // QSvgGenerator reports no write errors, so the file is checked first.
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    }
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(QSize(kAirfoilDrawingWidth, kAirfoilDrawingHeight));
-    svg.setViewBox(QRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight));
-    svg.setResolution(96);
-    svg.setTitle(QStringLiteral("Profil"));
-    QPainter p;
-    if (!p.begin(&svg)) return false;
-    p.fillRect(QRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight), Qt::white);
-    paint(p, drawing, 0.5);
-    return p.end();
+    // Drawn in memory first, then written whole: a failed write never passes
+    // for success and never costs the file that was there.
+    const QByteArray content = svgContent(
+        QSize(kAirfoilDrawingWidth, kAirfoilDrawingHeight), QStringLiteral("Profil"),
+        [&](QPainter& p) {
+            p.fillRect(QRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight), Qt::white);
+            paint(p, drawing, 0.5);
+        });
+    return !content.isEmpty() && writeWholeFile(path, content);
 }
 
 AirfoilWindow::AirfoilWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -115,7 +106,8 @@ void AirfoilWindow::showView(const AirfoilView& view) {
 bool AirfoilWindow::savePicture(const QString& path) const {
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         return saveAirfoilSvg(view_.drawing, path);
-    return paintBox->image().save(path, "PNG");
+    const QByteArray png = pngContent(paintBox->image());
+    return !png.isEmpty() && writeWholeFile(path, png);
 }
 
 void AirfoilWindow::savePictureAs() {

@@ -80,46 +80,45 @@ QImage renderDrawing(const std::vector<CanvasOp>& ops, QColor background) {
     return image;
 }
 
-namespace {
-
-// The picture as SVG text, drawn in memory: QSvgGenerator reports no write
-// errors of its own. Empty when drawing failed.
-QByteArray svgContent(const std::vector<CanvasOp>& ops, QColor background) {
+QByteArray svgContent(QSize size, const QString& title,
+                      const std::function<void(QPainter&)>& draw) {
     QBuffer content;
     content.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&content);
-    svg.setSize(QSize(kDrawingWidth, kDrawingHeight));
-    svg.setViewBox(QRect(0, 0, kDrawingWidth, kDrawingHeight));
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(96); // screen pixels
-    svg.setTitle(QStringLiteral("Modellgeometrie"));
+    svg.setTitle(title);
     QPainter p;
     if (!p.begin(&svg)) return {};
-    prepare(p);
-    p.fillRect(QRect(0, 0, kDrawingWidth, kDrawingHeight), background);
-    PainterCanvas canvas(p, 0.5);
-    replay(ops, canvas);
+    draw(p);
     if (!p.end()) return {};
     return content.data();
 }
 
-QByteArray pngContent(const QImage& image) {
-    QBuffer content;
-    content.open(QIODevice::WriteOnly);
-    if (!image.save(&content, "PNG")) return {};
-    return content.data();
+namespace {
+
+QByteArray drawingSvg(const std::vector<CanvasOp>& ops, QColor background) {
+    return svgContent(QSize(kDrawingWidth, kDrawingHeight), QStringLiteral("Modellgeometrie"),
+                      [&](QPainter& p) {
+                          prepare(p);
+                          p.fillRect(QRect(0, 0, kDrawingWidth, kDrawingHeight), background);
+                          PainterCanvas canvas(p, 0.5);
+                          replay(ops, canvas);
+                      });
 }
 
 } // namespace
 
 bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const QString& path) {
-    const QByteArray content = svgContent(ops, background);
+    const QByteArray content = drawingSvg(ops, background);
     return !content.isEmpty() && writeWholeFile(path, content);
 }
 
 bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background,
                     const std::string& pathBytes) {
-    const QByteArray content = svgContent(ops, background);
+    const QByteArray content = drawingSvg(ops, background);
     return !content.isEmpty() && writeWholeFile(pathBytes, content);
 }
 

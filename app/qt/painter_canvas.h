@@ -4,10 +4,12 @@
 #include "platform/canvas.h"
 #include "platform/recording.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,11 @@ void replay(const std::vector<CanvasOp>& ops, Canvas& canvas);
 // The drawing area (735 x 689) filled with the window's background colour and
 // the commands drawn over it.
 QImage renderDrawing(const std::vector<CanvasOp>& ops, QColor background);
+
+// A picture of `size` screen pixels drawn by `draw` as SVG text, in memory
+// (QSvgGenerator reports no write errors of its own, so the file is written
+// whole afterwards). Empty when drawing failed.
+QByteArray svgContent(QSize size, const QString& title, const std::function<void(QPainter&)>& draw);
 // The same picture as an SVG file; false when the file cannot be written (the
 // old file is then left as it was).
 bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const QString& path);

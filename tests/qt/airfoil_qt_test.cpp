@@ -72,6 +72,11 @@ class AirfoilWindowTest : public QObject, ShownWindow {
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QVERIFY(svg.readAll().contains("Dicke 14.46 %"));
         QVERIFY(!a->savePicture(dir.filePath(QStringLiteral("kein/ordner/profil.svg"))));
+        // A write that fails (a full device, also behind a name ending in .svg)
+        // is reported, never passed for success.
+        QVERIFY(!a->savePicture(QStringLiteral("/dev/full")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), dir.filePath(QStringLiteral("voll.svg"))));
+        QVERIFY(!a->savePicture(dir.filePath(QStringLiteral("voll.svg"))));
 
         QTest::mouseClick(a->closeButton, Qt::LeftButton);
         QVERIFY(!a->isVisible());
