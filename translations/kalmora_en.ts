@@ -1239,5 +1239,91 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <source>Der Bauplan bräuchte %s Blätter %s; gedruckt werden höchstens %s. Bitte größeres Papier wählen oder den Bauplan als SVG oder DXF exportieren.</source>
         <translation>The building plan would need %s sheets %s; at most %s are printed. Please choose larger paper or export the building plan as SVG or DXF.</translation>
     </message>
+    <message>
+        <source>Kalmora: Flügel- und Leitwerksgeometrie, Neutralpunkt, Schwerpunkt und EWD für Modellflugzeuge.
+
+Betriebsarten:
+  kalmora [MODELL.dam]                          Programmfenster, optional mit Modell
+  kalmora --report MODELL.dam... [--range R] [--airfoil PROFIL.dat] [--json]
+                                                Ergebnisse von &quot;Rechnen&quot; ohne Fenster
+  kalmora --airfoil PROFIL.dat...               cm0 und a0 aus Profildateien
+  kalmora --drawing MODELL.dam -o BILD.png|BILD.svg
+                                                Grundriss als Bild
+  kalmora --pdf AUSGABE.pdf MODELL.dam          Ergebnisseite als PDF
+  kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODELL.dam [--paper A4|A3|Letter]
+                                                Bauplan im Maßstab 1:1
+  Jede Betriebsart nimmt --lang de|en (Sprache der Texte).
+
+Rückgabewerte: 0 Erfolg, 1 eine Datei oder eine Rechnung ist fehlgeschlagen,
+2 falscher Aufruf oder keine Anzeige für das Programmfenster.</source>
+        <translation>Kalmora: wing and tail geometry, neutral point, centre of gravity and decalage for model aircraft.
+
+Modes:
+  kalmora [MODEL.dam]                           program window, optionally with a model
+  kalmora --report MODEL.dam... [--range R] [--airfoil AIRFOIL.dat] [--json]
+                                                results of &quot;Calculate&quot; without a window
+  kalmora --airfoil AIRFOIL.dat...              cm0 and a0 from airfoil files
+  kalmora --drawing MODEL.dam -o PICTURE.png|PICTURE.svg
+                                                planform as a picture
+  kalmora --pdf OUTPUT.pdf MODEL.dam            results page as PDF
+  kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODEL.dam [--paper A4|A3|Letter]
+                                                full-size building plan
+  Every mode takes --lang de|en (language of the texts).
+
+Exit status: 0 success, 1 a file or a calculation failed,
+2 wrong usage or no display for the program window.</translation>
+    </message>
+    <message>
+        <source>Aufruf</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>OPTIONEN</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>Argumente</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Wie --help.</source>
+        <translation>Like --help.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Versionsnummer.</source>
+        <translation>Shows the version number.</translation>
+    </message>
+    <message>
+        <source>Schreibt den Bauplan im Maßstab 1:1 (.pdf, .svg oder .dxf).</source>
+        <translation>Writes the full-size building plan (.pdf, .svg or .dxf).</translation>
+    </message>
+    <message>
+        <source>Mit --plan: Papierformat A4, A3 oder Letter (Vorgabe A4).</source>
+        <translation>With --plan: paper size A4, A3 or Letter (default A4).</translation>
+    </message>
+    <message>
+        <source>Sprache der Texte: de oder en.</source>
+        <translation>Language of the texts: de or en.</translation>
+    </message>
+    <message>
+        <source>SPRACHE</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
 </context>
 </TS>

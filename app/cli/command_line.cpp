@@ -38,7 +38,7 @@ const char* const kDescription =
 // value per occurrence; an occurrence without a value (or with an empty one)
 // is caught after parsing, where the message can name the option.
 struct Parser {
-    CLI::App app{kDescription, "kalmora"};
+    CLI::App app{tr(kDescription), "kalmora"};
     CLI::Option* help = nullptr;
     CLI::Option* version = nullptr;
     CLI::Option* report = nullptr;
@@ -55,15 +55,15 @@ struct Parser {
 
     Parser() {
         auto f = app.get_formatter();
-        f->label("Usage", "Aufruf");
-        f->label("OPTIONS", "OPTIONEN");
-        f->label("Positionals", "Argumente");
+        f->label("Usage", tr("Aufruf"));
+        f->label("OPTIONS", tr("OPTIONEN"));
+        f->label("Positionals", tr("Argumente"));
         f->column_width(28);
-        app.option_defaults()->group("Optionen");
+        app.option_defaults()->group(tr("Optionen"));
         app.allow_extras(true); // unknown options are reported below, in German
         app.set_help_flag();
         help = flag("-h,--help", "Zeigt diese Hilfe.");
-        app.add_flag("--help-all")->description("Wie --help.")->group("");
+        app.add_flag("--help-all")->description(tr("Wie --help."))->group("");
         version = flag("-v,--version", "Zeigt die Versionsnummer.");
         report = flag("--report", "Rechnet die Modelle ohne Fenster und gibt die Ergebnisse aus.");
         json = flag("--json", "Mit --report: ein JSON-Objekt je Modell und Zeile.");
@@ -80,21 +80,21 @@ struct Parser {
         paper =
             value("--paper", "FORMAT", "Mit --plan: Papierformat A4, A3 oder Letter (Vorgabe A4).");
         lang = value("--lang", "SPRACHE", "Sprache der Texte: de oder en.");
-        app.add_option("DATEI", files, "Modell- oder Profildateien.")
+        app.add_option(tr("DATEI"), files, tr("Modell- oder Profildateien."))
             ->option_text("...")
-            ->group("Argumente");
+            ->group(tr("Argumente"));
     }
 
     CLI::Option* flag(const char* names, const char* text) {
-        return app.add_flag(names)->description(text)->disable_flag_override();
+        return app.add_flag(names)->description(tr(text))->disable_flag_override();
     }
     CLI::Option* value(const char* names, const char* valueName, const char* text) {
         return app.add_option(names)
-            ->description(text)
+            ->description(tr(text))
             ->expected(0, 1)
             ->allow_extra_args(false)
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-            ->option_text(valueName);
+            ->option_text(tr(valueName));
     }
 };
 

@@ -1,6 +1,7 @@
 // The command line both executables parse: what each mode takes, and every
 // wrong use refused as a usage error (exit status 2, one German line).
 #include "app/cli/command_line.h"
+#include "app/i18n.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,22 @@ TEST(CommandLine, HelpAndVersionWinAndListEveryOption) {
              {"--report", "--json", "--range", "--airfoil", "--drawing", "--output", "--pdf",
               "--plan", "--paper", "--lang", "--version", "MODELL.dam", "Rückgabewerte"})
             EXPECT_NE(out.str().find(option), std::string::npos) << option;
+    }
+    // In English every text of the help is English, none is missing from the
+    // catalogue.
+    {
+        kalmora::MissingTranslations missing;
+        Args a({"--lang", "en", "--help"});
+        CommandLine line;
+        std::ostringstream out, err;
+        EXPECT_EQ(parseOrReport(a.argc(), a.argv.data(), line, out, err), 0);
+        kalmora::setLanguage(kalmora::Language::German);
+        for (const char* text : {"Usage:", "Options:", "Shows this help.", "MODEL.dam",
+                                 "--airfoil AIRFOIL", "Exit status"})
+            EXPECT_NE(out.str().find(text), std::string::npos) << text;
+        for (const char* text : {"Rückgabewerte", "Zeigt", "MODELL", "Aufruf", "Optionen"})
+            EXPECT_EQ(out.str().find(text), std::string::npos) << text;
+        for (const std::string& text : missing.texts) ADD_FAILURE() << "no English: " << text;
     }
     Args v({"-v"});
     CommandLine line;
