@@ -704,34 +704,6 @@
         <translation>kalmora: the output file must end in .png or .svg (see kalmora --help)</translation>
     </message>
     <message>
-        <source>Kalmora: Flügel- und Leitwerksgeometrie, Neutralpunkt, Schwerpunkt und EWD für Modellflugzeuge.
-
-Betriebsarten:
-  kalmora [MODELL.dam]                          Programmfenster, optional mit Modell
-  kalmora --report MODELL.dam... [--range R] [--airfoil PROFIL.dat] [--json]
-                                                Ergebnisse von &quot;Rechnen&quot; ohne Fenster
-  kalmora --airfoil PROFIL.dat...               cm0 und a0 aus Profildateien
-  kalmora --drawing MODELL.dam -o BILD.png|BILD.svg
-                                                Grundriss als Bild
-  kalmora --pdf AUSGABE.pdf MODELL.dam          Ergebnisseite als PDF
-
-Rückgabewerte: 0 Erfolg, 1 eine Datei oder eine Rechnung ist fehlgeschlagen,
-2 falscher Aufruf oder keine Anzeige für das Programmfenster.</source>
-        <translation>Kalmora: wing and tail geometry, neutral point, centre of gravity and decalage of model aircraft.
-
-Modes:
-  kalmora [MODEL.dam]                           the program window, optionally with a model
-  kalmora --report MODEL.dam... [--range R] [--airfoil AIRFOIL.dat] [--json]
-                                                results of &quot;Calculate&quot; without a window
-  kalmora --airfoil AIRFOIL.dat...              cm0 and a0 of airfoil files
-  kalmora --drawing MODEL.dam -o PICTURE.png|PICTURE.svg
-                                                the planform as a picture
-  kalmora --pdf OUTPUT.pdf MODEL.dam            the results page as PDF
-
-Exit status: 0 success, 1 a file or a calculation failed,
-2 wrong usage or no display for the program window.</translation>
-    </message>
-    <message>
         <source>Rechnet die Modelle ohne Fenster und gibt die Ergebnisse aus.</source>
         <translation>Calculates the models without a window and prints the results.</translation>
     </message>
