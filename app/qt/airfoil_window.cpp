@@ -106,8 +106,7 @@ void AirfoilWindow::showView(const AirfoilView& view) {
 bool AirfoilWindow::savePicture(const QString& path) const {
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         return saveAirfoilSvg(view_.drawing, path);
-    const QByteArray png = pngContent(paintBox->image());
-    return !png.isEmpty() && writeWholeFile(path, png);
+    return saveDrawingPng(paintBox->image(), path);
 }
 
 void AirfoilWindow::savePictureAs() {

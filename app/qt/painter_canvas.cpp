@@ -109,6 +109,13 @@ QByteArray drawingSvg(const std::vector<CanvasOp>& ops, QColor background) {
                       });
 }
 
+QByteArray pngContent(const QImage& image) {
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    if (!image.save(&content, "PNG")) return {};
+    return content.data();
+}
+
 } // namespace
 
 bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const QString& path) {

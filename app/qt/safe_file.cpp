@@ -2,7 +2,6 @@
 
 #include "calc/visible_text.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -69,13 +68,6 @@ bool writeWholeFile(const std::string& pathBytes, const QByteArray& content) {
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());
     return ok;
-}
-
-QByteArray pngContent(const QImage& image) {
-    QBuffer content;
-    content.open(QIODevice::WriteOnly);
-    if (!image.save(&content, "PNG")) return {};
-    return content.data();
 }
 
 std::string notWrittenMessage(const std::string& pathBytes) {

@@ -2,7 +2,6 @@
 // Writing output files (the PDF page, the PNG and SVG pictures) so that a failed
 // write never passes for success and never costs the file that was there.
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 
 #include <string>
@@ -19,9 +18,6 @@ bool writeWholeFile(const QString& path, const QByteArray& content);
 // The same for a file name given as bytes (from the command line or the core);
 // a name that is no text in the system's encoding is written all the same.
 bool writeWholeFile(const std::string& pathBytes, const QByteArray& content);
-
-// A picture as the bytes of a PNG file; empty when it cannot be encoded.
-QByteArray pngContent(const QImage& image);
 
 // The message for a file that could not be written, naming it.
 std::string notWrittenMessage(const QString& path);

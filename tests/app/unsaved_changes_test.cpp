@@ -11,14 +11,10 @@
 #include <iterator>
 
 using namespace kalmora;
+using kalmora::testing::readBytes;
 using kalmora::testing::TempDir;
 
 namespace {
-
-std::string readBytes(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 const std::string kExample = std::string(KALMORA_SOURCE_DIR) + "/examples/segler.dam";
 const std::string kOther = std::string(KALMORA_SOURCE_DIR) + "/examples/nurfluegel.dam";

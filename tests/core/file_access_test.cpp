@@ -6,6 +6,7 @@
 #include "calc/errors.h"
 #include "modelfile/model_file.h"
 #include "platform/file_access.h"
+#include "tests/support/error_message.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/temp_dir.h"
 
@@ -28,24 +29,12 @@
 #include <unistd.h>
 
 using namespace kalmora;
+using kalmora::testing::messageOf;
+using kalmora::testing::readBytes;
 using kalmora::testing::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readBytes(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string messageOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const KalmoraError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 ModelTexts model(const std::string& name) {
     ModelTexts t;

@@ -6,6 +6,7 @@
 #include "airfoil/t_prof.h"
 #include "calc/errors.h"
 #include "modelfile/model_file.h"
+#include "tests/support/error_message.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/temp_dir.h"
 
@@ -21,6 +22,7 @@
 #include <sys/stat.h>
 
 using namespace kalmora;
+using kalmora::testing::messageOf;
 using kalmora::testing::readBytes;
 using kalmora::testing::TempDir;
 namespace fs = std::filesystem;
@@ -36,16 +38,6 @@ std::string garbage(std::size_t size, std::uint32_t seed) {
     std::string s(size, '\0');
     for (char& c : s) c = static_cast<char>(rng() & 0xFF);
     return s;
-}
-
-// The message of the error `f` raises; empty when it raises none.
-std::string messageOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const KalmoraError& e) {
-        return e.what();
-    }
-    return "";
 }
 
 // A folder an ordinary user may enter, for the checks run as one.
