@@ -91,7 +91,7 @@ constexpr std::array kControls{
     ControlDesc{W::Form1, "StringGrid4", K::Grid, 465, 376, 536, 129, "", 0, false, false, none, false, 13, 6, {}},
     ControlDesc{W::Form1, "Label27", K::Label, 465, 518, 0, 0, "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%], Geschwindigkeit Vx in [m/sec], Rezahl [x 1000] bei Tiefe ", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label46", K::Label, 966, 518, 0, 0, "", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label28", K::Label, 464, 537, 0, 0, "Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label28", K::Label, 464, 537, 0, 0, kBandNoteText, 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label37", K::Label, 464, 569, 0, 0, "Einzelwerte rechnen", 13, false, true, kBlue, false, 0, 0, {}},
     ControlDesc{W::Form1, "Label38", K::Label, 464, 596, 0, 0, "Schwerpunkt", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Edit8", K::Edit, 536, 593, 41, 21, "", 0, false, false, none, false, 0, 0, {}},

@@ -70,8 +70,12 @@ std::string MemoryForm::cell(GridId id, int col, int row) const {
 
 void MemoryForm::setCell(GridId id, int col, int row, std::string_view text) {
     Grid& g = grid(id);
-    g.cells[checked(row, g.rows) * static_cast<std::size_t>(g.cols) + checked(col, g.cols)] =
-        std::string(text);
+    std::string& cell =
+        g.cells[checked(row, g.rows) * static_cast<std::size_t>(g.cols) + checked(col, g.cols)];
+    if (cell == text) return;
+    cell = std::string(text);
+    // As the window's grid reports every change of a cell.
+    if (sink_) sink_->cellChanged(id, col, row);
 }
 
 void MemoryForm::setColumnWidth(GridId id, int col, int width) {

@@ -40,6 +40,7 @@ void TForm1::editChanged(EditId id) {
         Edit10change();
         break;
     default:
+        inputsChanged(); // names aside, every other edit is an input
         break;
     }
 }

@@ -17,6 +17,7 @@
 #include "platform/form_view.h"
 #include "platform/plan_recording.h"
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -51,8 +52,9 @@ class TForm1 : public EditChangeSink {
     // The general error display; replaceable (tests turn errors into failures).
     std::function<void(const std::string&)> errorDisplay;
 
-    // Change events raised by the form when an edit's text changes.
+    // Change events raised by the form when an edit's text or a cell changes.
     void editChanged(EditId id) override;
+    void cellChanged(GridId id, int col, int row) override;
 
     // ---- start-up and small commands
     void FormCreate();
@@ -110,6 +112,11 @@ class TForm1 : public EditChangeSink {
     void Edit8MouseDown();
     void Edit9MouseDown();
     void Edit10MouseDown();
+    // The field got the keyboard focus (Tab): typing into it computes as after
+    // a click, without emptying it first.
+    void Edit8Enter();
+    void Edit9Enter();
+    void Edit10Enter();
     void Edit8change();
     void Edit9change();
     void Edit10change();
@@ -161,6 +168,15 @@ class TForm1 : public EditChangeSink {
     const std::string& modelFileName() const { return modelFileName_; }
     FormView& form() { return form_; }
 
+    // ---- results and the inputs they belong to
+    // Whether the results of a complete "Rechnen" stand for exactly the inputs
+    // now in the window (the model's and the airfoil's names aside).
+    bool resultsCurrent() const;
+    // The results now on screen and in the model state count as computed from
+    // the inputs now on screen (for results put there by hand, as the page's
+    // layout tests do).
+    void markResultsComputed();
+
     // ---- unsaved changes
     // Whether the thirty model texts differ from those last opened, saved or
     // started with.
@@ -187,6 +203,20 @@ class TForm1 : public EditChangeSink {
     // A count outside what the rib table holds, refused with its message.
     bool refuseTrapezoidCount();
     void writeCalculatorResult(EditId first, float a, EditId second, float b);
+    // Makes the field the one that drives the others; false (and nothing
+    // active) when there is nothing computed for the inputs on screen, or for
+    // the decalage of a flying wing. `tell` shows why.
+    bool activateCalculator(CalculatorField field, bool tell);
+    // The calculator field's number; a decimal comma reads as a point.
+    double calculatorInput(EditId id) const;
+    // An input changed: results that came from other inputs leave the screen.
+    void inputsChanged();
+    // Empties every result on screen and forgets what they were computed from.
+    void clearResults();
+    // The first input the run would read that is not a well-formed number, as
+    // the message naming its field; nothing when all are numbers.
+    std::optional<std::string> malformedInput() const;
+    void showStability(const std::array<float, 13>& margins);
     void countKeyUp(EditId edit, GridId grid, int maximum);
     void ShowRibRows(GridId grid, int count);
     std::optional<char> ribGridKeyPress(GridId grid, char key);
@@ -213,6 +243,13 @@ class TForm1 : public EditChangeSink {
     ModelTexts savedTexts_; // the texts last opened, saved or started with
     // The inputs of the last complete "Rechnen"; nothing after a failed one.
     std::optional<PlanformDrawingInput> lastRunTexts_;
+    // The model texts the results on screen were computed from (nothing when
+    // the screen shows none), and whether that run completed.
+    std::optional<ModelTexts> resultTexts_;
+    bool resultsComplete_ = false;
+    // A calculator field entered by Tab while nothing was computed: its first
+    // keystroke says why nothing happens.
+    CalculatorField refusedCalculatorField_ = CalculatorField::None;
     PaperSize planPaper_ = PaperSize::A4;
 };
 

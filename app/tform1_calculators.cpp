@@ -3,6 +3,7 @@
 
 #include "calc/calculators.h"
 #include "calc/number_text.h"
+#include "output/messages.h"
 
 namespace kalmora {
 
@@ -17,16 +18,54 @@ std::string calculatorText(float value) {
 // A mouse press makes the field the one that drives the others; emptying it is
 // a change like any other and computes at once.
 void TForm1::Edit8MouseDown() {
-    activeCalculatorField_ = CalculatorField::Sp;
+    if (!activateCalculator(CalculatorField::Sp, true)) return;
     form_.setText(EditId::Edit8, "");
 }
 void TForm1::Edit9MouseDown() {
-    activeCalculatorField_ = CalculatorField::Ewd;
+    if (!activateCalculator(CalculatorField::Ewd, true)) return;
     form_.setText(EditId::Edit9, "");
 }
 void TForm1::Edit10MouseDown() {
-    activeCalculatorField_ = CalculatorField::Stabi;
+    if (!activateCalculator(CalculatorField::Stabi, true)) return;
     form_.setText(EditId::Edit10, "");
+}
+
+// Reached by the keyboard, the field keeps its text (the window selects it, so
+// typing replaces it); a message box here would come back with the focus.
+void TForm1::Edit8Enter() {
+    activateCalculator(CalculatorField::Sp, false);
+}
+void TForm1::Edit9Enter() {
+    activateCalculator(CalculatorField::Ewd, false);
+}
+void TForm1::Edit10Enter() {
+    activateCalculator(CalculatorField::Stabi, false);
+}
+
+bool TForm1::activateCalculator(CalculatorField field, bool tell) {
+    activeCalculatorField_ = CalculatorField::None;
+    refusedCalculatorField_ = CalculatorField::None;
+    const char* refusal = nullptr;
+    if (!resultsCurrent())
+        refusal = kCalculatorNeedsRun;
+    else if (field == CalculatorField::Ewd && model_.modelData.tailDistance == 0)
+        refusal = kFlyingWingNoDecalage;
+    if (!refusal) {
+        activeCalculatorField_ = field;
+        return true;
+    }
+    if (tell)
+        form_.showMessage(refusal);
+    else
+        refusedCalculatorField_ = field;
+    return false;
+}
+
+double TForm1::calculatorInput(EditId id) const {
+    std::string text = form_.text(id);
+    for (char& c : text)
+        if (c == ',') c = '.';
+    return ParseDecimal(text);
 }
 
 // Writing the two results raises their change events; only the active field's
@@ -38,21 +77,55 @@ void TForm1::writeCalculatorResult(EditId first, float a, EditId second, float b
     form_.setText(second, tb);
 }
 
+namespace {
+
+// Whether the change of `field` should compute: the active field does; the first
+// keystroke into a field refused on entering says why nothing happens.
+bool computes(CalculatorField field, CalculatorField active, CalculatorField& refused,
+              FormView& form) {
+    if (refused == field) {
+        refused = CalculatorField::None;
+        form.showMessage(kCalculatorNeedsRun);
+    }
+    return active == field;
+}
+
+} // namespace
+
 void TForm1::Edit8change() {
-    if (activeCalculatorField_ != CalculatorField::Sp) return;
-    const CalculatorValues v = CalculateFromSp(model_, ParseDecimal(form_.text(EditId::Edit8)));
+    if (!computes(CalculatorField::Sp, activeCalculatorField_, refusedCalculatorField_, form_))
+        return;
+    const double sp = calculatorInput(EditId::Edit8);
+    if (model_.modelData.tailDistance == 0) {
+        const CalculatorValues v = CalculateFlyingWingFromSp(model_, sp);
+        const std::string stabi = calculatorText(v.stabi);
+        form_.setText(EditId::Edit9, "");
+        form_.setText(EditId::Edit10, stabi);
+        return;
+    }
+    const CalculatorValues v = CalculateFromSp(model_, sp);
     writeCalculatorResult(EditId::Edit9, v.ewd, EditId::Edit10, v.stabi);
 }
 
 void TForm1::Edit9change() {
-    if (activeCalculatorField_ != CalculatorField::Ewd) return;
-    const CalculatorValues v = CalculateFromEwd(model_, ParseDecimal(form_.text(EditId::Edit9)));
+    if (!computes(CalculatorField::Ewd, activeCalculatorField_, refusedCalculatorField_, form_))
+        return;
+    const CalculatorValues v = CalculateFromEwd(model_, calculatorInput(EditId::Edit9));
     writeCalculatorResult(EditId::Edit8, v.sp, EditId::Edit10, v.stabi);
 }
 
 void TForm1::Edit10change() {
-    if (activeCalculatorField_ != CalculatorField::Stabi) return;
-    const CalculatorValues v = CalculateFromStabi(model_, ParseDecimal(form_.text(EditId::Edit10)));
+    if (!computes(CalculatorField::Stabi, activeCalculatorField_, refusedCalculatorField_, form_))
+        return;
+    const double stabi = calculatorInput(EditId::Edit10);
+    if (model_.modelData.tailDistance == 0) {
+        const CalculatorValues v = CalculateFlyingWingFromStabi(model_, stabi);
+        const std::string sp = calculatorText(v.sp);
+        form_.setText(EditId::Edit9, "");
+        form_.setText(EditId::Edit8, sp);
+        return;
+    }
+    const CalculatorValues v = CalculateFromStabi(model_, stabi);
     writeCalculatorResult(EditId::Edit8, v.sp, EditId::Edit9, v.ewd);
 }
 

@@ -120,6 +120,13 @@ void restoreRows(FormView& form, GridId grid, int lastRow, std::int64_t count, b
         form.setRowHeight(grid, static_cast<int>(row), -1);
 }
 
+// Root, tip and one kink row fewer than trapezoids, under the headings; a count
+// outside the table shows what restoreRows leaves shown.
+void setGridHeightForCount(FormView& form, GridId grid, std::int64_t count, int maxCount) {
+    const std::int64_t shown = std::clamp<std::int64_t>(count, 1, maxCount);
+    form.setGridHeight(grid, static_cast<int>(shown + 2) * 20 + 10);
+}
+
 constexpr const char* kOpenFilter = "Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*";
 constexpr const char* kSaveFilter = "Modelldatei(*.dam)|*.dam";
 
@@ -135,14 +142,8 @@ void TForm1::Neu1Click() {
         for (int row = rib_grid::kRootRow; row <= lastRow; ++row)
             for (int col = rib_grid::kSpanColumn; col <= rib_grid::kSweepColumn; ++col)
                 form_.setCell(grid, col, row, "");
-    for (int row = geometry_grid::kAreaRow; row <= geometry_grid::kNeutralPointRow; ++row)
-        for (int col = geometry_grid::kWingColumn; col <= geometry_grid::kTailColumn; ++col)
-            form_.setCell(GridId::StringGrid3, col, row, "");
-    for (int row = trim_grid::kCgRow; row <= trim_grid::kMarginRow; ++row)
-        for (int col = trim_grid::kFirstColumn; col <= trim_grid::kLastColumn; ++col)
-            form_.setCell(GridId::StringGrid4, col, row, "");
-    form_.setSelection(GridId::StringGrid4, kNoSelection);
-    for (LabelId l : result_label::kNeutralPoint) form_.setCaption(l, "");
+    // Nothing of the last model's results stays, computed or not.
+    clearResults();
     // A new model has no file yet: "Speichern" must not overwrite the last one.
     modelFileName_.clear();
     offeredFileName_.clear();
@@ -186,6 +187,9 @@ void TForm1::restoreRibRows() {
     restoreRows(form_, GridId::StringGrid1, rib_grid::kWingLastRow, wing, false);
     const std::int32_t tail = ParseInteger(form_.text(EditId::Edit2));
     restoreRows(form_, GridId::StringGrid2, rib_grid::kTailLastRow, tail, true);
+    // The grids as tall as the rows now shown, as typing the count makes them.
+    setGridHeightForCount(form_, GridId::StringGrid1, wing, rib_grid::kWingMaxTrapezoids);
+    setGridHeightForCount(form_, GridId::StringGrid2, tail, rib_grid::kTailMaxTrapezoids);
 }
 
 void TForm1::Speichern1Click() {

@@ -2,6 +2,8 @@
 
 #include "app/grid_cells.h"
 #include "app/i18n.h"
+#include "calc/number_text.h"
+#include "output/messages.h"
 #include "output/planform_drawing.h"
 #include "output/results_printout.h"
 #include "platform/canvas.h"
@@ -72,9 +74,16 @@ void TForm1::printResults(PageCanvas& page) {
     in.a0 = form_.text(EditId::Edit6);
     readGridCells(form_, GridId::StringGrid1, in.wingCells);
     readGridCells(form_, GridId::StringGrid2, in.tailCells);
-    readGridCells(form_, GridId::StringGrid3, in.geometryCells);
-    readGridCells(form_, GridId::StringGrid4, in.trimCells);
+    in.computed = resultsCurrent();
+    if (in.computed) {
+        readGridCells(form_, GridId::StringGrid3, in.geometryCells);
+        readGridCells(form_, GridId::StringGrid4, in.trimCells);
+        if (const std::string note = form_.caption(result_label::kBandNote); note != kBandNoteText)
+            in.stabilityWarning = note;
+    }
     in.tailDistance = model_.modelData.tailDistance;
+    // Without results the page's form follows the tail distance typed.
+    if (!in.computed) in.tailDistance = ParseDecimal(in.tailDistanceText) > 0 ? 1.0f : 0.0f;
     in.wingNeutralPoint = model_.wingGeometry.neutralPoint;
     in.wingMeanChord = model_.wingGeometry.meanChord;
     in.schenk = model_.neutralPoints.schenk;

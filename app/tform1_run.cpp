@@ -13,6 +13,7 @@
 #include "output/rib_grid.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <optional>
 #include <string>
@@ -47,6 +48,13 @@ void TForm1::RunCalculation() {
         return;
     }
     if (refuseTrapezoidCount()) return;
+    if (const auto malformed = malformedInput()) {
+        form_.showMessage(*malformed);
+        return;
+    }
+    // Whatever the run writes from here on comes from these inputs.
+    markResultsComputed();
+    resultsComplete_ = false;
     model_.latticeResult = {};
     // The working rib table serves both surfaces in turn; the lattice needs both.
     std::optional<LatticeSurface> wing, tail;
@@ -86,6 +94,7 @@ void TForm1::RunCalculation() {
         ShowNeutralPointPanel();
         if (convertTailDistance() > 0) ComputeTrimTable();
         lastRunTexts_ = planformTexts();
+        resultsComplete_ = true;
     } catch (const std::exception&) {
         form_.showMessage(kInputError);
     }
@@ -222,13 +231,15 @@ void TForm1::ShowNeutralPointPanel() {
     form_.setCaption(kForwardCg[0], FormatFixed(xw - 0.04 * cw, 6, 1));
     form_.setCaption(kRearCg[0], FormatFixed(xw - 0.08 * cw, 6, 1));
     showLatticeLine({xw}, 2, 0.04, 0.08);
-    // A flying wing has no trim table: blank SP, EWD and Stabi; the headings, Vx
-    // and ReZahl of the last table stay.
+    // A flying wing has no trim table: none of its rows may show another
+    // model's values.
     using namespace trim_grid;
     const GridId g = GridId::StringGrid4;
     form_.setSelection(g, kNoSelection);
-    for (int row : {kCgRow, kDecalageRow, kMarginRow})
+    for (int row = kCgRow; row < kRows; ++row)
         for (int col = kFirstColumn; col <= kLastColumn; ++col) form_.setCell(g, col, row, "");
+    form_.setCaption(kReynoldsChord, "");
+    form_.setCaption(kBandNote, kBandNoteText);
 }
 
 void TForm1::ComputeLatticeNeutralPoint(const LatticeSurface& wing, const LatticeSurface* tail) {
@@ -287,8 +298,10 @@ void TForm1::ComputeTrimTable() {
     constexpr GridId g = GridId::StringGrid4;
     // From the first column written on, the table holds this range.
     model_.trimTableRange = model_.modelData.liftRange;
-    const auto band = ComputeTrimColumns(model_, cm0, a0, weight, [this](const TrimColumn& c) {
+    std::array<float, 13> margins{};
+    const auto band = ComputeTrimColumns(model_, cm0, a0, weight, [&](const TrimColumn& c) {
         using namespace trim_grid;
+        margins[static_cast<std::size_t>(c.column)] = c.stabi;
         form_.setCell(g, c.column, kLiftRow, FormatFixed(c.caHeading, 2, 1));
         form_.setCell(g, c.column, kCgRow, FormatFixed(c.sp, 6, 2));
         form_.setCell(g, c.column, kDecalageRow, FormatFixed(c.ewd, 6, 2));
@@ -300,6 +313,7 @@ void TForm1::ComputeTrimTable() {
     form_.setSelection(
         g, band ? GridRect{band->first, trim_grid::kCgRow, band->last, trim_grid::kMarginRow}
                 : kNoSelection);
+    showStability(margins);
     form_.setCaption(result_label::kReynoldsChord, FormatFixed(model_.reynoldsChord, 6, 2));
     // The caption above the table names the range the table now shows.
     const int o = model_.modelData.liftRange;
@@ -307,6 +321,16 @@ void TForm1::ComputeTrimTable() {
                      "(gerechnet für Auftriebsbeiwerte von " +
                          decimalComma(FormatFixed((o + 1) * 0.1L, 1, 1)) + " bis " +
                          decimalComma(FormatFixed((o + 12) * 0.1L, 1, 1)) + ")");
+}
+
+void TForm1::showStability(const std::array<float, 13>& margins) {
+    const auto first = margins.begin() + trim_grid::kFirstColumn;
+    const auto end = margins.begin() + trim_grid::kLastColumn + 1;
+    // A few negative margins at the smallest lift coefficients are normal (the
+    // model is not flown there); a table without any positive one is a model
+    // that cannot be trimmed stable.
+    const bool unstable = std::all_of(first, end, [](float m) { return m < 0; });
+    form_.setCaption(result_label::kBandNote, unstable ? kUnstableEverywhere : kBandNoteText);
 }
 
 void TForm1::Click1() {

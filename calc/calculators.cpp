@@ -66,4 +66,21 @@ CalculatorValues CalculateFromStabi(const ModelState& m, double stabiIn) {
     return v;
 }
 
+CalculatorValues CalculateFlyingWingFromSp(const ModelState& m, double spIn) {
+    CalculatorValues v;
+    v.sp = f32(spIn);
+    v.stabi = f32(
+        div(double(m.wingGeometry.neutralPoint) - v.sp, double(m.wingGeometry.meanChord)) * 100);
+    return v;
+}
+
+CalculatorValues CalculateFlyingWingFromStabi(const ModelState& m, double stabiIn) {
+    CalculatorValues v;
+    v.stabi = f32(stabiIn);
+    // The same 0.00001 % above the entered margin as with a tail.
+    v.sp = f32(double(m.wingGeometry.neutralPoint) -
+               (0.00001 + v.stabi) * double(m.wingGeometry.meanChord) / 100);
+    return v;
+}
+
 } // namespace kalmora

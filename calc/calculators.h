@@ -25,4 +25,9 @@ CalculatorValues CalculateFromSp(const ModelState& model, double sp);
 CalculatorValues CalculateFromEwd(const ModelState& model, double ewd);
 CalculatorValues CalculateFromStabi(const ModelState& model, double stabi);
 
+// A flying wing has no tail and so no decalage: SP and Stabi give each other
+// against the wing's own neutral point (ewd and ca stay 0).
+CalculatorValues CalculateFlyingWingFromSp(const ModelState& model, double sp);
+CalculatorValues CalculateFlyingWingFromStabi(const ModelState& model, double stabi);
+
 } // namespace kalmora

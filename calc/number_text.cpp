@@ -92,6 +92,15 @@ double ParseDecimal(std::string_view text) {
     return negative ? -value : value;
 }
 
+bool IsWellFormedDecimal(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && text[start] == ' ') ++start;
+    std::size_t end = text.size();
+    while (end > start && text[end - 1] == ' ') --end;
+    const std::string_view s = text.substr(start, end - start);
+    return s.empty() || wellFormedLength(s) == s.size();
+}
+
 std::int32_t ParseInteger(std::string_view text) {
     const std::string original(text);
     std::size_t i = 0;

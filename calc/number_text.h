@@ -13,6 +13,11 @@ namespace kalmora {
 // +-infinity, which the float32 store of the caller reports as an overflow.
 double ParseDecimal(std::string_view text);
 
+// Whether the whole text is one number as ParseDecimal reads it: blanks around
+// it are allowed, and an empty (or blank) text counts as 0. "2.4.0.0", "5-" and
+// "1.5x" are not: ParseDecimal would quietly read their beginnings.
+bool IsWellFormedDecimal(std::string_view text);
+
 // Text to a 32-bit integer: leading blanks, then [+-]digits or hex digits after
 // "$", "x" or "0x" (either case), then the end of the text. Raises a
 // ConversionError "'<text>' ist kein gültiger Integerwert" otherwise, and on overflow.

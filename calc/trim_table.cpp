@@ -3,6 +3,7 @@
 #include "calc/checked.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kalmora {
 
@@ -37,6 +38,7 @@ std::optional<TrimBand> ComputeTrimColumns(ModelState& m, double cm0, double a0,
     const double mac = m.macLeadingEdge;
 
     int m7 = 0, m17 = 0;
+    std::array<bool, 13> unstable{};
     for (int i = o + 1; i <= o + 12; ++i) {
         TrimColumn c;
         c.column = i - o;
@@ -51,11 +53,20 @@ std::optional<TrimBand> ComputeTrimColumns(ModelState& m, double cm0, double a0,
         c.stabi = f32(div(nr - c.sp, cw) * 100);
         if (double(c.stabi) - 7 < 0) m7 = i + 1;
         if (double(c.stabi) - 17 < 0) m17 = i;
+        unstable[static_cast<std::size_t>(c.column)] = c.stabi < 0;
         c.vx = f32(sqrtChecked(div(mass, 0.01 * sw * ca)) * 4);
         c.reynolds = f32(double(c.vx) * m.reynoldsChord * 70 * 0.001);
         column(c);
     }
-    return TrimHighlight(m7, m17, o);
+    auto band = TrimHighlight(m7, m17, o);
+    // The margin runs one way along the table, so the unstable columns lie at one
+    // end: the band only shrinks, or goes.
+    while (band && band->first <= band->last && unstable[static_cast<std::size_t>(band->first)])
+        ++band->first;
+    while (band && band->first <= band->last && unstable[static_cast<std::size_t>(band->last)])
+        --band->last;
+    if (band && band->first > band->last) band.reset();
+    return band;
 }
 
 } // namespace kalmora

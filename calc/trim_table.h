@@ -35,7 +35,8 @@ std::optional<TrimBand> TrimHighlight(int m7, int m17, int offset);
 // Stores cm0, a0 and the weight (converted by the caller) and macLeadingEdge in
 // the model, then computes the twelve columns in order and hands each to
 // `column` as soon as it is computed, so that a fault in a later pass leaves the
-// earlier columns delivered. Returns the band to highlight. Raises
+// earlier columns delivered. Returns the band to highlight; a column whose
+// margin is negative (CG behind the neutral point: unstable) is never part of it. Raises
 // ArithmeticError on a zero aspect ratio, lever arm, mean chord or area, or a
 // negative weight.
 std::optional<TrimBand> ComputeTrimColumns(ModelState& model, double cm0, double a0, double weight,

@@ -32,6 +32,28 @@ inline constexpr const char* kPlanEmpty =
 inline constexpr const char* kPlanTooLarge =
     "Der Bauplan wäre größer als 100 m. Bitte die Eingabewerte prüfen.";
 
+// A number that is not well formed, with the field it stands in ("Flügel,
+// Endrippe, Spannweite").
+inline constexpr const char* kNotANumber = "%s: „%s“ ist keine Zahl.";
+inline constexpr const char* kTailDistanceField = "Abstand Flügel–Höhenleitwerk";
+
+// The single-value calculators work only on results of the inputs on screen.
+inline constexpr const char* kCalculatorNeedsRun =
+    "Erst „Rechnen“: Die Einzelwerte brauchen den Neutralpunkt der aktuellen Eingaben.";
+inline constexpr const char* kFlyingWingNoDecalage =
+    "Ein Nurflügel hat kein Höhenleitwerk und damit keine Einstellwinkeldifferenz.";
+
+// The line under the trim table: what the highlight means, or that the model is
+// unstable where the margin is negative.
+inline constexpr const char* kBandNoteText =
+    "Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen";
+inline constexpr const char* kUnstableEverywhere =
+    "Achtung: Stabi überall negativ – das Modell ist instabil (SP hinter dem NP).";
+
+// The printout of inputs whose results were not computed (or not for them).
+inline constexpr const char* kNotComputedPage =
+    "Nicht gerechnet: keine Ergebnisse zu diesen Eingaben";
+
 inline constexpr const char* kOutOfMemory = "Zu wenig Arbeitsspeicher";
 inline constexpr const char* kHelpText = "Hilfe: Siehe ReadMe-Dokument";
 

@@ -158,7 +158,9 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
     const bool withTail = in.tailDistance != 0;
     const double mac = in.wingMeanChord;
     std::string n1, n2, n3, a, b, c, d;
-    if (withTail) {
+    if (!in.computed) {
+        // No numbers of other inputs on the page.
+    } else if (withTail) {
         n1 = fixed(in.schenk, 2);
         n2 = fixed(in.altenkirch, 2);
         n3 = fixed(in.russow, 2);
@@ -193,7 +195,9 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
     // The vortex lattice beside the handbook methods, with how far all of them
     // spread in percent of the wing's mean chord.
     page.text(34, kLeft, kLatticeRowName);
-    if (in.latticeSolved) {
+    if (!in.computed) {
+        page.text(34, 600, kNotComputedPage);
+    } else if (in.latticeSolved) {
         const double np = in.latticeNeutralPoint;
         page.text(34, 600, fixed(in.latticeNeutralPoint, 2));
         double lo = np, hi = np;
@@ -241,6 +245,7 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
                   "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt");
         page.text(49, kLeft, "werden, so dass das Stabilitätsmass zwischen 8% (Hangflug) und");
         page.text(50, kLeft, "16% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
+        if (in.computed && !in.stabilityWarning.empty()) page.text(51, kLeft, in.stabilityWarning);
     } else {
         page.text(35, kLeft, "Das Modell sollte auf einen Schwerpunkt eingestellt werden,");
         page.text(36, kLeft, "so dass das Stabilitätsmass zwischen 4% (Hangflug) und");

@@ -29,6 +29,13 @@ struct ResultsPageInput {
     std::array<std::array<std::string, trim_grid::kColumns>, trim_grid::kMarginRow + 1>
         trimCells; // StringGrid4, the rows up to Stabi
 
+    // Whether the results (the geometry and trim cells and the numbers below)
+    // were computed from exactly these inputs. When not, the page prints the
+    // inputs and says that nothing is computed for them.
+    bool computed = true;
+    // The line under the trim table when the model is unstable there, or empty.
+    std::string stabilityWarning;
+
     // From the model state.
     float tailDistance = 0;                       // mm as last converted; 0 = flying wing
     float wingNeutralPoint = 0;                   // mm

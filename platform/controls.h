@@ -49,6 +49,9 @@ inline constexpr LabelId kLatticeNeutralPoint = Label(48);
 inline constexpr LabelId kLatticeForwardCg = Label(49);
 inline constexpr LabelId kLatticeRearCg = Label(50);
 inline constexpr LabelId kNeutralPointSpread = Label(51);
+// Under the trim table: what its highlight means, or a warning that the model is
+// unstable.
+inline constexpr LabelId kBandNote = Label(28);
 
 // Every result label in the form's numbering, as the report lists them.
 inline constexpr LabelId kAll[] = {

@@ -17,6 +17,8 @@ class EditChangeSink {
   public:
     virtual ~EditChangeSink() = default;
     virtual void editChanged(EditId id) = 0;
+    // A grid cell's text changed (typed by the user or set by a handler).
+    virtual void cellChanged(GridId, int /*col*/, int /*row*/) {}
 };
 
 class GridIndexError : public std::out_of_range {

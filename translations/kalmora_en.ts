@@ -380,6 +380,30 @@
         <translation>The wing–tail distance must not be negative.</translation>
     </message>
     <message>
+        <source>%s: „%s“ ist keine Zahl.</source>
+        <translation>%s: “%s” is not a number.</translation>
+    </message>
+    <message>
+        <source>Abstand Flügel–Höhenleitwerk</source>
+        <translation>Wing–tail distance</translation>
+    </message>
+    <message>
+        <source>Erst „Rechnen“: Die Einzelwerte brauchen den Neutralpunkt der aktuellen Eingaben.</source>
+        <translation>“Calculate” first: the single values need the neutral point of the current inputs.</translation>
+    </message>
+    <message>
+        <source>Ein Nurflügel hat kein Höhenleitwerk und damit keine Einstellwinkeldifferenz.</source>
+        <translation>A flying wing has no tail and so no decalage.</translation>
+    </message>
+    <message>
+        <source>Achtung: Stabi überall negativ – das Modell ist instabil (SP hinter dem NP).</source>
+        <translation>Warning: Stabi negative everywhere – the model is unstable (CG behind NP).</translation>
+    </message>
+    <message>
+        <source>Nicht gerechnet: keine Ergebnisse zu diesen Eingaben</source>
+        <translation>Not calculated: no results for these inputs</translation>
+    </message>
+    <message>
         <source>Spannweite 0 bei einer Rippe</source>
         <translation>Span 0 at a rib</translation>
     </message>

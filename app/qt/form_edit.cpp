@@ -43,6 +43,13 @@ void FormEdit::keyReleaseEvent(QKeyEvent* e) {
     if (!e->isAutoRepeat() && pressedKeys_.remove(e->key())) emit keyReleased();
 }
 
+void FormEdit::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    const Qt::FocusReason r = e->reason();
+    if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason)
+        emit focusEnteredByKey();
+}
+
 void FormEdit::focusOutEvent(QFocusEvent* e) {
     pressedKeys_.clear();
     QLineEdit::focusOutEvent(e);

@@ -21,6 +21,8 @@ class FormEdit : public QLineEdit {
     // A key was released whose press this field received (not the release of a
     // key pressed elsewhere, such as Enter closing a message or Tab arriving).
     void keyReleased();
+    // The keyboard brought the focus here (Tab, Shift+Tab, a shortcut).
+    void focusEnteredByKey();
 
   protected:
     // Every way text gets in (typing, pasting by key, context menu or middle
@@ -29,6 +31,7 @@ class FormEdit : public QLineEdit {
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void pasteFiltered(const QString& text);
     void contextMenuEvent(QContextMenuEvent* e) override;

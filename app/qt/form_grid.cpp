@@ -85,6 +85,7 @@ void FormGrid::setFixedColumns(int n) {
 }
 
 void FormGrid::setCellEditing(bool on) {
+    on = on && !readOnly_;
     editing_ = on;
     setEditTriggers(on ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
     if (!on && state() == QAbstractItemView::EditingState) {
@@ -96,6 +97,14 @@ void FormGrid::setCellEditing(bool on) {
                 closeEditor(w, QAbstractItemDelegate::RevertModelCache);
         }
     }
+}
+
+void FormGrid::setReadOnly() {
+    readOnly_ = true;
+    setCellEditing(false);
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem* it = item(r, c)) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
 }
 
 std::optional<char> FormGrid::editorKey(char c) {

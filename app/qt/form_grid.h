@@ -19,6 +19,8 @@ class FormGrid : public QTableWidget {
     KeyFilter keyFilter;
     // Cell editing on or off (the root rib's span cell switches it off).
     void setCellEditing(bool on);
+    // No cell can ever be edited (the result grids).
+    void setReadOnly();
     bool cellEditing() const { return editing_; }
     // Whether the cell (col, row) is one of the fixed heading cells.
     bool isFixed(int col, int row) const { return row < 1 || col < fixedCols_; }
@@ -48,6 +50,7 @@ class FormGrid : public QTableWidget {
     // Gives the focus to the control after (or before) the grid.
     void leave(bool next);
     bool editing_ = true;
+    bool readOnly_ = false;
     int fixedCols_ = 1;
     bool tabThroughCells_ = true;
     QList<std::pair<int, int>> skipped_;

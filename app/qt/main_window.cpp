@@ -103,6 +103,9 @@ void MainWindow::buildControls() {
     grid(GridId::StringGrid2)->setTabThroughCells(true, {{1, 1}});
     grid(GridId::StringGrid3)->setTabThroughCells(false);
     grid(GridId::StringGrid4)->setTabThroughCells(false);
+    // Results are shown, never typed over.
+    grid(GridId::StringGrid3)->setReadOnly();
+    grid(GridId::StringGrid4)->setReadOnly();
     QWidget* prev = nullptr;
     for (std::string_view name : tabOrder()) {
         QWidget* wdg = widgets_.value(qs(name));
@@ -238,10 +241,20 @@ void MainWindow::bindEvents() {
     connect(edit(EditId::Edit8), &FormEdit::mousePressed, this, call(&TForm1::Edit8MouseDown));
     connect(edit(EditId::Edit9), &FormEdit::mousePressed, this, call(&TForm1::Edit9MouseDown));
     connect(edit(EditId::Edit10), &FormEdit::mousePressed, this, call(&TForm1::Edit10MouseDown));
-    for (EditId id : {EditId::Edit8, EditId::Edit9, EditId::Edit10}) {
+    connect(edit(EditId::Edit8), &FormEdit::focusEnteredByKey, this, call(&TForm1::Edit8Enter));
+    connect(edit(EditId::Edit9), &FormEdit::focusEnteredByKey, this, call(&TForm1::Edit9Enter));
+    connect(edit(EditId::Edit10), &FormEdit::focusEnteredByKey, this, call(&TForm1::Edit10Enter));
+    // Typing into any field is its change event, as a handler's setText is: the
+    // calculators compute, and an input's change takes away older results.
+    for (int n = 1; n <= kEditCount; ++n) {
+        const auto id = static_cast<EditId>(n);
         connect(edit(id), &QLineEdit::textEdited, this,
                 [this, id] { dispatch([this, id] { form1_->editChanged(id); }); });
     }
+    for (GridId id : {GridId::StringGrid1, GridId::StringGrid2})
+        connect(grid(id), &QTableWidget::itemChanged, this, [this, id](QTableWidgetItem* it) {
+            dispatch([this, id, it] { form1_->cellChanged(id, it->column(), it->row()); });
+        });
 
     const auto filter = [this](std::optional<char> (TForm1::*handler)(char)) {
         return [this, handler](char c) {
@@ -250,7 +263,8 @@ void MainWindow::bindEvents() {
             return result;
         };
     };
-    for (EditId id : {EditId::Edit3, EditId::Edit5, EditId::Edit6, EditId::Edit11})
+    for (EditId id : {EditId::Edit3, EditId::Edit5, EditId::Edit6, EditId::Edit11, EditId::Edit8,
+                      EditId::Edit9, EditId::Edit10})
         edit(id)->keyFilter = filter(&TForm1::EditKeyPress);
     grid(GridId::StringGrid1)->keyFilter = filter(&TForm1::StringGrid1KeyPress);
     grid(GridId::StringGrid2)->keyFilter = filter(&TForm1::StringGrid2KeyPress);

@@ -2,6 +2,7 @@
 // table with its highlight, and what stays on screen when a run fails.
 #include "app/headless_window.h"
 #include "app/tform1.h"
+#include "output/messages.h"
 #include "tests/app/model_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -294,7 +295,7 @@ TEST_F(Run, FlyingWingPanel) {
     EXPECT_EQ(label(35), "");
 }
 
-TEST_F(Run, FlyingWingAfterAModelWithTailKeepsHeadingsSpeedsAndChord) {
+TEST_F(Run, FlyingWingAfterAModelWithTailShowsNoneOfItsTable) {
     typeWorkedModel(form);
     run();
     const Screen before = screenOf(form);
@@ -302,15 +303,12 @@ TEST_F(Run, FlyingWingAfterAModelWithTailKeepsHeadingsSpeedsAndChord) {
     form.setText(EditId::Edit3, "");
     form.setText(EditId::Edit2, "kein Leitwerk"); // not read for a flying wing
     run();
-    const Screen after = screenOf(form);
     for (int c = 1; c <= 12; ++c) {
-        for (int r : {0, 4, 5})
-            EXPECT_EQ(trim(c, r), before.at("StringGrid4(" + std::to_string(c) + "," +
-                                            std::to_string(r) + ")"));
-        for (int r = 1; r <= 3; ++r) EXPECT_EQ(trim(c, r), "");
+        EXPECT_EQ(trim(c, 0), before.at("StringGrid4(" + std::to_string(c) + ",0)"));
+        for (int r = 1; r <= 5; ++r) EXPECT_EQ(trim(c, r), "");
     }
     EXPECT_EQ(band(), kNoSelection);
-    EXPECT_EQ(label(46), "200.00");
+    EXPECT_EQ(label(46), "");
     EXPECT_EQ(f.model().neutralPoints.russow, np.russow);
     EXPECT_EQ(f.model().tailGeometry.area, 6.0f);
     EXPECT_EQ(tail(1), "");
@@ -321,9 +319,9 @@ TEST_F(Run, FlyingWingAfterAModelWithTailKeepsHeadingsSpeedsAndChord) {
 TEST_F(Run, EmptyCountFieldsAreRefusedBeforeAnythingIsRead) {
     typeWorkedModel(form);
     run();
-    const Screen before = screenOf(form);
     form.setCell(GridId::StringGrid1, 2, 1, "300");
     form.setText(EditId::Edit1, "");
+    const Screen before = screenOf(form);
     runExpecting("Anzahl der Trapeze min. 1");
     EXPECT_EQ(screenOf(form), before);
     form.setText(EditId::Edit1, "1");
@@ -349,10 +347,10 @@ struct Count : Run, ::testing::WithParamInterface<CountCase> {};
 TEST_P(Count, OutOfRangeIsRefusedWithTheTypingMessage) {
     typeWorkedModel(form);
     run();
-    const Screen before = screenOf(form);
     const ModelState model = f.model();
     form.setText(EditId::Edit1, GetParam().wingCount);
     form.setText(EditId::Edit2, GetParam().tailCount);
+    const Screen before = screenOf(form);
     runExpecting(GetParam().message);
     EXPECT_EQ(screenOf(form), before);
     EXPECT_EQ(f.model().planform.ribChord, model.planform.ribChord);
@@ -372,9 +370,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Run, TailCountNotAnIntegerStopsAfterTheWingColumn) {
     typeWorkedModel(form);
     run();
-    const Screen before = screenOf(form);
     form.setCell(GridId::StringGrid1, 2, 1, "300");
     form.setText(EditId::Edit2, "1.5");
+    const Screen before = screenOf(form);
     runExpecting(kInputError);
     EXPECT_EQ(wing(1), " 50.00");
     EXPECT_EQ(tail(1), before.at("StringGrid3(3,1)"));
@@ -392,8 +390,8 @@ TEST_F(Run, TailCountIsNotJudgedForAFlyingWing) {
 TEST_F(Run, WingCountNotAnIntegerChangesNothingOnScreen) {
     typeWorkedModel(form);
     run();
-    const Screen before = screenOf(form);
     form.setText(EditId::Edit1, "x");
+    const Screen before = screenOf(form);
     runExpecting(kInputError);
     EXPECT_EQ(screenOf(form), before);
     EXPECT_EQ(f.model().currentSurface, 1);
@@ -403,8 +401,8 @@ TEST_F(Run, WingCountNotAnIntegerChangesNothingOnScreen) {
 TEST_F(Run, EmptyKinkSpanStopsBeforeTheWingColumn) {
     typeWorkedModel(form);
     run();
-    const Screen before = screenOf(form);
     typeWing(form, {"2", "250", {"2400", "140", "60"}, {{"", "220", "10"}}});
+    const Screen before = screenOf(form);
     runExpecting(kInputError);
     EXPECT_EQ(screenOf(form), before);
 }
@@ -420,9 +418,9 @@ TEST_F(Run, ZeroKinkSpanBetweenNonZeroNeighboursIsAnInputError) {
 TEST_F(Run, ZeroTailSpanShowsTheNewWingThenStops) {
     typeWorkedModel(form);
     run();
-    const Screen before = screenOf(form);
     form.setCell(GridId::StringGrid1, 2, 1, "300");
     form.setCell(GridId::StringGrid2, 1, 2, "");
+    const Screen before = screenOf(form);
     runExpecting(kInputError);
     EXPECT_EQ(wing(1), " 50.00");
     Screen after = screenOf(form);
@@ -435,8 +433,8 @@ TEST_F(Run, ZeroTailSpanShowsTheNewWingThenStops) {
 TEST_F(Run, ZeroLeverArmShowsTheTailThenStopsInRussow) {
     typeWorkedModel(form);
     run();
-    const Screen before = screenOf(form);
     form.setText(EditId::Edit3, "20"); // 20 - 50 + 30 = 0
+    const Screen before = screenOf(form);
     runExpecting(kInputError);
     EXPECT_EQ(tail(1), "  6.00");
     EXPECT_EQ(f.model().neutralPoints.schenk, 50.0f);
@@ -447,21 +445,30 @@ TEST_F(Run, ZeroLeverArmShowsTheTailThenStopsInRussow) {
 TEST_F(Run, NegativeWeightStopsTheTableAfterThePanel) {
     typeWorkedModel(form);
     run();
-    const Screen before = screenOf(form);
+    Screen before = screenOf(form);
     form.setText(EditId::Edit11, "-1.5");
     form.setText(EditId::Edit5, "-0.08");
     runExpecting(kInputError);
-    EXPECT_EQ(screenOf(form), before); // the same model: panel unchanged, table untouched
+    // The same planform: geometry and panel as before; the table fails in its
+    // first column, so none of it shows.
+    for (int c = 1; c <= 12; ++c)
+        for (int r = 1; r <= 5; ++r)
+            before["StringGrid4(" + std::to_string(c) + "," + std::to_string(r) + ")"] = "";
+    before["StringGrid4.selection"] = "-1,-1,-1,-1";
+    before["Label46"] = "";
+    before["Label28"] = kBandNoteText;
+    before["Edit10"] = ""; // the single values went with the old results
+    EXPECT_EQ(screenOf(form), before);
     EXPECT_EQ(f.model().airfoilCoefficients.cm0, -0.08f);
 }
 
 TEST_F(Run, OverflowingInputsNeverReachTheScreen) {
     typeWorkedModel(form);
     run();
-    const Screen before = screenOf(form);
     for (const char* chord : {"3e38", "1e39", "1e999"}) {
         form.setCell(GridId::StringGrid1, 2, 1, chord);
         form.setCell(GridId::StringGrid1, 2, 2, chord);
+        const Screen before = screenOf(form);
         runExpecting(kInputError);
         EXPECT_EQ(screenOf(form), before) << chord;
     }
@@ -470,10 +477,10 @@ TEST_F(Run, OverflowingInputsNeverReachTheScreen) {
 TEST_F(Run, NegativeTailDistanceIsRefusedAfterTheWingColumn) {
     typeWorkedModel(form);
     run();
-    const Screen before = screenOf(form);
     const float distance = f.model().modelData.tailDistance;
     form.setCell(GridId::StringGrid1, 2, 1, "300");
     form.setText(EditId::Edit3, "-800");
+    const Screen before = screenOf(form);
     runExpecting("Der Abstand Flügel–Höhenleitwerk darf nicht negativ sein.");
     EXPECT_EQ(wing(1), " 50.00");
     Screen after = screenOf(form);

@@ -2,6 +2,7 @@
 // run of the worked model, typed into as a user would.
 #include "app/headless_window.h"
 #include "app/tform1.h"
+#include "output/messages.h"
 #include "tests/app/model_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -84,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         // With float32 stores the SP 49.46 is the float nearest to it; in
         // double throughout the decalage would read -112.99.
         CalcCase{"Float32StoredSp", EditId::Edit8, "49.46", "49.46", "-112.98", "25.65"},
-        // Only the point is a decimal mark: 12,5 reads as 12.
-        CalcCase{"CommaIsNotADecimalMark", EditId::Edit10, "12,5", "76.77", "0.24", "12,5"}),
+        // A comma is a decimal mark as in every other field: 12,5 reads as 12.5.
+        CalcCase{"CommaIsADecimalMark", EditId::Edit10, "12,5", "75.77", "0.33", "12,5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Calculators, NothingHappensUntilAFieldIsPressed) {
@@ -109,27 +110,26 @@ TEST_F(Calculators, PressingANonEmptyFieldComputesForZero) {
     EXPECT_EQ(f.activeCalculatorField(), CalculatorField::Stabi);
 }
 
-TEST_F(Calculators, BeforeAnyRunPressingStabiAlreadyFails) {
+TEST_F(Calculators, BeforeAnyRunTheFieldsRefuseWithTheReason) {
     pressMouse(EditId::Edit10);
     ASSERT_EQ(form.messages.size(), 1u);
-    EXPECT_EQ(form.messages.front(), "Gleitkommadivision durch Null");
-    EXPECT_EQ(sp(), "");
-    EXPECT_EQ(ewd(), "");
+    EXPECT_EQ(form.messages.front(), kCalculatorNeedsRun);
+    EXPECT_EQ(f.activeCalculatorField(), CalculatorField::None);
     enter(EditId::Edit8, "7");
-    EXPECT_EQ(form.messages.size(), 2u); // emptying the empty field is no change
+    EXPECT_EQ(form.messages.size(), 2u);
     EXPECT_EQ(sp(), "7");
     EXPECT_EQ(ewd(), "");
-    EXPECT_EQ(stabi(), "");
+    EXPECT_EQ(stabi(), " ");
 }
 
-TEST_F(Calculators, AfterFlyingWingsOnlyTheLeverArmIsMissing) {
+TEST_F(Calculators, AFlyingWingHasNoDecalageField) {
     typeWing(form, workedModel().wing);
     form.setText(EditId::Edit2, "1");
     f.handle([this] { f.Button1MouseDown(); });
     ASSERT_TRUE(form.messages.empty());
-    enter(EditId::Edit9, "1");
+    enter(EditId::Edit9, "1"); // a flying wing has no decalage
     ASSERT_EQ(form.messages.size(), 1u);
-    EXPECT_EQ(form.messages.front(), "Gleitkommadivision durch Null");
+    EXPECT_EQ(form.messages.front(), kFlyingWingNoDecalage);
     EXPECT_EQ(sp(), "");
 }
 
@@ -160,14 +160,19 @@ TEST_F(Calculators, EwdEqualToAZeroLiftAngleOfZeroFails) {
     EXPECT_EQ(stabi(), stabiBefore);
 }
 
-TEST_F(Calculators, ANewRunDoesNotRefreshTheFields) {
+TEST_F(Calculators, AChangedInputEmptiesAndStopsThem) {
     runWorkedModel();
     enter(EditId::Edit8, "70");
     form.setText(EditId::Edit5, "-0.1");
+    EXPECT_EQ(sp(), "");
+    EXPECT_EQ(ewd(), "");
+    EXPECT_EQ(f.activeCalculatorField(), CalculatorField::None);
     f.handle([this] { f.Button1MouseDown(); });
-    EXPECT_EQ(ewd(), "1.00");
-    type(EditId::Edit8, "700");
-    EXPECT_NE(ewd(), "1.00");
+    type(EditId::Edit8, "70"); // no field chosen since the run
+    EXPECT_EQ(ewd(), "");
+    enter(EditId::Edit8, "70");
+    EXPECT_NE(ewd(), "");
+    EXPECT_TRUE(form.messages.empty());
 }
 
 } // namespace

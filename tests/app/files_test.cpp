@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -159,7 +161,7 @@ std::string fileText(GridId g, int col, int row) {
 
 TEST_P(RowRestore, RowsTheCountLeavesUnusedAreEmptiedAndHidden) {
     const RowCase& c = GetParam();
-    // Start from hidden rows and an odd grid height: opening changes no height.
+    // Start from hidden rows and a short grid.
     form.setText(EditId::Edit1, "1");
     f.handle([&] { f.Edit1KeyUp(); });
     form.setText(EditId::Edit2, "1");
@@ -179,12 +181,15 @@ TEST_P(RowRestore, RowsTheCountLeavesUnusedAreEmptiedAndHidden) {
                 EXPECT_EQ(form.cell(g, col, r),
                           kept[static_cast<std::size_t>(r - 1)] ? fileText(g, col, r) : "")
                     << (g == w ? "wing" : "tail") << " cell " << col << "," << r;
-    // Root and tip ribs stay visible, headings and heights stay, whatever the count.
+    // Root and tip ribs stay visible and headings stay, whatever the count; each
+    // grid is as tall as the rows it shows.
     for (GridId g : {w, t}) {
         for (int r : {0, 1, 2}) EXPECT_EQ(form.rowHeight(g, r), 20);
         EXPECT_EQ(form.cell(g, 2, 0), "Profiltiefe");
         EXPECT_EQ(form.cell(g, 0, 3), "Knick1");
-        EXPECT_EQ(form.gridHeight(g), 70);
+        const long long count = std::stoll(g == w ? c.wing : c.tail);
+        const long long shown = std::clamp(count, 1LL, g == w ? 4LL : 2LL);
+        EXPECT_EQ(form.gridHeight(g), (shown + 2) * 20 + 10);
     }
 }
 
@@ -392,12 +397,13 @@ TEST_F(Files, NeuEmptiesTheModelAndForgetsItsFile) {
     EXPECT_EQ(form.cell(GridId::StringGrid3, 2, 4), "");
     EXPECT_EQ(form.cell(GridId::StringGrid3, 1, 1), "dm²");
     EXPECT_EQ(form.cell(GridId::StringGrid4, 5, 2), "");
-    EXPECT_EQ(form.cell(GridId::StringGrid4, 5, 4), "9.9");
+    EXPECT_EQ(form.cell(GridId::StringGrid4, 5, 4), "");
     EXPECT_EQ(form.cell(GridId::StringGrid4, 5, 0), "0.5");
     EXPECT_EQ(form.selection(GridId::StringGrid4), kNoSelection);
     EXPECT_EQ(form.caption(Label(18)), "");
-    EXPECT_EQ(form.caption(Label(21)), "123.4");
-    EXPECT_EQ(form.caption(Label(46)), "123.4");
+    // No result of the last model stays.
+    EXPECT_EQ(form.caption(Label(21)), "");
+    EXPECT_EQ(form.caption(Label(46)), "");
     EXPECT_EQ(form.rowHeight(GridId::StringGrid1, 5), 20);
     EXPECT_TRUE(form.messages.empty());
 

@@ -78,6 +78,7 @@ struct Printout : ::testing::Test, HeadlessWindow {
         m.neutralPoints.schenk = 81.234f;
         m.neutralPoints.altenkirch = 79.5f;
         m.neutralPoints.russow = 80;
+        f.markResultsComputed();
     }
 
     void print() {
@@ -260,21 +261,23 @@ TEST_F(Printout, FlyingWingPrintsEveryLine) {
                   kLatticeTitleOnly + kFlyingWingAdvice);
 }
 
-// Right after start-up: the flying-wing page with zeros in the block, empty
-// cells printed as empty texts.
+// Right after start-up: the flying-wing page with no numbers in the block and
+// the note that nothing is computed; empty cells printed as empty texts.
 TEST_F(Printout, StartUpPage) {
     print();
     EXPECT_TRUE(form.messages.empty());
     const auto& t = page();
-    ASSERT_EQ(t.size(), 70u + 16u + 1u + 3u);
+    ASSERT_EQ(t.size(), 70u + 16u + 2u + 3u);
     EXPECT_EQ(t[0], L(0, 200, Title, ""));
     EXPECT_EQ(t[2], L(4, 200, Body, "Anzahl der Trapeze: "));
     EXPECT_EQ(t[7], L(6, 460, Body, "-----"));
     EXPECT_EQ(t[41], L(15, 1510, Body, ""));
     const std::vector<PageText> block(t.begin() + 70, t.begin() + 86);
-    EXPECT_EQ(block, neutralPointBlock("  0.00", "  0.00", "  0.00", "", "   0.0", "", "   0.0"));
+    // Nothing computed yet: no numbers, and the page says so.
+    EXPECT_EQ(block, neutralPointBlock("", "", "", "", "", "", ""));
     EXPECT_EQ(std::vector<PageText>(t.begin() + 86, t.end()),
-              kLatticeTitleOnly + kFlyingWingAdvice);
+              kLatticeTitleOnly + std::vector<PageText>{L(34, 600, Body, kNotComputedPage)} +
+                  kFlyingWingAdvice);
 }
 
 // After a run the lattice line holds its neutral point and the spread of all

@@ -129,14 +129,15 @@ class MainWindowTest : public QObject, ShownWindow {
         for (GridId g :
              {GridId::StringGrid1, GridId::StringGrid2, GridId::StringGrid3, GridId::StringGrid4})
             QVERIFY(window->grid(g)->selectedRanges().isEmpty());
-        // Headings are fixed, the other cells editable (also in the result grids).
+        // Headings are fixed, the rib cells editable; results are never typed over.
         FormGrid* g4 = window->grid(GridId::StringGrid4);
         QVERIFY(!(g4->item(0, 3)->flags() & Qt::ItemIsEditable));
         QVERIFY(!(g4->item(2, 0)->flags() & Qt::ItemIsEditable));
-        QVERIFY(g4->item(2, 3)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(g4->item(2, 3)->flags() & Qt::ItemIsEditable));
         FormGrid* g3 = window->grid(GridId::StringGrid3);
         QVERIFY(!(g3->item(1, 1)->flags() & Qt::ItemIsEditable));
-        QVERIFY(g3->item(1, 2)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(g3->item(1, 2)->flags() & Qt::ItemIsEditable));
+        QVERIFY(window->grid(GridId::StringGrid1)->item(2, 2)->flags() & Qt::ItemIsEditable);
     }
 
     void menuHasEveryItemWithoutShortcuts() {

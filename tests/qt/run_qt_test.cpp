@@ -113,7 +113,7 @@ class RunTest : public QObject, ShownWindow {
         QCOMPARE(label("Label18"), QStringLiteral(" 50.00"));
         QVERIFY(child<QTableWidget>("StringGrid4")->selectedRanges().isEmpty());
         QCOMPARE(cell("StringGrid4", 5, 1), QString());
-        QCOMPARE(cell("StringGrid4", 1, 5), QStringLiteral("342.93"));
+        QCOMPARE(cell("StringGrid4", 1, 5), QString()); // no speeds of the model with tail
         QCOMPARE(cell("StringGrid3", 3, 1), QString());
     }
 

@@ -1,0 +1,168 @@
+// Results belong to the model on screen, in the real window: opening another
+// model leaves none on the page, the single-value fields use the model's own
+// neutral point, take a comma and the Tab key, result cells take no typing, and
+// the rib grids show their rows after opening.
+#include "app/memory_form.h"
+#include "app/qt/form_edit.h"
+#include "app/qt/form_grid.h"
+#include "app/qt/main_window.h"
+#include "output/messages.h"
+#include "platform/grid_layout.h"
+#include "shown_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+
+using namespace kalmora;
+using namespace kalmora::qt;
+
+class ResultsTest : public QObject, ShownWindow {
+    Q_OBJECT
+
+    static std::string example(const char* file) {
+        return std::string(KALMORA_SOURCE_DIR) + "/examples/" + file;
+    }
+    void open(const char* file) {
+        dialogs.answers.push_back(example(file));
+        window->findChild<QAction*>(QStringLiteral("ffnen1"))->trigger();
+    }
+    void compute() {
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("Button1")), Qt::LeftButton);
+    }
+    void focus(QWidget* w) {
+        w->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), w);
+    }
+    void type(const QString& text) {
+        for (QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    static std::string trimmed(std::string s) {
+        s.erase(0, s.find_first_not_of(' '));
+        s.erase(s.find_last_not_of(' ') + 1);
+        return s;
+    }
+    bool pageShows(const std::string& text) const {
+        const auto& t = printer.canvas.texts;
+        return std::any_of(t.begin(), t.end(),
+                           [&](const PageText& p) { return trimmed(p.text) == text; });
+    }
+    std::string cell(GridId g, int col, int row) { return trimmed(window->cell(g, col, row)); }
+
+  private slots:
+    void init() {
+        QVERIFY(openWindow());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void openingAnotherModelLeavesNoResultOnThePage() {
+        open("segler.dam");
+        compute();
+        QCOMPARE(cell(GridId::StringGrid3, geometry_grid::kWingColumn, geometry_grid::kAreaRow),
+                 std::string("48.70"));
+        open("vierfach.dam");
+        QCOMPARE(cell(GridId::StringGrid3, geometry_grid::kWingColumn, geometry_grid::kAreaRow),
+                 std::string());
+        window->findChild<QAction*>(QStringLiteral("ErgebnisDrucken1"))->trigger();
+        QVERIFY(!pageShows("48.70"));
+        QVERIFY(!pageShows("96.0"));
+        QVERIFY(pageShows(kNotComputedPage));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void typingIntoAnInputTakesAwayTheResults() {
+        open("segler.dam");
+        compute();
+        FormEdit* weight = window->edit(EditId::Edit11);
+        focus(weight);
+        weight->selectAll();
+        type(QStringLiteral("2"));
+        QCOMPARE(cell(GridId::StringGrid4, trim_grid::kFirstColumn, trim_grid::kCgRow),
+                 std::string());
+        compute();
+        QVERIFY(!cell(GridId::StringGrid4, trim_grid::kFirstColumn, trim_grid::kCgRow).empty());
+        // A rib cell typed into, committed by Enter.
+        FormGrid* g = window->grid(GridId::StringGrid1);
+        focus(g);
+        g->setCurrentCell(rib_grid::kTipRow, rib_grid::kChordColumn);
+        g->editItem(g->item(rib_grid::kTipRow, rib_grid::kChordColumn));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        type(QStringLiteral("1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(cell(GridId::StringGrid4, trim_grid::kFirstColumn, trim_grid::kCgRow),
+                     std::string());
+        QVERIFY(messages.isEmpty());
+    }
+
+    void flyingWingAfterGliderUsesItsOwnNeutralPoint() {
+        open("segler.dam");
+        compute();
+        open("nurfluegel.dam");
+        compute();
+        FormEdit* sp = window->edit(EditId::Edit8);
+        QTest::mouseClick(sp, Qt::LeftButton);
+        focus(sp);
+        type(QStringLiteral("190"));
+        QCOMPARE(window->text(EditId::Edit10), std::string("5.48"));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void calculatorTakesACommaAndTheTabKey() {
+        open("segler.dam");
+        compute();
+        FormEdit* sp = window->edit(EditId::Edit8);
+        QTest::mouseClick(sp, Qt::LeftButton);
+        focus(sp);
+        type(QStringLiteral("85.5"));
+        const std::string withPoint = window->text(EditId::Edit10);
+        QVERIFY(!withPoint.empty());
+        QTest::mouseClick(sp, Qt::LeftButton);
+        type(QStringLiteral("85,5"));
+        QCOMPARE(window->text(EditId::Edit8), std::string("85.5"));
+        QCOMPARE(window->text(EditId::Edit10), withPoint);
+        // Into the field by Tab from the one before it, then typed over.
+        QTest::mouseClick(window->edit(EditId::Edit10), Qt::LeftButton);
+        type(QStringLiteral("10"));
+        focus(window->findChild<QWidget*>(QStringLiteral("Button1")));
+        for (int i = 0; i < 20 && QApplication::focusWidget() != sp; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sp));
+        sp->selectAll();
+        type(QStringLiteral("85,5"));
+        QCOMPARE(window->text(EditId::Edit10), withPoint);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void resultCellsTakeNoTyping() {
+        open("segler.dam");
+        compute();
+        for (GridId id : {GridId::StringGrid3, GridId::StringGrid4}) {
+            FormGrid* g = window->grid(id);
+            const std::string before = window->cell(id, 1, 1);
+            focus(g);
+            g->setCurrentCell(1, 1);
+            g->editItem(g->item(1, 1));
+            type(QStringLiteral("999"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(window->cell(id, 1, 1), before);
+        }
+    }
+
+    void ribRowsShowWholeAfterOpening() {
+        FormEdit* count = window->edit(EditId::Edit1);
+        QTest::mouseClick(count, Qt::LeftButton);
+        focus(count);
+        type(QStringLiteral("1"));
+        open("vierfach.dam");
+        const int n = std::stoi(trimmed(window->text(EditId::Edit1)));
+        QCOMPARE(window->grid(GridId::StringGrid1)->height(), (n + 2) * 20 + 10);
+    }
+};
+
+QTEST_MAIN(ResultsTest)
+#include "results_qt_test.moc"
