@@ -2,6 +2,7 @@
 
 #include "app/grid_cells.h"
 #include "app/i18n.h"
+#include "output/output_files.h"
 #include "output/planform_drawing.h"
 #include "output/results_printout.h"
 #include "platform/canvas.h"
@@ -102,7 +103,7 @@ void TForm1::ErgebnisDrucken1Click() {
 
 void TForm1::AlsPDF1Click() {
     FileDialogRequest req;
-    req.filter = "PDF-Datei(*.pdf)|*.pdf";
+    req.filter = OutputDialogFilter(output_use::ResultsPage);
     req.defaultExt = "pdf";
     const auto path = dialogs_.saveFile(DialogId::SaveDialog2, req);
     if (!path) return;
@@ -111,7 +112,7 @@ void TForm1::AlsPDF1Click() {
 
 void TForm1::Form3Button2Click() {
     FileDialogRequest req;
-    req.filter = "PNG-Bild(*.png)|*.png|SVG-Grafik(*.svg)|*.svg";
+    req.filter = OutputDialogFilter(output_use::Picture);
     req.filterIndex = 0; // the kind chosen last time
     req.defaultExt = "png";
     const auto path = dialogs_.saveFile(DialogId::SaveDialog3, req);
