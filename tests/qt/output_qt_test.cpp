@@ -313,8 +313,8 @@ class OutputTest : public QObject {
         QCOMPARE(p.exitCode(), 1);
         const std::string notRegular = "Die Datei \"/dev/full\" kann nicht geschrieben werden: "
                                        "Der Name bezeichnet keine gewöhnliche Datei";
-        QVERIFY(
-            p.readAllStandardError().toStdString().ends_with("\nkalmora: " + notRegular + "\n"));
+        QVERIFY(("\n" + p.readAllStandardError().toStdString())
+                    .ends_with("\nkalmora: " + notRegular + "\n"));
 
         // The window's commands write through the same function.
         QCOMPARE(messageOf([] { saveDrawingPng(renderDrawing({}, Qt::white), "/dev/full"); }),
