@@ -1,18 +1,13 @@
 #include "app/plan_dxf.h"
 
-#include "calc/errors.h"
 #include "output/plan_files.h"
 
 #include <dxflib/dl_dxf.h>
-
-#include <unistd.h>
+#include <dxflib/dl_writer_ascii.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <memory>
+#include <string_view>
 
 namespace kalmora {
 
@@ -121,7 +116,7 @@ void writeItems(DL_Dxf& dxf, DL_WriterA& dw, const std::vector<PlanItem>& items)
             const int h = it.align == TextAlign::Left ? 0 : it.align == TextAlign::Centre ? 1 : 2;
             dxf.writeText(dw,
                           DL_TextData(p.x, -p.y, 0, p.x, -p.y, 0, it.height, 1.0, 0, h, 0,
-                                      dxfText(it.text), "STANDARD", 0),
+                                      dxfText(it.text), "Standard", 0),
                           attr);
             break;
         }
@@ -129,87 +124,87 @@ void writeItems(DL_Dxf& dxf, DL_WriterA& dw, const std::vector<PlanItem>& items)
     }
 }
 
+// dxflib's writer with its output in memory instead of a file of its own: the
+// plan is written whole by the one safe writer, and never touches $TMPDIR. The
+// numbers go through dxflib's own formatting (dxfReal and dxfHex end in
+// dxfString); only the two calls that would reach its file are taken here.
+class MemoryDxfWriter : public DL_WriterA {
+  public:
+    // An empty name opens no file.
+    MemoryDxfWriter() : DL_WriterA("", DL_Codes::AC1015) {}
+    void dxfInt(int gc, int value) const override { put(gc, std::to_string(value)); }
+    void dxfString(int gc, const char* value) const override { put(gc, value ? value : ""); }
+    void dxfString(int gc, const std::string& value) const override { put(gc, value); }
+    std::string bytes() const { return bytes_; }
+
+  private:
+    void put(int gc, std::string_view value) const {
+        // The group code right-aligned in three columns, as the format has it.
+        bytes_ += gc < 10 ? "  " : gc < 100 ? " " : "";
+        bytes_ += std::to_string(gc);
+        bytes_ += '\n';
+        bytes_ += value;
+        bytes_ += '\n';
+    }
+    mutable std::string bytes_;
+};
+
 } // namespace
 
 std::string FormatPlanDxf(const std::vector<PlanItem>& items) {
-    // dxflib writes to a named file: a scratch file, read back whole.
-    const char* tmp = std::getenv("TMPDIR");
-    std::string scratch =
-        (tmp && *tmp ? std::string(tmp) : std::string("/tmp")) + "/kalmora-plan-XXXXXX";
-    const int fd = ::mkstemp(scratch.data());
-    if (fd < 0)
-        throw FileError("Die DXF-Zeichnung kann nicht erstellt werden (kein Platz für "
-                        "eine temporäre Datei).");
-    ::close(fd);
-    struct Remove {
-        std::string path;
-        ~Remove() { ::unlink(path.c_str()); }
-    } remove{scratch};
+    DL_Dxf dxf;
+    MemoryDxfWriter dw;
+    dxf.writeHeader(dw);
+    dw.dxfString(9, "$DWGCODEPAGE");
+    dw.dxfString(3, "ANSI_1252");
+    dw.dxfString(9, "$INSUNITS");
+    dw.dxfInt(70, 4); // millimetres
+    dw.dxfString(9, "$MEASUREMENT");
+    dw.dxfInt(70, 1); // metric
+    dw.sectionEnd();
 
-    {
-        DL_Dxf dxf;
-        const std::unique_ptr<DL_WriterA> dw(dxf.out(scratch.c_str(), DL_Codes::AC1015));
-        if (!dw) throw FileError("Die DXF-Zeichnung kann nicht erstellt werden.");
-        dxf.writeHeader(*dw);
-        dw->dxfString(9, "$DWGCODEPAGE");
-        dw->dxfString(3, "ANSI_1252");
-        dw->dxfString(9, "$INSUNITS");
-        dw->dxfInt(70, 4); // millimetres
-        dw->dxfString(9, "$MEASUREMENT");
-        dw->dxfInt(70, 1); // metric
-        dw->sectionEnd();
+    dw.sectionTables();
+    dxf.writeVPort(dw);
+    dw.tableLinetypes(3);
+    dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
+    dw.tableEnd();
+    dw.tableLayers(1 + static_cast<int>(std::size(kLayers)));
+    dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, -1, -3, "CONTINUOUS"));
+    for (PlanLayer l : kLayers)
+        dxf.writeLayer(dw, DL_LayerData(PlanLayerName(l), 0),
+                       DL_Attributes("", layerColor(l), -1, -3, "CONTINUOUS"));
+    dw.tableEnd();
+    dw.tableStyle(1);
+    dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    dw.tableEnd();
+    dxf.writeView(dw);
+    dxf.writeUcs(dw);
+    dw.tableAppid(1);
+    dxf.writeAppid(dw, "ACAD");
+    dw.tableEnd();
+    dxf.writeDimStyle(dw, 2.5, 0.625, 0.625, 0.625, 2.5);
+    dxf.writeBlockRecord(dw);
+    dw.tableEnd();
+    dw.sectionEnd();
 
-        dw->sectionTables();
-        dxf.writeVPort(*dw);
-        dw->tableLinetypes(3);
-        dxf.writeLinetype(*dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
-        dxf.writeLinetype(*dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
-        dxf.writeLinetype(*dw, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
-        dw->tableEnd();
-        dw->tableLayers(1 + static_cast<int>(std::size(kLayers)));
-        dxf.writeLayer(*dw, DL_LayerData("0", 0), DL_Attributes("", 7, -1, -3, "CONTINUOUS"));
-        for (PlanLayer l : kLayers)
-            dxf.writeLayer(*dw, DL_LayerData(PlanLayerName(l), 0),
-                           DL_Attributes("", layerColor(l), -1, -3, "CONTINUOUS"));
-        dw->tableEnd();
-        dw->tableStyle(1);
-        dxf.writeStyle(*dw, DL_StyleData("STANDARD", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
-        dw->tableEnd();
-        dxf.writeView(*dw);
-        dxf.writeUcs(*dw);
-        dw->tableAppid(1);
-        dxf.writeAppid(*dw, "ACAD");
-        dw->tableEnd();
-        dxf.writeDimStyle(*dw, 2.5, 0.625, 0.625, 0.625, 2.5);
-        dxf.writeBlockRecord(*dw);
-        dw->tableEnd();
-        dw->sectionEnd();
+    dw.sectionBlocks();
+    dxf.writeBlock(dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(dw, "*Model_Space");
+    dxf.writeBlock(dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(dw, "*Paper_Space");
+    dxf.writeBlock(dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(dw, "*Paper_Space0");
+    dw.sectionEnd();
 
-        dw->sectionBlocks();
-        dxf.writeBlock(*dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
-        dxf.writeEndBlock(*dw, "*Model_Space");
-        dxf.writeBlock(*dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
-        dxf.writeEndBlock(*dw, "*Paper_Space");
-        dxf.writeBlock(*dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
-        dxf.writeEndBlock(*dw, "*Paper_Space0");
-        dw->sectionEnd();
-
-        dw->sectionEntities();
-        writeItems(dxf, *dw, items);
-        dw->sectionEnd();
-        dxf.writeObjects(*dw);
-        dxf.writeObjectsEnd(*dw);
-        dw->dxfEOF();
-        dw->close();
-    }
-
-    std::ifstream in(scratch, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // A scratch file cut short (full temporary folder) lacks its end marker.
-    if (!in.good() && !in.eof()) bytes.clear();
-    if (bytes.find("\nEOF") == std::string::npos)
-        throw FileError("Die DXF-Zeichnung kann nicht erstellt werden (temporärer Ordner voll?).");
-    return bytes;
+    dw.sectionEntities();
+    writeItems(dxf, dw, items);
+    dw.sectionEnd();
+    dxf.writeObjects(dw);
+    dxf.writeObjectsEnd(dw);
+    dw.dxfEOF();
+    return dw.bytes();
 }
 
 } // namespace kalmora

@@ -9,7 +9,7 @@
 
 namespace kalmora {
 
-// The file's bytes. Raises a FileError when the scratch file cannot be written.
+// The file's bytes, made in memory.
 std::string FormatPlanDxf(const std::vector<PlanItem>& items);
 
 } // namespace kalmora

@@ -14,6 +14,7 @@
 #include "output/planform_drawing.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/file_access.h"
 #include "platform/form_view.h"
 #include "platform/plan_recording.h"
 
@@ -156,6 +157,9 @@ class TForm1 : public EditChangeSink {
     std::vector<PlanItem> BuildingPlan() const;
     // Date printed in the plan's title block (today when empty).
     std::string planDate;
+    // The file operations the model save and the plan export write through
+    // (tests make them fail at any step).
+    void setFileSystem(FileSystem& fs) { files_ = &fs; }
 
     // Read access for the front ends and tests.
     const ModelState& model() const { return model_; }
@@ -231,6 +235,7 @@ class TForm1 : public EditChangeSink {
     FormView& form_;
     Dialogs& dialogs_;
     Printer& printer_;
+    FileSystem* files_ = &SystemFileSystem();
     ModelState model_;
     CalculatorField activeCalculatorField_ = CalculatorField::None;
     std::unique_ptr<TProfil2> currentAirfoil_;

@@ -213,7 +213,7 @@ void TForm1::Speichernunter1Click() {
 }
 
 void TForm1::writeModelFile(const std::string& path) {
-    WriteModelFile(path, CollectModelTexts(form_));
+    WriteModelFile(path, CollectModelTexts(form_), *files_);
     markModelSaved();
 }
 

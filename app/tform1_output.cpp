@@ -4,6 +4,7 @@
 #include "app/i18n.h"
 #include "calc/number_text.h"
 #include "output/messages.h"
+#include "output/output_files.h"
 #include "output/planform_drawing.h"
 #include "output/results_printout.h"
 #include "platform/canvas.h"
@@ -111,7 +112,7 @@ void TForm1::ErgebnisDrucken1Click() {
 
 void TForm1::AlsPDF1Click() {
     FileDialogRequest req;
-    req.filter = "PDF-Datei(*.pdf)|*.pdf";
+    req.filter = OutputDialogFilter(output_use::ResultsPage);
     req.defaultExt = "pdf";
     const auto path = dialogs_.saveFile(DialogId::SaveDialog2, req);
     if (!path) return;
@@ -120,7 +121,7 @@ void TForm1::AlsPDF1Click() {
 
 void TForm1::Form3Button2Click() {
     FileDialogRequest req;
-    req.filter = "PNG-Bild(*.png)|*.png|SVG-Grafik(*.svg)|*.svg";
+    req.filter = OutputDialogFilter(output_use::Picture);
     req.filterIndex = 0; // the kind chosen last time
     req.defaultExt = "png";
     const auto path = dialogs_.saveFile(DialogId::SaveDialog3, req);

@@ -3,11 +3,11 @@
 #include "app/plan_dxf.h"
 #include "app/tform1.h"
 #include "output/building_plan.h"
+#include "output/output_files.h"
 #include "output/plan_files.h"
 #include "output/plan_sheets.h"
 
 #include <ctime>
-#include <filesystem>
 
 namespace kalmora {
 
@@ -20,12 +20,6 @@ std::string today() {
     char buf[16];
     std::strftime(buf, sizeof buf, "%d.%m.%Y", &tm);
     return buf;
-}
-
-std::string lowerExtension(const std::string& path) {
-    std::string ext = std::filesystem::path(path).extension().string();
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext;
 }
 
 } // namespace
@@ -72,7 +66,7 @@ void TForm1::BauplanPDF1Click() {
     const auto tiling = choosePlanTiling(plan);
     if (!tiling) return;
     FileDialogRequest req;
-    req.filter = "PDF-Datei(*.pdf)|*.pdf";
+    req.filter = OutputDialogFilter(output_use::PlanSheets);
     req.defaultExt = "pdf";
     const auto path = dialogs_.saveFile(DialogId::PlanPdfDialog, req);
     if (!path) return;
@@ -82,15 +76,15 @@ void TForm1::BauplanPDF1Click() {
 void TForm1::BauplanExportieren1Click() {
     const std::vector<PlanItem> plan = BuildingPlan();
     FileDialogRequest req;
-    req.filter = "SVG-Grafik(*.svg)|*.svg|DXF-Zeichnung(*.dxf)|*.dxf";
+    req.filter = OutputDialogFilter(output_use::PlanExport);
     req.defaultExt = "svg";
     const auto path = dialogs_.saveFile(DialogId::PlanExportDialog, req);
     if (!path) return;
-    const std::string ext = lowerExtension(*path);
-    if (ext == ".dxf") {
-        WritePlanFile(*path, FormatPlanDxf(plan));
-    } else if (ext == ".svg") {
-        WritePlanFile(*path, FormatPlanSvg(plan));
+    const std::string ending = FileEnding(*path);
+    if (ending == "dxf") {
+        WriteOutputFile(*path, FormatPlanDxf(plan), *files_);
+    } else if (ending == "svg") {
+        WriteOutputFile(*path, FormatPlanSvg(plan), *files_);
     } else {
         form_.showMessage("Der Bauplan wird als SVG (.svg) oder DXF (.dxf) gespeichert; bitte "
                           "einen Dateinamen mit einer dieser Endungen wählen.");

@@ -324,7 +324,7 @@ ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& text
         throw FileError("Die Modelldatei \"" + path +
                         "\" kann nicht gespeichert werden: Mit mehr als 1 MiB wäre sie keine "
                         "Modelldatei.");
-    if (const int err = ReplaceFile(path, bytes, fs)) saveFailed(path, err);
+    if (const int err = WriteFileSafely(path, bytes, fs)) saveFailed(path, err);
     return encoding;
 }
 

@@ -57,7 +57,7 @@ std::string FormatModelFile(const ModelTexts& texts, ModelFileEncoding* encoding
 // Writes the model file. The previous file of that name is never damaged: the
 // texts go to a temporary file beside it, which replaces the old file only after
 // it was written completely and flushed to the disk; the file keeps its mode,
-// owner, group, extended attributes and further names (ReplaceFile). On any
+// owner, group, extended attributes and further names (WriteFileSafely). On any
 // failure the old file stays as it was and a FileError names the file and the
 // cause. Returns the character set used.
 ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& texts,

@@ -1,17 +1,7 @@
 #include "output/plan_files.h"
 
-#include "platform/file_access.h"
-
-#include "calc/errors.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 
 namespace kalmora {
 
@@ -60,11 +50,6 @@ std::string points(const std::vector<PlanPoint>& pts) {
         out += PlanNumber(p.x) + ',' + PlanNumber(p.y);
     }
     return out;
-}
-
-[[noreturn]] void writeFailed(const std::string& path, int err) {
-    throw FileError("Die Datei \"" + path +
-                    "\" kann nicht geschrieben werden: " + FileErrorText(err));
 }
 
 } // namespace
@@ -143,47 +128,6 @@ std::string FormatPlanSvg(const std::vector<PlanItem>& items) {
     if (open) out += "</g>\n";
     out += "</svg>\n";
     return out;
-}
-
-void WritePlanFile(const std::string& path, std::string_view bytes) {
-    std::string target = path;
-    std::error_code ec;
-    if (std::filesystem::is_symlink(path, ec)) {
-        const auto resolved = std::filesystem::weakly_canonical(path, ec);
-        if (!ec) target = resolved.string();
-    }
-    struct stat old {};
-    mode_t mode = 0;
-    if (::stat(target.c_str(), &old) == 0) {
-        if (S_ISDIR(old.st_mode)) writeFailed(path, EISDIR);
-        // A device or a pipe would be replaced by a plain file, not written to.
-        if (!S_ISREG(old.st_mode)) writeFailed(path, ENODEV);
-        if (::access(target.c_str(), W_OK) != 0) writeFailed(path, errno);
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    std::string temp = target + ".tmp-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) writeFailed(path, errno);
-    const auto fail = [&](int err, bool open) {
-        if (open) ::close(fd);
-        ::unlink(temp.c_str());
-        writeFailed(path, err);
-    };
-    ::fchmod(fd, mode);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) fail(n < 0 ? errno : EIO, true);
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) fail(errno, true);
-    if (::close(fd) != 0) fail(errno, false);
-    if (::rename(temp.c_str(), target.c_str()) != 0) fail(errno, false);
 }
 
 } // namespace kalmora

@@ -1,5 +1,5 @@
 #pragma once
-// File access for the core: reading a regular file and replacing a file
+// File access for the core: reading a regular file and writing a file
 // safely, with one German text for every failure. Paths are byte strings,
 // passed to the system unchanged, so any existing file name works whatever its
 // character set. The POSIX implementation is platform/posix_file_access.cpp.
@@ -67,17 +67,19 @@ class RegularFile {
     std::uint64_t size_ = 0;
 };
 
-// Replaces the content of the file at `path` by `bytes`; returns 0, or why it
-// failed. A link is followed (a dangling one creates its target). The new
-// content goes to a temporary file beside the target, which replaces it only
-// after it was written completely and flushed to the disk, with the old file's
+// The one way the program writes a file (the model, every picture, page, plan
+// and drawing): replaces the content of the file at `path` by `bytes`, made
+// whole in memory beforehand; returns 0, or why it failed. Every write is
+// checked; nothing is buffered where a late failure could go unseen. A link is followed (a dangling
+// one creates its target). The new content goes to a temporary file beside the target, which
+// replaces it only after it was written completely and flushed to the disk, with the old file's
 // mode, owner and group (as far as the process may set them) and extended
 // attributes (access lists among them). Where the folder refuses a temporary
 // file or its rename over the old one, or the file has further names (hard
 // links), the content is written into the existing file instead; should that fail, the old content
 // is put back as far as it can be. A directory, a pipe or a device, and a write-protected file are
 // refused without a change.
-int ReplaceFile(const std::string& path, std::string_view bytes,
-                FileSystem& fs = SystemFileSystem());
+int WriteFileSafely(const std::string& path, std::string_view bytes,
+                    FileSystem& fs = SystemFileSystem());
 
 } // namespace kalmora

@@ -304,7 +304,7 @@ int writeInPlace(FileSystem& fs, const std::string& target, std::string_view byt
 
 } // namespace
 
-int ReplaceFile(const std::string& path, std::string_view bytes, FileSystem& fs) {
+int WriteFileSafely(const std::string& path, std::string_view bytes, FileSystem& fs) {
     std::string target;
     bool exists = false;
     struct stat old {};

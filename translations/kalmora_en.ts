@@ -1160,6 +1160,30 @@
         <translation>the output file must end in .png or .svg</translation>
     </message>
     <message>
+        <source>die Ausgabedatei ist zugleich eine Eingabedatei: %s</source>
+        <translation>the output file is also an input file: %s</translation>
+    </message>
+    <message>
+        <source>die Ausgabedatei darf nicht auf .dam oder .dat enden</source>
+        <translation>the output file must not end in .dam or .dat</translation>
+    </message>
+    <message>
+        <source>das Programmfenster (kalmora-gui) ist nicht installiert</source>
+        <translation>the program window (kalmora-gui) is not installed</translation>
+    </message>
+    <message>
+        <source>der Ort dieses Programms lässt sich nicht feststellen (%s: %s); kalmora-gui wird nur neben ihm gesucht</source>
+        <translation>the location of this program cannot be found (%s: %s); kalmora-gui is looked for only beside it</translation>
+    </message>
+    <message>
+        <source>%s kann nicht gestartet werden: %s</source>
+        <translation>%s cannot be started: %s</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; kann nicht geschrieben werden: %s</source>
+        <translation>The file &quot;%s&quot; cannot be written: %s</translation>
+    </message>
+    <message>
         <source>die Ausgabedatei muss auf .pdf, .svg oder .dxf enden</source>
         <translation>the output file must end in .pdf, .svg or .dxf</translation>
     </message>

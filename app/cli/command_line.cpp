@@ -3,10 +3,18 @@
 #include "app/cli.h"
 #include "calc/visible_text.h"
 #include "kalmora_version.h"
+#include "output/output_files.h"
+#include "platform/file_access.h"
 
 #include <CLI/CLI.hpp>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <filesystem>
 #include <initializer_list>
 #include <ostream>
 #include <string_view>
@@ -73,10 +81,13 @@ struct Parser {
                         "Allein: wertet Profildateien aus. Mit --report: Profildatei laden wie "
                         "\"Profildatei\".");
         drawing = value("--drawing", "MODELL", "Zeichnet den Grundriss des Modells.");
-        output = value("-o,--output", "DATEI", "Mit --drawing: Ausgabedatei (.png oder .svg).");
+        output =
+            value("-o,--output", "DATEI",
+                  "Mit --drawing: Ausgabedatei (" + OutputEndingsText(output_use::Picture) + ").");
         pdf = value("--pdf", "AUSGABE", "Schreibt die Ergebnisseite als PDF.");
         plan = value("--plan", "AUSGABE",
-                     "Schreibt den Bauplan im Maßstab 1:1 (.pdf, .svg oder .dxf).");
+                     "Schreibt den Bauplan im Maßstab 1:1 (" + OutputEndingsText(output_use::Plan) +
+                         ").");
         paper =
             value("--paper", "FORMAT", "Mit --plan: Papierformat A4, A3 oder Letter (Vorgabe A4).");
         lang = value("--lang", "SPRACHE", "Sprache der Texte: de oder en.");
@@ -88,7 +99,7 @@ struct Parser {
     CLI::Option* flag(const char* names, const char* text) {
         return app.add_flag(names)->description(tr(text))->disable_flag_override();
     }
-    CLI::Option* value(const char* names, const char* valueName, const char* text) {
+    CLI::Option* value(const char* names, const char* valueName, const std::string& text) {
         return app.add_option(names)
             ->description(tr(text))
             ->expected(0, 1)
@@ -132,14 +143,34 @@ bool oneOf(const std::string& v, std::initializer_list<const char*> allowed) {
     return std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return v == a; });
 }
 
-std::string suffix(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    std::string s = path.substr(dot + 1);
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
+// Whether two names lead to one file: where both exist, the same file (links
+// followed, further hard links included); else the same place, normalised.
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa {
+    }, sb{};
+    const bool hasA = ::stat(a.c_str(), &sa) == 0;
+    const bool hasB = ::stat(b.c_str(), &sb) == 0;
+    if (hasA && hasB) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    if (hasA != hasB) return false;
+    std::error_code ec;
+    const auto normal = [&](const std::string& p) {
+        const std::filesystem::path absolute = std::filesystem::absolute(p, ec);
+        return (ec ? std::filesystem::path(p) : absolute).lexically_normal();
+    };
+    return normal(a) == normal(b);
+}
+
+// An output never takes the place of an input of the same call, nor a name
+// only inputs have: the run would overwrite the model it reads.
+void refuseInputAsOutput(const std::string& output, const std::vector<std::string>& inputs) {
+    for (const std::string& input : inputs)
+        if (sameFile(output, input))
+            usage("die Ausgabedatei ist zugleich eine Eingabedatei: " + shown(output));
+    if (HasInputEnding(output)) usage("die Ausgabedatei darf nicht auf .dam oder .dat enden");
+}
+
+[[noreturn]] void wrongEnding(unsigned uses) {
+    usage("die Ausgabedatei muss auf " + OutputEndingsText(uses) + " enden");
 }
 
 // The German text of an error CLI11 found itself: an option given twice, or a
@@ -250,17 +281,18 @@ CommandLine parse(int argc, const char* const* argv) {
         break;
     case Mode::Drawing:
         if (line.output.empty()) usage("--drawing braucht -o BILD.png|BILD.svg");
-        if (!oneOf(suffix(line.output), {"png", "svg"}))
-            usage("die Ausgabedatei muss auf .png oder .svg enden");
+        if (!TakesOutputName(output_use::Picture, line.output)) wrongEnding(output_use::Picture);
         if (n > 0) surplus(0);
+        refuseInputAsOutput(line.output, {line.drawing});
         break;
     case Mode::Pdf:
         if (n != 1) n == 0 ? usage("--pdf braucht genau eine Modelldatei") : surplus(1);
+        refuseInputAsOutput(line.pdf, line.files);
         break;
     case Mode::Plan:
-        if (!oneOf(suffix(line.plan), {"pdf", "svg", "dxf"}))
-            usage("die Ausgabedatei muss auf .pdf, .svg oder .dxf enden");
+        if (!TakesOutputName(output_use::Plan, line.plan)) wrongEnding(output_use::Plan);
         if (n != 1) n == 0 ? usage("--plan braucht genau eine Modelldatei") : surplus(1);
+        refuseInputAsOutput(line.plan, line.files);
         break;
     case Mode::Help:
     case Mode::Version:
@@ -306,6 +338,25 @@ int parseOrReport(int argc, const char* const* argv, CommandLine& line, std::ost
         return 0;
     }
     return -1;
+}
+
+GuiProgram FindGuiProgram(const std::string& self, const std::string& installedFolder) {
+    std::string exe(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(self.c_str(), exe.data(), exe.size());
+    const int err = n < 0 ? errno : 0;
+    const std::size_t slash = n > 0 ? exe.rfind('/', static_cast<std::size_t>(n) - 1) : 0;
+    if (n <= 0 || static_cast<std::size_t>(n) >= exe.size() || slash == std::string::npos ||
+        exe.front() != '/')
+        // No other folder is trusted in its place: the current one may hold anything.
+        return {{},
+                tr("der Ort dieses Programms lässt sich nicht feststellen (" + visibleText(self) +
+                   ": " + FileErrorText(err != 0 ? err : EINVAL) +
+                   "); kalmora-gui wird nur neben ihm gesucht")};
+    const std::string folder = exe.substr(0, slash);
+    for (const std::string& candidate :
+         {folder + "/kalmora-gui", folder + "/" + installedFolder + "/kalmora-gui"})
+        if (::access(candidate.c_str(), X_OK) == 0) return {candidate, {}};
+    return {{}, tr("das Programmfenster (kalmora-gui) ist nicht installiert")};
 }
 
 int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {

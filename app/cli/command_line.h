@@ -55,6 +55,16 @@ std::string versionText();
 int parseOrReport(int argc, const char* const* argv, CommandLine& line, std::ostream& out,
                   std::ostream& err);
 
+// Where `kalmora` finds `kalmora-gui`: only beside itself, in the folder of the
+// executable the link `self` names (/proc/self/exe), or in `installedFolder`
+// relative to that folder; never in the current folder or on the PATH. `path`
+// is the program found; otherwise `error` says why not, in the current language.
+struct GuiProgram {
+    std::string path;
+    std::string error;
+};
+GuiProgram FindGuiProgram(const std::string& self, const std::string& installedFolder);
+
 // Runs --report or the airfoil list, the modes without a window system. Returns
 // the exit status, or -1 for the other modes.
 int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err);

@@ -3,39 +3,29 @@
 // many times; every other mode (the window, --drawing, --pdf, --plan) is handed
 // to the `kalmora-gui` executable with the arguments exactly as given.
 #include "app/cli/command_line.h"
+#include "calc/visible_text.h"
+#include "platform/file_access.h"
 
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <string>
 
 namespace {
 
-// The folder of this executable.
-std::string ownFolder() {
-    char buf[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    std::string path(buf, static_cast<std::size_t>(n));
-    return path.substr(0, path.rfind('/'));
-}
-
 int runGui(char** argv) {
-    const std::string folder = ownFolder();
-    // Beside this executable in a build folder; where the installation puts it otherwise.
-    for (const std::string& candidate :
-         {folder + "/kalmora-gui", folder + "/" KALMORA_GUI_FROM_BINDIR "/kalmora-gui"}) {
-        if (access(candidate.c_str(), X_OK) != 0) continue;
-        execv(candidate.c_str(), argv);
-        std::fprintf(stderr, "kalmora: %s kann nicht gestartet werden: %s\n", candidate.c_str(),
-                     std::strerror(errno));
+    const kalmora::cmdline::GuiProgram gui =
+        kalmora::cmdline::FindGuiProgram("/proc/self/exe", KALMORA_GUI_FROM_BINDIR);
+    if (gui.path.empty()) {
+        std::fprintf(stderr, "kalmora: %s\n", gui.error.c_str());
         return 2;
     }
-    std::fprintf(stderr, "kalmora: das Programmfenster (kalmora-gui) ist nicht installiert\n");
+    execv(gui.path.c_str(), argv);
+    const std::string message =
+        kalmora::tr(gui.path + " kann nicht gestartet werden: " + kalmora::FileErrorText(errno));
+    std::fprintf(stderr, "kalmora: %s\n", kalmora::visibleText(message).c_str());
     return 2;
 }
 

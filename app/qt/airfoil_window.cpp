@@ -7,7 +7,9 @@
 #include "app/qt/painter_canvas.h"
 #include "app/qt/safe_file.h"
 #include "app/qt/window_builder.h"
+#include "calc/errors.h"
 #include "output/airfoil_drawing.h"
+#include "output/output_files.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -46,7 +48,7 @@ QImage renderAirfoilPicture(const RecordingCanvas& drawing) {
     return image;
 }
 
-bool saveAirfoilSvg(const RecordingCanvas& drawing, const QString& path) {
+void saveAirfoilSvg(const RecordingCanvas& drawing, const std::string& pathBytes, FileSystem& fs) {
     // Drawn in memory first, then written whole: a failed write never passes
     // for success and never costs the file that was there.
     const QByteArray content = svgContent(
@@ -55,7 +57,8 @@ bool saveAirfoilSvg(const RecordingCanvas& drawing, const QString& path) {
             p.fillRect(QRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight), Qt::white);
             paint(p, drawing, 0.5);
         });
-    return !content.isEmpty() && writeWholeFile(path, content);
+    if (content.isEmpty()) throw FileError(notMadeMessage(pathBytes));
+    writeOutput(pathBytes, content, fs);
 }
 
 AirfoilWindow::AirfoilWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -103,10 +106,11 @@ void AirfoilWindow::showView(const AirfoilView& view) {
     paintBox->update();
 }
 
-bool AirfoilWindow::savePicture(const QString& path) const {
-    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return saveAirfoilSvg(view_.drawing, path);
-    return saveDrawingPng(paintBox->image(), path);
+void AirfoilWindow::savePicture(const std::string& pathBytes, FileSystem& fs) const {
+    if (FileEnding(pathBytes) == "svg")
+        saveAirfoilSvg(view_.drawing, pathBytes, fs);
+    else
+        saveDrawingPng(paintBox->image(), pathBytes, fs);
 }
 
 void AirfoilWindow::savePictureAs() {
@@ -118,9 +122,11 @@ void AirfoilWindow::savePictureAs() {
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty())
         path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    if (!savePicture(path)) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalmora"),
-                        trq(notWrittenMessage(path)), QMessageBox::Ok, this);
+    try {
+        savePicture(fileNameBytes(path));
+    } catch (const FileError& e) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalmora"), trq(e.what()),
+                        QMessageBox::Ok, this);
         box.exec();
     }
 }

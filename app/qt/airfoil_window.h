@@ -4,6 +4,7 @@
 // saves the picture as PNG or SVG. Its buttons go to TForm1 through the main
 // window's dispatcher.
 #include "platform/airfoil_view.h"
+#include "platform/file_access.h"
 
 #include <QImage>
 #include <QMap>
@@ -20,7 +21,8 @@ class PaintBox;
 // The recorded picture of an airfoil view, lines and texts, drawn onto an image
 // or an SVG file of kAirfoilDrawingWidth x kAirfoilDrawingHeight.
 QImage renderAirfoilPicture(const RecordingCanvas& drawing);
-bool saveAirfoilSvg(const RecordingCanvas& drawing, const QString& path);
+void saveAirfoilSvg(const RecordingCanvas& drawing, const std::string& pathBytes,
+                    FileSystem& fs = SystemFileSystem());
 
 class AirfoilWindow : public QWidget {
     Q_OBJECT
@@ -28,9 +30,9 @@ class AirfoilWindow : public QWidget {
     explicit AirfoilWindow(QWidget* parent);
     void showView(const AirfoilView& view);
     const AirfoilView& view() const { return view_; }
-    // Writes the picture as SVG (a name ending in .svg) or else as PNG; false
-    // when the file cannot be written.
-    bool savePicture(const QString& path) const;
+    // Writes the picture as SVG (a name ending in .svg) or else as PNG, under
+    // the name's bytes; raises a FileError naming the cause when it cannot.
+    void savePicture(const std::string& pathBytes, FileSystem& fs = SystemFileSystem()) const;
     void savePictureAs();
     // Shows the window's texts in the current language.
     void retranslate();

@@ -4,7 +4,9 @@
 #include "app/i18n.h"
 #include "app/qt/painter_canvas.h"
 #include "app/qt/safe_file.h"
+#include "calc/errors.h"
 #include "calc/visible_text.h"
+#include "output/output_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,11 +43,12 @@ namespace {
 
 // The drawing into a file named by its bytes.
 int writeDrawingFile(OutputSession& s, const std::string& output) {
-    std::string suffix = output.substr(std::min(output.size(), output.rfind('.') + 1));
-    for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (output.rfind('.') == std::string::npos || (suffix != "png" && suffix != "svg")) {
-        std::fprintf(stderr, "kalmora: die Ausgabedatei muss auf .png oder .svg enden (siehe "
-                             "kalmora --help)\n");
+    if (!TakesOutputName(output_use::Picture, output)) {
+        std::fprintf(
+            stderr, "kalmora: %s %s\n",
+            tr("die Ausgabedatei muss auf " + OutputEndingsText(output_use::Picture) + " enden")
+                .c_str(),
+            tr("(siehe kalmora --help)").c_str());
         return 2;
     }
     s.form.canvas.ops.clear();
@@ -53,11 +56,13 @@ int writeDrawingFile(OutputSession& s, const std::string& output) {
     if (reportMessages(s.form)) return 1;
     const Rgb bg = findWindow(WindowId::Form3).background;
     const QColor background(bg.r, bg.g, bg.b);
-    const bool ok = suffix == "svg"
-                        ? saveDrawingSvg(s.form.canvas.ops, background, output)
-                        : saveDrawingPng(renderDrawing(s.form.canvas.ops, background), output);
-    if (!ok) {
-        std::fprintf(stderr, "kalmora: %s\n", tr(notWrittenMessage(output)).c_str());
+    try {
+        if (FileEnding(output) == "svg")
+            saveDrawingSvg(s.form.canvas.ops, background, output, *s.files);
+        else
+            saveDrawingPng(renderDrawing(s.form.canvas.ops, background), output, *s.files);
+    } catch (const FileError& e) {
+        std::fprintf(stderr, "kalmora: %s\n", visibleText(tr(e.what())).c_str());
         return 1;
     }
     return 0;
@@ -66,7 +71,7 @@ int writeDrawingFile(OutputSession& s, const std::string& output) {
 } // namespace
 
 int writeDrawing(OutputSession& s, const QString& output) {
-    return writeDrawingFile(s, QFile::encodeName(output).toStdString());
+    return writeDrawingFile(s, fileNameBytes(output));
 }
 
 namespace {
@@ -83,19 +88,20 @@ int writeResultsPdfAs(OutputSession& s) {
 } // namespace
 
 int writeResultsPdf(OutputSession& s, const QString& output) {
-    s.dialogs.answers.push_back(QFile::encodeName(output).toStdString());
+    s.dialogs.answers.push_back(fileNameBytes(output));
     return writeResultsPdfAs(s);
 }
 
 int writePlan(OutputSession& s, const std::string& output, PaperSize paper) {
-    std::string suffix = output.substr(std::min(output.size(), output.rfind('.') + 1));
-    for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool pdf = suffix == "pdf";
-    if (!pdf && suffix != "svg" && suffix != "dxf") {
-        std::fprintf(stderr, "kalmora: die Ausgabedatei muss auf .pdf, .svg oder .dxf enden "
-                             "(siehe kalmora --help)\n");
+    if (!TakesOutputName(output_use::Plan, output)) {
+        std::fprintf(
+            stderr, "kalmora: %s %s\n",
+            tr("die Ausgabedatei muss auf " + OutputEndingsText(output_use::Plan) + " enden")
+                .c_str(),
+            tr("(siehe kalmora --help)").c_str());
         return 2;
     }
+    const bool pdf = TakesOutputName(output_use::PlanSheets, output);
     s.run(&TForm1::Button1MouseDown);
     const std::vector<std::string> runMessages = std::move(s.form.messages);
     s.form.messages.clear();

@@ -28,6 +28,13 @@ struct PdfPages {
 // real PDF files.
 struct OutputSession : PdfPages, HeadlessWindow {
     OutputSession() : HeadlessWindow(pdfPrinter) {}
+    // Every file of the session (pictures, pages, plans) is written through `fs`.
+    void useFileSystem(FileSystem& fs) {
+        files = &fs;
+        f.setFileSystem(fs);
+        pdfPrinter.setFileSystem(fs);
+    }
+    FileSystem* files = &SystemFileSystem();
 };
 
 // The steps after the model is in the form. Each returns the exit status and

@@ -6,6 +6,7 @@
 #include "app/qt/paint_box.h"
 #include "app/qt/painter_canvas.h"
 #include "app/qt/window_builder.h"
+#include "output/output_files.h"
 
 #include <QPushButton>
 
@@ -31,11 +32,12 @@ void GeometryWindow::retranslate() {
     retranslateWidgets(WindowId::Form3, widgets);
 }
 
-bool GeometryWindow::savePicture(const QString& path) const {
-    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return saveDrawingSvg(canvas_->picture(), paintBox->palette().color(QPalette::Window),
-                              path);
-    return saveDrawingPng(paintBox->image(), path);
+void GeometryWindow::savePicture(const std::string& pathBytes, FileSystem& fs) const {
+    if (FileEnding(pathBytes) == "svg")
+        saveDrawingSvg(canvas_->picture(), paintBox->palette().color(QPalette::Window), pathBytes,
+                       fs);
+    else
+        saveDrawingPng(paintBox->image(), pathBytes, fs);
 }
 
 } // namespace kalmora::qt

@@ -1,10 +1,13 @@
 #pragma once
 // The model-geometry window: the planform drawing and its two buttons.
+#include "platform/file_access.h"
+
 #include <QMap>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 class QPushButton;
 
@@ -22,9 +25,9 @@ class GeometryWindow : public QWidget {
     QPushButton* closeButton = nullptr;
     QPushButton* saveButton = nullptr;
     ImageCanvas& canvas() { return *canvas_; }
-    // Writes the picture as SVG (a name ending in .svg) or else as PNG; false
-    // when the file cannot be written.
-    bool savePicture(const QString& path) const;
+    // Writes the picture as SVG (a name ending in .svg) or else as PNG, under
+    // the name's bytes; raises a FileError naming the cause when it cannot.
+    void savePicture(const std::string& pathBytes, FileSystem& fs = SystemFileSystem()) const;
     // Shows the window's texts in the current language.
     void retranslate();
     QMap<QString, QWidget*> widgets;

@@ -487,8 +487,7 @@ Canvas& MainWindow::geometryCanvas() {
 }
 
 void MainWindow::saveGeometryPicture(const std::string& path) {
-    if (!geometryWindow()->savePicture(QString::fromStdString(path)))
-        throw FileError(notWrittenMessage(path));
+    geometryWindow()->savePicture(path);
 }
 
 void MainWindow::showMessage(std::string_view text) {

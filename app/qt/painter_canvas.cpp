@@ -1,6 +1,7 @@
 #include "app/qt/painter_canvas.h"
 
 #include "app/qt/safe_file.h"
+#include "calc/errors.h"
 #include "output/planform_drawing.h"
 
 #include <QBuffer>
@@ -116,27 +117,21 @@ QByteArray pngContent(const QImage& image) {
     return content.data();
 }
 
+// Content that could not be made is no file either.
+void writeMade(const std::string& pathBytes, const QByteArray& content, FileSystem& fs) {
+    if (content.isEmpty()) throw FileError(notMadeMessage(pathBytes));
+    writeOutput(pathBytes, content, fs);
+}
+
 } // namespace
 
-bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const QString& path) {
-    const QByteArray content = drawingSvg(ops, background);
-    return !content.isEmpty() && writeWholeFile(path, content);
+void saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background,
+                    const std::string& pathBytes, FileSystem& fs) {
+    writeMade(pathBytes, drawingSvg(ops, background), fs);
 }
 
-bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background,
-                    const std::string& pathBytes) {
-    const QByteArray content = drawingSvg(ops, background);
-    return !content.isEmpty() && writeWholeFile(pathBytes, content);
-}
-
-bool saveDrawingPng(const QImage& image, const QString& path) {
-    const QByteArray content = pngContent(image);
-    return !content.isEmpty() && writeWholeFile(path, content);
-}
-
-bool saveDrawingPng(const QImage& image, const std::string& pathBytes) {
-    const QByteArray content = pngContent(image);
-    return !content.isEmpty() && writeWholeFile(pathBytes, content);
+void saveDrawingPng(const QImage& image, const std::string& pathBytes, FileSystem& fs) {
+    writeMade(pathBytes, pngContent(image), fs);
 }
 
 } // namespace kalmora::qt

@@ -2,6 +2,7 @@
 // The planform picture on QPainter devices: the image of the model-geometry
 // window, PNG files and SVG files all take the same drawing commands.
 #include "platform/canvas.h"
+#include "platform/file_access.h"
 #include "platform/recording.h"
 
 #include <QByteArray>
@@ -49,14 +50,12 @@ QImage renderDrawing(const std::vector<CanvasOp>& ops, QColor background);
 // (QSvgGenerator reports no write errors of its own, so the file is written
 // whole afterwards). Empty when drawing failed.
 QByteArray svgContent(QSize size, const QString& title, const std::function<void(QPainter&)>& draw);
-// The same picture as an SVG file; false when the file cannot be written (the
-// old file is then left as it was).
-bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background, const QString& path);
-// A picture as a PNG file, written the same safe way.
-bool saveDrawingPng(const QImage& image, const QString& path);
-// The same with the file name as bytes (from the command line).
-bool saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background,
-                    const std::string& pathBytes);
-bool saveDrawingPng(const QImage& image, const std::string& pathBytes);
+// The same picture as an SVG file, and a picture as a PNG file, written whole
+// under the name's bytes: a failure raises a FileError naming the file and the
+// cause, and the old file is then left as it was.
+void saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background,
+                    const std::string& pathBytes, FileSystem& fs = SystemFileSystem());
+void saveDrawingPng(const QImage& image, const std::string& pathBytes,
+                    FileSystem& fs = SystemFileSystem());
 
 } // namespace kalmora::qt

@@ -1,8 +1,8 @@
 #include "app/qt/plan_printer.h"
 
 #include "app/qt/language.h"
+#include "app/qt/safe_file.h"
 #include "calc/errors.h"
-#include "output/plan_files.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -77,8 +77,7 @@ void QtPlanSheets::beginDocument(double w, double h) {
         painter_.reset();
         restorePrinter();
         if (printer_) throw KalmoraError("Der Druckauftrag konnte nicht gestartet werden.");
-        throw FileError("Die Datei \"" + pdfPath_.toStdString() +
-                        "\" kann nicht geschrieben werden.");
+        throw FileError(notMadeMessage(pdfPath_));
     }
     scale_ = resolution / 25.4;
     painter_->setRenderHint(QPainter::Antialiasing);
@@ -107,8 +106,7 @@ void QtPlanSheets::endDocument() {
     if (buffer_) {
         const QByteArray bytes = buffer_->data();
         buffer_.reset();
-        WritePlanFile(pdfPath_.toStdString(),
-                      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        writeOutput(pdfPath_, bytes, *files_);
     }
 }
 

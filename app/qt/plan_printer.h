@@ -2,6 +2,7 @@
 // The building plan's sheets on QPainter devices: the chosen printer, or a PDF
 // file, made in memory and then written as the SVG and DXF files are, so that a
 // failure keeps the old file.
+#include "platform/file_access.h"
 #include "platform/plan_canvas.h"
 
 #include <QBuffer>
@@ -13,6 +14,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace kalmora::qt {
 
@@ -20,8 +22,8 @@ class QtPlanSheets : public PlanSheets {
   public:
     // Onto the printer chosen in "Drucker einstellen".
     explicit QtPlanSheets(QPrinter& printer) : printer_(&printer) {}
-    // Into a PDF file.
-    explicit QtPlanSheets(QString pdfPath) : pdfPath_(std::move(pdfPath)) {}
+    // Into a PDF file, named by its bytes, written through `fs`.
+    QtPlanSheets(std::string pdfPath, FileSystem& fs) : pdfPath_(std::move(pdfPath)), files_(&fs) {}
     ~QtPlanSheets() override;
 
     void beginDocument(double pageWidthMm, double pageHeightMm) override;
@@ -39,7 +41,8 @@ class QtPlanSheets : public PlanSheets {
   private:
     QPointF device(PlanPoint p) const { return {p.x * scale_, p.y * scale_}; }
     QPrinter* printer_ = nullptr;
-    QString pdfPath_;
+    std::string pdfPath_;
+    FileSystem* files_ = nullptr;
     std::unique_ptr<QBuffer> buffer_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;

@@ -135,7 +135,7 @@ PlanSheets& QtPrinter::planSheets() {
 }
 
 PlanSheets& QtPrinter::planPdf(const std::string& path) {
-    plan_ = std::make_unique<QtPlanSheets>(QString::fromStdString(path));
+    plan_ = std::make_unique<QtPlanSheets>(path, *files_);
     return *plan_;
 }
 
@@ -169,7 +169,7 @@ void QPainterPageCanvas::beginJob() {
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(device)) {
         painter_.reset();
-        if (target_ == Target::PdfFile) throw FileError(notWrittenMessage(pdfPath_));
+        if (target_ == Target::PdfFile) throw FileError(notMadeMessage(pdfPath_));
         throw KalmoraError("Der Druckauftrag konnte nicht gestartet werden.");
     }
     // Page units of 0.1 mm, y downwards, origin at the printable area's top left.
@@ -194,8 +194,8 @@ void QPainterPageCanvas::endJob() {
     pdfWriter_.reset();
     const QByteArray content = pdfContent_ ? pdfContent_->data() : QByteArray();
     pdfContent_.reset();
-    if (!painted || !writeWholeFile(pdfPath_, content))
-        throw FileError(notWrittenMessage(pdfPath_));
+    if (!painted || content.isEmpty()) throw FileError(notMadeMessage(pdfPath_));
+    writeOutput(pdfPath_, content, *files_);
 }
 
 void QPainterPageCanvas::setFontName(std::string_view name) {

@@ -3,6 +3,7 @@
 #include "app/qt/plan_printer.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/file_access.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -50,6 +51,8 @@ class QPainterPageCanvas : public PageCanvas {
     ~QPainterPageCanvas() override;
     // The PDF file's name as the core gives it (its bytes).
     void setPdfFile(const std::string& path) { pdfPath_ = path; }
+    // The file operations the PDF file is written through.
+    void setFileSystem(FileSystem& fs) { files_ = &fs; }
     void setPortrait() override;
     void beginJob() override;
     void endJob() override;
@@ -70,6 +73,7 @@ class QPainterPageCanvas : public PageCanvas {
     std::unique_ptr<QBuffer> pdfContent_;
     std::unique_ptr<QPdfWriter> pdfWriter_;
     std::string pdfPath_;
+    FileSystem* files_ = &SystemFileSystem();
     std::unique_ptr<QPainter> painter_;
     QString fontName_ = QStringLiteral("Courier New");
     int fontHeight_ = 40;
@@ -89,8 +93,14 @@ class QtPrinter : public Printer {
     PlanSheets& planSheets() override;
     PlanSheets& planPdf(const std::string& path) override;
     std::string outputFile() const override;
+    // The file operations the PDF files are written through (tests make them fail).
+    void setFileSystem(FileSystem& fs) {
+        files_ = &fs;
+        pdfCanvas_.setFileSystem(fs);
+    }
 
   private:
+    FileSystem* files_ = &SystemFileSystem();
     QPrinter& pdfPrinter();
     std::function<QPrinter&()> printerDevice_;
     std::unique_ptr<QtPlanSheets> plan_;

@@ -3,7 +3,16 @@
 #include "app/cli/command_line.h"
 #include "app/i18n.h"
 
+#include "../support/temp_dir.h"
+
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
 
 #include <initializer_list>
 #include <sstream>
@@ -122,7 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"PlanToPng",
                   {"--plan", "p.png", "m.dam"},
                   "die Ausgabedatei muss auf .pdf, .svg oder .dxf enden"},
-        UsageCase{"FlagWithValue", {"--report=1", "m.dam"}, "--report nimmt keinen Wert"}),
+        UsageCase{"FlagWithValue", {"--report=1", "m.dam"}, "--report nimmt keinen Wert"},
+        // An output never replaces an input of the same call, nor takes an
+        // input's ending.
+        UsageCase{"PdfOverItsModel",
+                  {"--pdf", "v.dam", "v.dam"},
+                  "die Ausgabedatei ist zugleich eine Eingabedatei: v.dam"},
+        UsageCase{"DrawingOverItsModel",
+                  {"--drawing", "m.png", "-o", "./m.png"},
+                  "die Ausgabedatei ist zugleich eine Eingabedatei: ./m.png"},
+        UsageCase{"PlanOverItsModelByAnotherPath",
+                  {"--plan", "a/../m.svg", "m.svg"},
+                  "die Ausgabedatei ist zugleich eine Eingabedatei: a/../m.svg"},
+        UsageCase{"PdfToAModelName",
+                  {"--pdf", "anderes.DAM", "m.dam"},
+                  "die Ausgabedatei darf nicht auf .dam oder .dat enden"},
+        UsageCase{"PdfToAnAirfoilName",
+                  {"--pdf", "profil.dat", "m.dam"},
+                  "die Ausgabedatei darf nicht auf .dam oder .dat enden"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, EachModeTakesItsFilesAndValues) {
@@ -170,6 +196,105 @@ TEST(CommandLine, FileNamesPassAsBytes) {
     EXPECT_EQ(parseArgs({"--report", latin1}).files, std::vector<std::string>{latin1});
     EXPECT_EQ(parseArgs({"--pdf", "S\xe4ge.pdf", "a\tb.dam"}).pdf, "S\xe4ge.pdf");
     EXPECT_EQ(parseArgs({"--report", "--", "-m.dam"}).files, std::vector<std::string>{"-m.dam"});
+}
+
+// The same file under another name: a symbolic link, a further hard link.
+TEST(CommandLine, AnOutputThatIsTheModelUnderAnotherNameIsRefused) {
+    kalmora::testing::TempDir dir;
+    const std::string model = dir.write("m.dam", "Modell");
+    ASSERT_EQ(::symlink(model.c_str(), dir.path("link.pdf").c_str()), 0);
+    ASSERT_EQ(::link(model.c_str(), dir.path("hart.svg").c_str()), 0);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--pdf", dir.path("link.pdf"), model},
+          std::vector<std::string>{"--plan", dir.path("hart.svg"), model},
+          std::vector<std::string>{"--drawing", model, "-o", dir.path("hart.svg")}}) {
+        std::vector<const char*> argv{"kalmora"};
+        for (const std::string& s : args) argv.push_back(s.c_str());
+        try {
+            parse(static_cast<int>(argv.size()), argv.data());
+            ADD_FAILURE() << args[1];
+        } catch (const UsageError& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with(
+                "die Ausgabedatei ist zugleich eine Eingabedatei: "))
+                << e.what();
+        }
+    }
+    // Another file beside it is fine.
+    EXPECT_EQ(parseArgs({"--pdf", dir.path("seite.pdf"), model}).mode, Mode::Pdf);
+}
+
+// The launcher itself: the model stays as it was, nothing else is written.
+TEST(CommandLine, ThePdfOfAModelOverTheModelLeavesItAsItWas) {
+    kalmora::testing::TempDir dir;
+    const std::string original =
+        kalmora::testing::readBytes(KALMORA_TEST_DATA "/output/segler.dam");
+    const std::string model = dir.write("v.dam", original);
+    const std::string command = std::string(KALMORA_BINARY) + " --pdf '" + model + "' '" + model +
+                                "' 2>'" + dir.path("stderr") + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(kalmora::testing::readBytes(dir.path("stderr")),
+              "kalmora: die Ausgabedatei ist zugleich eine Eingabedatei: " + model +
+                  " (siehe kalmora --help)\n");
+    EXPECT_EQ(kalmora::testing::readBytes(model), original);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"stderr", "v.dam"}));
+}
+
+// `kalmora` hands the window modes to `kalmora-gui` beside itself (a build
+// folder) or in the installed folder relative to it, and to nothing else.
+TEST(Launcher, FindsTheWindowProgramOnlyBesideItself) {
+    kalmora::testing::TempDir dir;
+    const auto make = [&](const std::string& name) {
+        std::filesystem::create_directories(std::filesystem::path(dir.path(name)).parent_path());
+        dir.write(name, "#!/bin/sh\n");
+        std::filesystem::permissions(dir.path(name), std::filesystem::perms::owner_all);
+        return dir.path(name);
+    };
+    const std::string built = make("build/kalmora");
+    const std::string builtGui = make("build/kalmora-gui");
+    const std::string installed = make("usr/bin/kalmora");
+    make("usr/lib/kalmora/kalmora-gui");
+    std::filesystem::create_symlink(built, dir.path("self-built"));
+    std::filesystem::create_symlink(installed, dir.path("self-installed"));
+    std::filesystem::create_symlink(dir.path("nirgends/kalmora"), dir.path("self-lost"));
+
+    EXPECT_EQ(FindGuiProgram(dir.path("self-built"), "../lib/kalmora").path, builtGui);
+    EXPECT_EQ(FindGuiProgram(dir.path("self-installed"), "../lib/kalmora").path,
+              dir.path("usr/bin/../lib/kalmora/kalmora-gui"));
+    const GuiProgram lost = FindGuiProgram(dir.path("self-lost"), "../lib/kalmora");
+    EXPECT_EQ(lost.path, "");
+    EXPECT_EQ(lost.error, "das Programmfenster (kalmora-gui) ist nicht installiert");
+    // Where its own place cannot be read, it refuses rather than look elsewhere.
+    const GuiProgram unknown = FindGuiProgram(dir.path("kein-link"), "../lib/kalmora");
+    EXPECT_EQ(unknown.path, "");
+    EXPECT_EQ(unknown.error, "der Ort dieses Programms lässt sich nicht feststellen (" +
+                                 dir.path("kein-link") +
+                                 ": Pfad nicht gefunden); kalmora-gui wird nur neben ihm gesucht");
+}
+
+// The real launcher, alone in a folder, started from a folder that holds a
+// planted kalmora-gui: it runs nothing and says so in the language asked for.
+TEST(Launcher, NeverRunsAWindowProgramFromTheCurrentFolder) {
+    kalmora::testing::TempDir dir;
+    std::filesystem::create_directories(dir.path("allein"));
+    std::filesystem::create_directories(dir.path("hier"));
+    std::filesystem::copy_file(KALMORA_BINARY, dir.path("allein/kalmora"));
+    dir.write("hier/kalmora-gui", "#!/bin/sh\ntouch gestartet\n");
+    std::filesystem::permissions(dir.path("hier/kalmora-gui"), std::filesystem::perms::owner_all);
+    for (const auto& [lang, message] :
+         {std::pair<std::string, std::string>{"de", "das Programmfenster (kalmora-gui) ist nicht "
+                                                    "installiert"},
+          std::pair<std::string, std::string>{"en", "the program window (kalmora-gui) is not "
+                                                    "installed"}}) {
+        const std::string command = "cd '" + dir.path("hier") + "' && ../allein/kalmora --lang " +
+                                    lang + " --pdf x.pdf m.dam 2>'" + dir.path("stderr") + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_EQ(kalmora::testing::readBytes(dir.path("stderr")), "kalmora: " + message + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path("hier/gestartet")));
 }
 
 TEST(CommandLine, HelpAndVersionWinAndListEveryOption) {

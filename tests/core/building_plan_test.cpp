@@ -2,6 +2,7 @@
 // the tiling over sheets, the sheets themselves, SVG text and safe file writing.
 #include "calc/errors.h"
 #include "output/building_plan.h"
+#include "output/output_files.h"
 #include "output/plan_files.h"
 #include "output/plan_sheets.h"
 #include "platform/plan_recording.h"
@@ -354,7 +355,7 @@ std::string readFile(const std::string& path) {
 TEST(PlanFile, AFailedWriteKeepsTheOldFileAndLeavesNoScratchFile) {
     testing::TempDir dir;
     const std::string path = dir.write("plan.svg", "old plan");
-    WritePlanFile(path, "new plan");
+    WriteOutputFile(path, "new plan");
     EXPECT_EQ(readFile(path), "new plan");
 
     // A file size limit makes the write fail half way, as a full disk would.
@@ -367,7 +368,7 @@ TEST(PlanFile, AFailedWriteKeepsTheOldFileAndLeavesNoScratchFile) {
     ::setrlimit(RLIMIT_FSIZE, &small);
     std::string message;
     try {
-        WritePlanFile(path, big);
+        WriteOutputFile(path, big);
     } catch (const FileError& e) {
         message = e.what();
     }
@@ -379,9 +380,9 @@ TEST(PlanFile, AFailedWriteKeepsTheOldFileAndLeavesNoScratchFile) {
                             std::filesystem::directory_iterator()),
               1);
 
-    EXPECT_THROW(WritePlanFile(dir.path("kein/ordner/plan.svg"), "x"), FileError);
+    EXPECT_THROW(WriteOutputFile(dir.path("kein/ordner/plan.svg"), "x"), FileError);
     try {
-        WritePlanFile("/dev/full", "x");
+        WriteOutputFile("/dev/full", "x");
         FAIL();
     } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find("/dev/full"), std::string::npos);

@@ -4,8 +4,10 @@
 #include "app/qt/airfoil_window.h"
 #include "app/qt/main_window.h"
 #include "app/qt/paint_box.h"
+#include "app/qt/safe_file.h"
 #include "output/airfoil_drawing.h"
 #include "shown_window.h"
+#include "tests/support/error_message.h"
 
 #include <QFile>
 #include <QImage>
@@ -16,6 +18,7 @@
 
 using namespace kalmora;
 using namespace kalmora::qt;
+using kalmora::testing::messageOf;
 
 class AirfoilWindowTest : public QObject, ShownWindow {
     Q_OBJECT
@@ -65,18 +68,24 @@ class AirfoilWindowTest : public QObject, ShownWindow {
                 if (shown.pixel(x, y) == qRgb(0, 0, 0)) ++black;
         QVERIFY(black > 1000);
         QTemporaryDir dir;
-        QVERIFY(a->savePicture(dir.filePath(QStringLiteral("profil.png"))));
+        const auto path = [&](const char* name) {
+            return fileNameBytes(dir.filePath(QString::fromLatin1(name)));
+        };
+        QCOMPARE(messageOf([&] { a->savePicture(path("profil.png")); }), std::string());
         QCOMPARE(QImage(dir.filePath(QStringLiteral("profil.png"))), shown);
-        QVERIFY(a->savePicture(dir.filePath(QStringLiteral("profil.svg"))));
+        QCOMPARE(messageOf([&] { a->savePicture(path("profil.svg")); }), std::string());
         QFile svg(dir.filePath(QStringLiteral("profil.svg")));
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QVERIFY(svg.readAll().contains("Dicke 14.46 %"));
-        QVERIFY(!a->savePicture(dir.filePath(QStringLiteral("kein/ordner/profil.svg"))));
+        QCOMPARE(messageOf([&] { a->savePicture(path("kein/ordner/profil.svg")); }),
+                 "Die Datei \"" + path("kein/ordner/profil.svg") +
+                     "\" kann nicht geschrieben werden: Pfad nicht gefunden");
         // A write that fails (a full device, also behind a name ending in .svg)
-        // is reported, never passed for success.
-        QVERIFY(!a->savePicture(QStringLiteral("/dev/full")));
+        // is reported with its cause, never passed for success.
+        const std::string device = "Der Name bezeichnet keine gewöhnliche Datei";
+        QVERIFY(messageOf([&] { a->savePicture("/dev/full"); }).ends_with(device));
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), dir.filePath(QStringLiteral("voll.svg"))));
-        QVERIFY(!a->savePicture(dir.filePath(QStringLiteral("voll.svg"))));
+        QVERIFY(messageOf([&] { a->savePicture(path("voll.svg")); }).ends_with(device));
 
         QTest::mouseClick(a->closeButton, Qt::LeftButton);
         QVERIFY(!a->isVisible());

@@ -12,7 +12,9 @@
 #include "app/qt/paint_box.h"
 #include "app/qt/painter_canvas.h"
 #include "app/qt/qt_platform.h"
+#include "app/qt/safe_file.h"
 #include "output/planform_drawing.h"
+#include "tests/support/error_message.h"
 #include "tests/support/ordinary_user.h"
 
 #include <QAction>
@@ -37,6 +39,7 @@
 
 using namespace kalmora;
 using namespace kalmora::qt;
+using kalmora::testing::messageOf;
 
 namespace {
 
@@ -77,6 +80,7 @@ class OutputTest : public QObject {
 
     QTemporaryDir dir;
     QString file(const char* name) { return dir.filePath(QString::fromLatin1(name)); }
+    std::string bytes(const char* name) { return fileNameBytes(file(name)); }
 
   private slots:
     void linesLeaveTheirEndPixelAndFillsTheirFarEdges() {
@@ -136,15 +140,17 @@ class OutputTest : public QObject {
         QCOMPARE(g->paintBox->grab().toImage().convertToFormat(QImage::Format_RGB32),
                  before.convertToFormat(QImage::Format_RGB32));
 
-        QVERIFY(g->savePicture(file("bild.png")));
+        QCOMPARE(messageOf([&] { g->savePicture(bytes("bild.png")); }), std::string());
         QCOMPARE(QImage(file("bild.png")).convertToFormat(QImage::Format_RGB32),
                  before.convertToFormat(QImage::Format_RGB32));
-        QVERIFY(g->savePicture(file("bild.svg")));
+        QCOMPARE(messageOf([&] { g->savePicture(bytes("bild.svg")); }), std::string());
         const QByteArray svg = readAll(file("bild.svg"));
         QVERIFY(svg.contains("<svg"));
         QVERIFY(svg.contains("#ff0000"));
         QVERIFY(svg.contains("viewBox=\"0 0 735 689\""));
-        QVERIFY(!g->savePicture(file("kein/ordner/bild.svg")));
+        QCOMPARE(messageOf([&] { g->savePicture(bytes("kein/ordner/bild.svg")); }),
+                 "Die Datei \"" + bytes("kein/ordner/bild.svg") +
+                     "\" kann nicht geschrieben werden: Pfad nicht gefunden");
         // "Bild speichern…" asks through the dialogs and goes through the dispatcher.
         dialogs.answers.push_back(file("knopf.svg").toStdString());
         QTest::mouseClick(g->saveButton, Qt::LeftButton);
@@ -152,8 +158,10 @@ class OutputTest : public QObject {
         QCOMPARE(readAll(file("knopf.svg")), svg);
         dialogs.answers.push_back(file("kein/ordner/bild.png").toStdString());
         QTest::mouseClick(g->saveButton, Qt::LeftButton);
-        QCOMPARE(messages, QStringList{QStringLiteral("Die Datei ") + file("kein/ordner/bild.png") +
-                                       QStringLiteral(" konnte nicht geschrieben werden.")});
+        QCOMPARE(messages,
+                 QStringList{QStringLiteral("Die Datei \"") + file("kein/ordner/bild.png") +
+                             QStringLiteral("\" kann nicht geschrieben werden: Pfad "
+                                            "nicht gefunden")});
         messages.clear();
         // A name typed without extension gets the one of the kind chosen.
         QCOMPARE(suffixOfFilter(QStringLiteral("SVG-Grafik(*.svg)")), QStringLiteral("svg"));
@@ -199,7 +207,8 @@ class OutputTest : public QObject {
         dialogs.answers.push_back(file("kein/ordner/seite.pdf").toStdString());
         window.menuAction(QStringLiteral("AlsPDF1"))->trigger();
         QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].contains(QStringLiteral("konnte nicht geschrieben werden")));
+        QVERIFY(messages[0].endsWith(QStringLiteral("kann nicht geschrieben werden: Pfad nicht "
+                                                    "gefunden")));
     }
 
     void printingWithoutAnyPrinterSaysSo() {
@@ -294,20 +303,23 @@ class OutputTest : public QObject {
         }
     }
 
-    // A write that fails is an error, never a success: to a full device, into a
-    // folder that takes no new file. Whatever was there before stays.
+    // A write that fails is an error, never a success: to a device, to a new
+    // file in a folder that takes none. Whatever was there before stays.
     void outputsAreWrittenWholeOrNotAtAll() {
         const QString model = QStringLiteral(KALMORA_TEST_DATA "/output/segler.dam");
         QProcess p;
         p.start(QStringLiteral(KALMORA_BINARY), {"--pdf", "/dev/full", model});
         p.waitForFinished(60000);
         QCOMPARE(p.exitCode(), 1);
-        QVERIFY(p.readAllStandardError().contains(
-            "kalmora: Die Datei /dev/full konnte nicht geschrieben werden.\n"));
+        const std::string notRegular = "Die Datei \"/dev/full\" kann nicht geschrieben werden: "
+                                       "Der Name bezeichnet keine gewöhnliche Datei";
+        QVERIFY(("\n" + p.readAllStandardError().toStdString())
+                    .ends_with("\nkalmora: " + notRegular + "\n"));
 
         // The window's commands write through the same function.
-        QVERIFY(!saveDrawingPng(renderDrawing({}, Qt::white), QStringLiteral("/dev/full")));
-        QVERIFY(!saveDrawingSvg({}, Qt::white, QStringLiteral("/dev/full")));
+        QCOMPARE(messageOf([] { saveDrawingPng(renderDrawing({}, Qt::white), "/dev/full"); }),
+                 notRegular);
+        QCOMPARE(messageOf([] { saveDrawingSvg({}, Qt::white, "/dev/full"); }), notRegular);
         ScriptedDialogs dialogs;
         QPrinter device(QPrinter::HighResolution);
         QtPrinter printer(device);
@@ -317,8 +329,7 @@ class OutputTest : public QObject {
         glider(window);
         dialogs.answers.push_back("/dev/full");
         window.menuAction(QStringLiteral("AlsPDF1"))->trigger();
-        QCOMPARE(messages, QStringList{QStringLiteral(
-                               "Die Datei /dev/full konnte nicht geschrieben werden.")});
+        QCOMPARE(messages, QStringList{QString::fromStdString(notRegular)});
 
         // A folder that refuses new files (the user "nobody": root may write
         // anywhere), holding older outputs that are themselves writable.
@@ -342,17 +353,21 @@ class OutputTest : public QObject {
                                          QFileDevice::ReadOther | QFileDevice::ExeOther);
         const std::string program = KALMORA_BINARY;
         const std::string dir = fixed.toStdString(), dam = copy.toStdString();
+        // As the model save does, the files are then written in place, whole.
         QVERIFY(kalmora::testing::passesAsOrdinaryUser([&] {
             const auto status = [](const std::string& command) {
                 const int s = std::system((command + " 2>/dev/null").c_str());
                 return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
             };
-            return status(program + " --pdf " + dir + "/alt.pdf " + dam) == 1 &&
-                   status(program + " --drawing " + dam + " -o " + dir + "/alt.png") == 1;
+            return status(program + " --pdf " + dir + "/alt.pdf " + dam) == 0 &&
+                   status(program + " --drawing " + dam + " -o " + dir + "/alt.png") == 0 &&
+                   status(program + " --drawing " + dam + " -o " + dir + "/neu.png") == 1;
         }));
-        QCOMPARE(readAll(fixed + QStringLiteral("/alt.pdf")), QByteArray("ALT"));
-        QCOMPARE(readAll(fixed + QStringLiteral("/alt.png")), QByteArray("ALT"));
-        QCOMPARE(QDir(fixed).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        const QByteArray pdf = readAll(fixed + QStringLiteral("/alt.pdf"));
+        QVERIFY(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
+        QVERIFY(!QImage::fromData(readAll(fixed + QStringLiteral("/alt.png")), "PNG").isNull());
+        QCOMPARE(QDir(fixed).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("alt.pdf"), QStringLiteral("alt.png")}));
     }
 };
 

@@ -1,0 +1,63 @@
+#pragma once
+// The files the program makes from a model: which endings each command takes
+// (one table for the dialogs, the command line and its help), and the one way
+// they are written.
+#include "platform/file_access.h"
+
+#include <string>
+#include <string_view>
+
+namespace kalmora {
+
+// The commands that write an output file, combined as bits.
+namespace output_use {
+enum : unsigned {
+    Picture = 1,     // the planform and airfoil pictures, --drawing
+    ResultsPage = 2, // "Als PDF speichern…", --pdf
+    PlanSheets = 4,  // "Bauplan als PDF speichern…", --plan
+    PlanExport = 8,  // "Bauplan exportieren…", --plan
+    Plan = PlanSheets | PlanExport,
+};
+} // namespace output_use
+
+struct OutputFormat {
+    std::string_view ending;     // "png", lower case, without the dot
+    std::string_view filterText; // the file dialog's entry, "PNG-Bild(*.png)"
+    unsigned uses;               // output_use bits
+};
+
+// Every output format, in the order the dialogs and messages list them.
+inline constexpr OutputFormat kOutputFormats[] = {
+    {"pdf", "PDF-Datei(*.pdf)", output_use::ResultsPage | output_use::PlanSheets},
+    {"png", "PNG-Bild(*.png)", output_use::Picture},
+    {"svg", "SVG-Grafik(*.svg)", output_use::Picture | output_use::PlanExport},
+    {"dxf", "DXF-Zeichnung(*.dxf)", output_use::PlanExport},
+};
+
+// The ending of the file name's last part, lower case, without the dot; empty
+// when it has none.
+std::string FileEnding(std::string_view path);
+
+// Whether a command of `uses` writes files with this name's ending.
+bool TakesOutputName(unsigned uses, std::string_view path);
+
+// The endings for a message: ".png oder .svg", ".pdf, .svg oder .dxf".
+std::string OutputEndingsText(unsigned uses);
+
+// The file dialog's filter: "PNG-Bild(*.png)|*.png|SVG-Grafik(*.svg)|*.svg".
+std::string OutputDialogFilter(unsigned uses);
+
+// A name that only model and airfoil files have (.dam, .dat): an output of
+// that name would pass for an input.
+bool HasInputEnding(std::string_view path);
+
+// "Die Datei "NAME" kann nicht geschrieben werden: CAUSE" for an errno value.
+std::string OutputNotWrittenText(const std::string& path, int error);
+
+// Writes an output file made whole in memory (WriteFileSafely); a failure
+// raises a FileError with OutputNotWrittenText, and an old file of that name
+// stays as it was.
+void WriteOutputFile(const std::string& path, std::string_view bytes,
+                     FileSystem& fs = SystemFileSystem());
+
+} // namespace kalmora
