@@ -203,9 +203,7 @@ class TailHeight : public testing::TestWithParam<HeightCase> {
         tail.zOffset = height;
         return SolveLattice(GetParam().wing, &tail, density).neutralPoint;
     }
-    double mac() const {
-        return SolveLattice(GetParam().wing, nullptr).referenceChord;
-    }
+    double mac() const { return SolveLattice(GetParam().wing, nullptr).referenceChord; }
 };
 
 // Out of the wing's wake the tail feels less downwash and carries more of the
@@ -229,12 +227,12 @@ TEST_P(TailHeight, DefaultLatticeIsWithinAThirdPercentOfAFourTimesFinerOne) {
             << height << " mm";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Models, TailHeight,
-    testing::Values(HeightCase{"ForwardSwept", forwardSweptWing(), forwardSweptTail()},
-                    HeightCase{"ShortCoupled", sportWing(), sportTail()},
-                    HeightCase{"Glider", gliderWing(), gliderTail()}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Models, TailHeight,
+                         testing::Values(HeightCase{"ForwardSwept", forwardSweptWing(),
+                                                    forwardSweptTail()},
+                                         HeightCase{"ShortCoupled", sportWing(), sportTail()},
+                                         HeightCase{"Glider", gliderWing(), gliderTail()}),
+                         [](const auto& info) { return info.param.name; });
 
 // Every trapezoid cut into two identical ones.
 LatticeSurface halved(const LatticeSurface& s) {
@@ -286,20 +284,22 @@ TEST_P(SplitTrapezoids, LeaveTheNeutralPointWhereItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Models, SplitTrapezoids,
-    testing::Values(
-        halves("ForwardSwept", forwardSweptWing(), forwardSweptTail()),
-        halves("ShortCoupled", sportWing(), sportTail()),
-        halves("Glider", gliderWing(), gliderTail()),
-        // examples/vierfach.dam and examples/nurfluegel.dam
-        halves("FourTrapezoids",
-               surface({{0, 260, 0}, {500, 250, 6}, {1000, 220, 25}, {1450, 180, 60},
-                        {1750, 120, 110}}),
-               surface({{0, 150, 0}, {200, 130, 18}, {350, 90, 55}}, 1000)),
-        halves("FlyingWing", surface({{0, 320, 0}, {350, 280, 110}, {900, 170, 330}}),
-               std::nullopt),
-        halves("RectangularWingAndTail", rectWing(), rectTail()),
-        SplitCase{"ForwardSweptInThirdsFromFloats", forwardSweptWing(), forwardSweptInThirds(),
-                  forwardSweptTail(), forwardSweptTail()}),
+    testing::Values(halves("ForwardSwept", forwardSweptWing(), forwardSweptTail()),
+                    halves("ShortCoupled", sportWing(), sportTail()),
+                    halves("Glider", gliderWing(), gliderTail()),
+                    // examples/vierfach.dam and examples/nurfluegel.dam
+                    halves("FourTrapezoids",
+                           surface({{0, 260, 0},
+                                    {500, 250, 6},
+                                    {1000, 220, 25},
+                                    {1450, 180, 60},
+                                    {1750, 120, 110}}),
+                           surface({{0, 150, 0}, {200, 130, 18}, {350, 90, 55}}, 1000)),
+                    halves("FlyingWing", surface({{0, 320, 0}, {350, 280, 110}, {900, 170, 330}}),
+                           std::nullopt),
+                    halves("RectangularWingAndTail", rectWing(), rectTail()),
+                    SplitCase{"ForwardSweptInThirdsFromFloats", forwardSweptWing(),
+                              forwardSweptInThirds(), forwardSweptTail(), forwardSweptTail()}),
     [](const auto& info) { return info.param.name; });
 
 struct BadCase {
