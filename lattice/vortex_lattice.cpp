@@ -39,8 +39,8 @@ double norm(const Vec& a) {
 constexpr double kCoreFactor = 0.25; // r0 per wing mean chord
 
 // One horseshoe: bound vortex from a to b (a the inboard end on the right half),
-// trailing legs from a and b to infinity along x. Neighbouring strips share the
-// ends of their bound vortices (the nodes), so each trailing leg is one node's.
+// trailing legs from a and b to infinity along x, in the surface's own plane. Neighbouring strips
+// share the ends of their bound vortices (the nodes), so each trailing leg is one node's.
 struct Panel {
     Vec a, b;
     int nodeA = 0, nodeB = 0; // indexes of a and b among the nodes
@@ -330,6 +330,9 @@ LatticeSolution SolveLattice(const LatticeSurface& wing, const LatticeSurface* t
     const std::vector<Run> wingRuns = runsOf(wing);
     const std::vector<double> wingStations = ownStations(wingRuns, density.spanwiseWing);
     addPanels(panels, nodes, wing, wingRuns, 0, wingStations, density.chordwise, core);
+    // The tail has a layout of its own, as regular as the wing's: the wing's
+    // trailing legs may pass close to its control points, which the core (in the
+    // wing's plane) or the height (above it) keeps finite.
     if (tail) {
         const std::vector<Run> tailRuns = runsOf(*tail);
         addPanels(panels, nodes, *tail, tailRuns, 1, ownStations(tailRuns, density.spanwiseTail),
@@ -339,9 +342,10 @@ LatticeSolution SolveLattice(const LatticeSurface& wing, const LatticeSurface* t
 
     // Normal velocity at every control point from every horseshoe and its mirror
     // image. A surface's own lattice is exact; the other surface's vortices act
-    // through their core. Horseshoe ∞ → a → b → ∞: bound segment, leg from b,
-    // minus leg from a; the mirror image runs ∞ → b' → a' → ∞. The legs are
-    // worked out once per node for each control point.
+    // through their core (none when the tail is high enough). Horseshoe
+    // ∞ → a → b → ∞: bound segment, leg from b, minus leg from a; the mirror
+    // image runs ∞ → b' → a' → ∞. The legs are worked out once per node for each
+    // control point.
     Eigen::MatrixXd influence(n, n);
     // Per panel: its bound vortex and that of its mirror image (b' to a').
     std::vector<Vec> bound(panels.size()), boundMirrored(panels.size());
