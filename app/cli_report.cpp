@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -59,12 +60,24 @@ ordered_json results(const MemoryForm& form) {
     return j;
 }
 
+// A stored float as the JSON number with the fewest digits that reads back to
+// it: the double nearest to the float's shortest decimal form, which the JSON
+// writer prints with those digits (60.774952, not 60.77495193481445).
+ordered_json shortest(float v) {
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    double d = 0;
+    std::from_chars(buf, end, d);
+    return d;
+}
+
 // The vortex-lattice result of the run; null when the run stopped before it,
 // and null figures with the reason when the lattice refused the model.
 ordered_json lattice(const LatticeResult& r) {
     if (r.solved)
-        return ordered_json{
-            {"neutralPoint", r.neutralPoint}, {"liftSlope", r.liftSlope}, {"panels", r.panels}};
+        return ordered_json{{"neutralPoint", shortest(r.neutralPoint)},
+                            {"liftSlope", shortest(r.liftSlope)},
+                            {"panels", r.panels}};
     if (r.failure)
         return ordered_json{{"neutralPoint", nullptr},
                             {"liftSlope", nullptr},

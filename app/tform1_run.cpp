@@ -58,15 +58,15 @@ void TForm1::RunCalculation() {
     model_.latticeResult = {};
     // The working rib table serves both surfaces in turn; the lattice needs both.
     std::optional<LatticeSurface> wing, tail;
-    const auto surfaceOf = [this](double xOffset) {
+    const auto surfaceOf = [this](double xOffset, double zOffset) {
         const Planform& p = model_.planform;
         return latticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
-                              p.ribSweep.data(), xOffset);
+                              p.ribSweep.data(), xOffset, zOffset);
     };
     try {
         ReadWingPlanform();
         checkRibSpans();
-        wing = surfaceOf(0);
+        wing = surfaceOf(0, 0);
         ComputePlanformGeometry(model_);
         ShowWingGeometry();
         // A tail ahead of the wing has no meaning here; refuse it before anything
@@ -78,7 +78,7 @@ void TForm1::RunCalculation() {
         ReadTailPlanform();
         if (model_.currentSurface == 0) {
             checkRibSpans();
-            tail = surfaceOf(model_.modelData.tailDistance);
+            tail = surfaceOf(model_.modelData.tailDistance, model_.modelData.tailHeight);
         }
         if (convertTailDistance() > 0) {
             ComputePlanformGeometry(model_);

@@ -1,6 +1,7 @@
 // The vortex lattice with its default density: building and solving it once, as
 // every "Rechnen" does, on the example models (wing and tail, four-trapezoid
-// wing with tail, flying wing).
+// wing with tail, flying wing) with the tail in the wing's plane and 50 mm above
+// it (no core), and on a forward-swept wing split into three trapezoids.
 #include "app/headless_window.h"
 #include "app/tform1.h"
 #include "lattice/vortex_lattice.h"
@@ -21,16 +22,17 @@ void SolveLatticeExample(benchmark::State& state) {
     w.f.handle([&] {
         w.f.openModelFile(std::string(KALMORA_SOURCE_DIR) + "/examples/" + kModels[state.range(0)]);
     });
-    const auto current = [&](double xOffset) {
+    const auto current = [&](double xOffset, double zOffset) {
         const Planform& p = w.f.model().planform;
         return latticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
-                              p.ribSweep.data(), xOffset);
+                              p.ribSweep.data(), xOffset, zOffset);
     };
     w.f.ReadWingPlanform();
-    const LatticeSurface wing = current(0);
+    const LatticeSurface wing = current(0, 0);
     w.f.ReadTailPlanform();
     std::optional<LatticeSurface> tail;
-    if (w.f.model().currentSurface == 0) tail = current(w.f.model().modelData.tailDistance);
+    if (w.f.model().currentSurface == 0)
+        tail = current(w.f.model().modelData.tailDistance, double(state.range(1)));
     for (auto _ : state) {
         const LatticeSolution s = SolveLattice(wing, tail ? &*tail : nullptr);
         benchmark::DoNotOptimize(s.neutralPoint);
@@ -39,6 +41,23 @@ void SolveLatticeExample(benchmark::State& state) {
     state.SetLabel(kModels[state.range(0)]);
 }
 
+// Forward-swept wing (300/150 mm chords, 2000 mm span, tip 150 mm ahead) in three
+// trapezoids, tail 150/100 x 600 at 850 mm, range(0) mm above the wing.
+void SolveLatticeForwardSwept(benchmark::State& state) {
+    const float span[] = {0, 666.6667f, 1333.3334f, 2000}, chord[] = {300, 250, 200, 150},
+                sweep[] = {0, -50, -100, -150};
+    const float tailSpan[] = {0, 600}, tailChord[] = {150, 100}, tailSweep[] = {0, 0};
+    const LatticeSurface wing = latticeSurface(3, span, chord, sweep, 0);
+    const LatticeSurface tail =
+        latticeSurface(1, tailSpan, tailChord, tailSweep, 850, double(state.range(0)));
+    for (auto _ : state) {
+        const LatticeSolution s = SolveLattice(wing, &tail);
+        benchmark::DoNotOptimize(s.neutralPoint);
+        state.counters["panels"] = s.panels;
+    }
+}
+
 } // namespace
 
-BENCHMARK(SolveLatticeExample)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolveLatticeExample)->ArgsProduct({{0, 1, 2}, {0, 50}})->Unit(benchmark::kMillisecond);
+BENCHMARK(SolveLatticeForwardSwept)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@ enum LiftCoefficientRange : std::int32_t {
 
 struct ModelData {
     float tailDistance = 0; // mm, wing root LE to tail root LE; 0 = flying wing
+    float tailHeight = 0;   // mm, tail above the wing's plane (negative below); vortex lattice only
     float weight = 0;       // kg
     std::int32_t liftRange = kRange01To12;
 };

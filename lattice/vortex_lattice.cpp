@@ -26,15 +26,21 @@ double norm(const Vec& a) {
     return std::sqrt(dot(a, a));
 }
 
-// Core radius, per wing mean chord, of the vortices as the other surface feels
-// them. The wing's wake passes through the tail's lattice (both lie in one
-// plane); a core of fixed size stands for the real wake's thickness, keeps the
-// downwash at the tail finite and lets it converge as the lattice gets finer.
-constexpr double kCoreFactor = 0.25;
+// The wing–tail vortex core. With the tail in the wing's plane the wing's wake
+// runs through the tail's lattice, and the induced velocity next to a trailing
+// leg grows without bound; a core of a quarter of the wing's mean chord, r0,
+// stands for the real wake's thickness and keeps the downwash at the tail
+// finite and convergent. A tail at height z is away from the wake by z itself,
+// so the core shrinks with it: r⁴ = r0⁴ − z⁴. The Vatistas core below turns a
+// leg's 1/d² at the distance d = sqrt(s² + z²) (s spanwise) into
+// 1/sqrt(d⁴ + r⁴) = 1/sqrt(s⁴ + 2 s² z² + r0⁴), which falls with the height at
+// every s, so the neutral point moves aft steadily as the tail rises; from
+// z = r0 up there is no core at all and the result is that of a plain lattice.
+constexpr double kCoreFactor = 0.25; // r0 per wing mean chord
 
 // One horseshoe: bound vortex from a to b (a the inboard end on the right half),
-// trailing legs from a and b to infinity along x. Neighbouring strips share the
-// ends of their bound vortices (the nodes), so each trailing leg is one node's.
+// trailing legs from a and b to infinity along x, in the surface's own plane. Neighbouring strips
+// share the ends of their bound vortices (the nodes), so each trailing leg is one node's.
 struct Panel {
     Vec a, b;
     int nodeA = 0, nodeB = 0; // indexes of a and b among the nodes
@@ -153,64 +159,71 @@ void checkOverlap(const LatticeSurface& wing, const LatticeSurface& tail) {
     }
 }
 
-// Strips of one half surface: each trapezoid gets strips in proportion to its
-// span, spaced by a cosine law that crowds them towards the kinks and the tip,
-// where the lift changes fastest (the symmetry plane needs no crowding). The
-// control point of a strip sits at the middle angle of the cosine law rather
-// than the middle of the strip, which makes the lattice converge much faster.
-// Spanwise stations of one half surface: each trapezoid gets strips in
-// proportion to its span, spaced by a cosine law that crowds them towards both
-// of its ends (the tip, the kinks, and the root, which is a kink of a swept
-// wing), where the lift changes fastest.
-double unitStation(bool root, double k, int n) {
-    const double phi = std::numbers::pi * k / n;
-    return root ? std::sin(phi / 2) : (1 - std::cos(phi)) / 2;
+// Spanwise layout. A surface is divided into runs between the places where its
+// outline bends: the root (when the outline meets its mirror image at an angle,
+// as on any swept or tapered wing), every kink whose leading or trailing edge
+// changes direction, and the tip. The lift changes fastest at those places, so
+// the strips of each run are spaced by a cosine law that crowds them towards
+// both ends; only a root where the outline runs straight across the symmetry
+// plane (a rectangular wing) gets a sine law that crowds towards the outer end
+// alone. A rib on a straight outline (a trapezoid split in two identical ones)
+// is no break: the layout, and so the result, is the same as without it.
+struct Run {
+    double y0, y1;   // span stations of its ends
+    bool crowdInner; // crowded towards y0 too, not only towards y1
+};
+
+// A rib lies on a straight outline when its leading and trailing edge are within
+// a tenth of a millimetre per metre of the lines between its neighbours: the
+// accuracy of a drawing, and well above the rounding of the stored inputs.
+constexpr double kStraight = 1e-4;
+
+bool bends(const LatticeRib& before, const LatticeRib& at, const LatticeRib& after) {
+    const double t = (at.y - before.y) / (after.y - before.y);
+    const double le = before.sweep + t * (after.sweep - before.sweep);
+    const double te = le + before.chord + t * (after.chord - before.chord);
+    const double tolerance = kStraight * (after.y - before.y);
+    return std::abs(at.sweep - le) > tolerance || std::abs(at.sweep + at.chord - te) > tolerance;
 }
-double unitAngle(bool root, double t) {
-    return root ? 2 * std::asin(std::clamp(t, 0.0, 1.0))
-                : std::acos(std::clamp(1 - 2 * t, -1.0, 1.0));
-}
-std::vector<double> ownStations(const LatticeSurface& s, int count) {
-    const double half = s.ribs.back().y - s.ribs.front().y;
-    std::vector<double> out{s.ribs.front().y};
-    for (std::size_t i = 0; i + 1 < s.ribs.size(); ++i) {
-        const double y0 = s.ribs[i].y, y1 = s.ribs[i + 1].y;
-        const int n = std::max(2, static_cast<int>(std::lround(count * (y1 - y0) / half)));
-        for (int k = 1; k < n; ++k) out.push_back(y0 + unitStation(i == 0, k, n) * (y1 - y0));
-        out.push_back(y1);
-    }
+
+std::vector<Run> runsOf(const LatticeSurface& s) {
+    std::vector<std::size_t> breaks{0};
+    for (std::size_t i = 1; i + 1 < s.ribs.size(); ++i)
+        if (bends(s.ribs[breaks.back()], s.ribs[i], s.ribs[i + 1])) breaks.push_back(i);
+    breaks.push_back(s.ribs.size() - 1);
+    // The root bends when the first run and its mirror image meet at an angle.
+    const LatticeRib& end = s.ribs[breaks[1]];
+    const LatticeRib mirror{-end.y, end.chord, end.sweep};
+    std::vector<Run> out;
+    for (std::size_t k = 0; k + 1 < breaks.size(); ++k)
+        out.push_back({s.ribs[breaks[k]].y, s.ribs[breaks[k + 1]].y,
+                       k > 0 || bends(mirror, s.ribs.front(), end)});
     return out;
 }
 
-// Stations of a surface that shares the plane with another: its ribs first,
-// then the other surface's stations that fall on it, then its own cosine
-// stations, each left out when it comes too close to one already taken. Wing
-// and tail then share their stations where both have span, so the wing's
-// trailing legs run along strip edges of the tail and never close to one of
-// its control points, and the wing's wake is as finely divided as the tail.
-std::vector<double> sharedStations(const LatticeSurface& s, const std::vector<double>& own,
-                                   const std::vector<double>& other) {
-    const double tip = s.ribs.back().y;
-    // Width of the surface's own strip around y.
-    const auto localWidth = [&](double y) {
-        auto it = std::upper_bound(own.begin(), own.end(), y);
-        if (it == own.end()) --it;
-        if (it == own.begin()) ++it;
-        return *it - *(it - 1);
-    };
-    std::vector<double> taken;
-    for (const LatticeRib& r : s.ribs) taken.push_back(r.y);
-    const auto add = [&](double y) {
-        const double gap = 0.3 * localWidth(y);
-        for (double t : taken)
-            if (std::abs(t - y) < gap) return;
-        taken.push_back(y);
-    };
-    for (double y : other)
-        if (y > 0 && y < tip) add(y);
-    for (double y : own) add(y);
-    std::sort(taken.begin(), taken.end());
-    return taken;
+// Position (0 … 1 along the run) of station k of n, and the angle of the
+// cosine law at a position.
+double unitStation(bool crowdInner, double k, int n) {
+    const double phi = std::numbers::pi * k / n;
+    return crowdInner ? (1 - std::cos(phi)) / 2 : std::sin(phi / 2);
+}
+double unitAngle(bool crowdInner, double t) {
+    return crowdInner ? std::acos(std::clamp(1 - 2 * t, -1.0, 1.0))
+                      : 2 * std::asin(std::clamp(t, 0.0, 1.0));
+}
+
+// The surface's own stations: each run gets strips in proportion to its span,
+// at least two.
+std::vector<double> ownStations(const std::vector<Run>& runs, int count) {
+    const double half = runs.back().y1 - runs.front().y0;
+    std::vector<double> out{runs.front().y0};
+    for (const Run& r : runs) {
+        const int n = std::max(2, static_cast<int>(std::lround(count * (r.y1 - r.y0) / half)));
+        for (int k = 1; k < n; ++k)
+            out.push_back(r.y0 + unitStation(r.crowdInner, k, n) * (r.y1 - r.y0));
+        out.push_back(r.y1);
+    }
+    return out;
 }
 
 struct Strip {
@@ -218,26 +231,28 @@ struct Strip {
 };
 
 // Strips between the stations. A strip's control point sits at the middle
-// angle of its trapezoid's cosine law rather than at the middle of the strip,
-// which makes the lattice converge much faster.
-std::vector<Strip> strips(const LatticeSurface& s, const std::vector<double>& stations) {
+// angle of its run's cosine law rather than at the middle of the strip, which
+// makes the lattice converge much faster.
+std::vector<Strip> strips(const std::vector<Run>& runs, const std::vector<double>& stations) {
     std::vector<Strip> out;
     std::size_t i = 0;
     for (std::size_t k = 0; k + 1 < stations.size(); ++k) {
         const double ya = stations[k], yb = stations[k + 1];
-        while (i + 2 < s.ribs.size() && ya >= s.ribs[i + 1].y) ++i;
-        const double y0 = s.ribs[i].y, y1 = s.ribs[i + 1].y;
-        const bool root = i == 0;
+        while (i + 1 < runs.size() && ya >= runs[i].y1) ++i;
+        const Run& r = runs[i];
+        const double w = r.y1 - r.y0;
         const double phi =
-            (unitAngle(root, (ya - y0) / (y1 - y0)) + unitAngle(root, (yb - y0) / (y1 - y0))) / 2;
-        const double t = root ? std::sin(phi / 2) : (1 - std::cos(phi)) / 2;
-        out.push_back({ya, yb, y0 + t * (y1 - y0)});
+            (unitAngle(r.crowdInner, (ya - r.y0) / w) + unitAngle(r.crowdInner, (yb - r.y0) / w)) /
+            2;
+        const double t = r.crowdInner ? (1 - std::cos(phi)) / 2 : std::sin(phi / 2);
+        out.push_back({ya, yb, r.y0 + t * w});
     }
     return out;
 }
 
 void addPanels(std::vector<Panel>& panels, std::vector<Node>& nodes, const LatticeSurface& s,
-               int surface, const std::vector<double>& stations, int chordwise, double core) {
+               const std::vector<Run>& runs, int surface, const std::vector<double>& stations,
+               int chordwise, double core) {
     const double z = s.zOffset;
     // The nodes of station k are first + k * chordwise + c, c = 0 ... chordwise - 1.
     const int first = static_cast<int>(nodes.size());
@@ -249,7 +264,7 @@ void addPanels(std::vector<Panel>& panels, std::vector<Node>& nodes, const Latti
         }
     }
     int k = 0;
-    for (const Strip& st : strips(s, stations)) {
+    for (const Strip& st : strips(runs, stations)) {
         const Section sm = sectionAt(s, st.ym);
         for (int c = 0; c < chordwise; ++c) {
             const double threeQuarter = (c + 0.75) / chordwise;
@@ -276,6 +291,13 @@ double meanChord(const LatticeSurface& s) {
     return c2 / surfaceHalfArea(s);
 }
 
+// Radius of the vortex cores through which wing and tail feel each other.
+double coreRadius(const LatticeSurface& wing, const LatticeSurface& tail) {
+    const double r0 = kCoreFactor * meanChord(wing);
+    const double h = tail.zOffset - wing.zOffset;
+    return std::sqrt(std::sqrt(std::max(0.0, r0 * r0 * r0 * r0 - h * h * h * h)));
+}
+
 Vec mirrored(const Vec& v) {
     return {v.x, -v.y, v.z};
 }
@@ -283,9 +305,10 @@ Vec mirrored(const Vec& v) {
 } // namespace
 
 LatticeSurface latticeSurface(int trapezoidCount, const float* ribSpan, const float* ribChord,
-                              const float* ribSweep, double xOffset) {
+                              const float* ribSweep, double xOffset, double zOffset) {
     LatticeSurface s;
     s.xOffset = xOffset;
+    s.zOffset = zOffset;
     for (int i = 0; i <= trapezoidCount; ++i)
         s.ribs.push_back({double(ribSpan[i]) / 2, double(ribChord[i]), double(ribSweep[i])});
     return s;
@@ -303,20 +326,26 @@ LatticeSolution SolveLattice(const LatticeSurface& wing, const LatticeSurface* t
 
     std::vector<Panel> panels;
     std::vector<Node> nodes;
-    const double core = kCoreFactor * meanChord(wing);
-    const std::vector<double> wingStations = ownStations(wing, density.spanwiseWing);
-    addPanels(panels, nodes, wing, 0, wingStations, density.chordwise, core);
-    if (tail)
-        addPanels(panels, nodes, *tail, 1,
-                  sharedStations(*tail, ownStations(*tail, density.spanwiseTail), wingStations),
+    const double core = tail ? coreRadius(wing, *tail) : 0;
+    const std::vector<Run> wingRuns = runsOf(wing);
+    const std::vector<double> wingStations = ownStations(wingRuns, density.spanwiseWing);
+    addPanels(panels, nodes, wing, wingRuns, 0, wingStations, density.chordwise, core);
+    // The tail has a layout of its own, as regular as the wing's: the wing's
+    // trailing legs may pass close to its control points, which the core (in the
+    // wing's plane) or the height (above it) keeps finite.
+    if (tail) {
+        const std::vector<Run> tailRuns = runsOf(*tail);
+        addPanels(panels, nodes, *tail, tailRuns, 1, ownStations(tailRuns, density.spanwiseTail),
                   density.chordwise, core);
+    }
     const auto n = static_cast<Eigen::Index>(panels.size());
 
     // Normal velocity at every control point from every horseshoe and its mirror
     // image. A surface's own lattice is exact; the other surface's vortices act
-    // through their core. Horseshoe ∞ → a → b → ∞: bound segment, leg from b,
-    // minus leg from a; the mirror image runs ∞ → b' → a' → ∞. The legs are
-    // worked out once per node for each control point.
+    // through their core (none when the tail is high enough). Horseshoe
+    // ∞ → a → b → ∞: bound segment, leg from b, minus leg from a; the mirror
+    // image runs ∞ → b' → a' → ∞. The legs are worked out once per node for each
+    // control point.
     Eigen::MatrixXd influence(n, n);
     // Per panel: its bound vortex and that of its mirror image (b' to a').
     std::vector<Vec> bound(panels.size()), boundMirrored(panels.size());

@@ -1,10 +1,13 @@
 #pragma once
 // Neutral point and lift slope of a flat wing (and tail) by a horseshoe vortex
-// lattice. Both surfaces lie in one plane (the tail may be lifted by zOffset);
-// the right half is modelled and the left half enters as its mirror image.
+// lattice. Each surface is flat and lies in a plane parallel to the wing's; the
+// tail's height above the wing's plane is its zOffset, and its trailing legs
+// run in its own plane. The right half is modelled and the left half enters as
+// its mirror image.
 //
 // Lengths in mm, x rearwards from the wing root's leading edge, y spanwise from
-// the symmetry plane. Everything is double; the caller stores the result.
+// the symmetry plane, z upwards. The solver computes in double; the window keeps
+// its results as float like every other result of a run.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,7 +30,7 @@ struct LatticeRib {
 struct LatticeSurface {
     std::vector<LatticeRib> ribs; // root first, rising y
     double xOffset = 0;           // mm, root leading edge behind the wing's
-    double zOffset = 0;           // mm, height above the wing's plane
+    double zOffset = 0;           // mm, height above the wing's plane (negative below)
 };
 
 struct LatticeDensity {
@@ -52,7 +55,7 @@ struct LatticeSolution {
 // The rib table of a surface as the model state holds it (span entries are full
 // spans between the rib pair; slot n is the tip) turned into lattice ribs.
 LatticeSurface latticeSurface(int trapezoidCount, const float* ribSpan, const float* ribChord,
-                              const float* ribSweep, double xOffset);
+                              const float* ribSweep, double xOffset, double zOffset = 0);
 
 // Solves the lattice for a unit angle of attack. tail may be null (flying
 // wing). Throws LatticeError for a model the lattice cannot represent.

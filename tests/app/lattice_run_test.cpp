@@ -3,6 +3,7 @@
 // nothing but that line.
 #include "app/headless_window.h"
 #include "app/tform1.h"
+#include "calc/checked.h"
 #include "calc/number_text.h"
 #include "lattice/vortex_lattice.h"
 #include "model_fixtures.h"
@@ -86,6 +87,35 @@ TEST(LatticeLine, ShowsBesideTheHandbookLinesWithTheirMargins) {
               "Streuung der vier Neutralpunkte: " + FormatFixed(spread, 1, 1) +
                   " % der mittleren Flügeltiefe");
     EXPECT_EQ(w.form.caption(Label(20)), " 100.8");
+}
+
+// The tail's height reaches the lattice, and only the lattice: the handbook
+// methods know no height.
+TEST(LatticeLine, TailHeightMovesTheLatticeLineOnly) {
+    Window flat, raised;
+    for (Window* w : {&flat, &raised})
+        w->f.handle(
+            [&] { w->f.openModelFile(std::string(KALMORA_SOURCE_DIR) + "/examples/segler.dam"); });
+    raised.f.model().modelData.tailHeight = 50;
+    flat.run();
+    raised.run();
+    ASSERT_TRUE(raised.form.messages.empty());
+    const LatticeResult& r = raised.f.model().latticeResult;
+    ASSERT_TRUE(r.solved);
+    auto [wing, tail] = surfacesOf(raised.f);
+    ASSERT_TRUE(tail);
+    tail->zOffset = 50;
+    EXPECT_EQ(r.neutralPoint, f32(SolveLattice(wing, &*tail).neutralPoint));
+    EXPECT_GT(r.neutralPoint, flat.f.model().latticeResult.neutralPoint);
+
+    Screen a = screenOf(flat.form), b = screenOf(raised.form);
+    EXPECT_NE(a["Label48"], b["Label48"]);
+    for (LabelId l :
+         {kLatticeNeutralPoint, kLatticeForwardCg, kLatticeRearCg, kNeutralPointSpread}) {
+        a.erase("Label" + std::to_string(index(l)));
+        b.erase("Label" + std::to_string(index(l)));
+    }
+    EXPECT_EQ(a, b);
 }
 
 TEST(LatticeLine, FlyingWingShowsTheLatticeWithItsMargins) {

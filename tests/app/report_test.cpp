@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -125,6 +126,14 @@ TEST(Report, LatticeLineAndObjectPerModel) {
         EXPECT_GT(l["liftSlope"].get<double>(), 3.0);
         EXPECT_LT(l["liftSlope"].get<double>(), 6.28);
         EXPECT_GT(l["panels"].get<int>(), 0);
+        // Each figure in the fewest digits that read back to the stored float.
+        for (const char* key : {"neutralPoint", "liftSlope"}) {
+            char digits[32];
+            const float stored = l[key].get<float>();
+            const std::string text(digits, std::to_chars(digits, digits + 32, stored).ptr);
+            EXPECT_NE(line.find('"' + std::string(key) + "\":" + text + ','), std::string::npos)
+                << key << " " << text << " in " << line;
+        }
         // The panel's figure is the stored one, to one decimal.
         char shown[32];
         std::snprintf(shown, sizeof shown, "%6.1f", l["neutralPoint"].get<double>());
