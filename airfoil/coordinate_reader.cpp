@@ -614,8 +614,9 @@ std::optional<std::size_t> LeadingEdgeIndex(const std::vector<TKoordinate>& poin
 }
 
 std::optional<Chord> ChordOf(const std::vector<TKoordinate>& points) {
+    // A contour that does not start at its trailing edge has no chord yet.
     const auto le = LeadingEdgeIndex(points);
-    if (!le) return std::nullopt;
+    if (!le || *le == 0) return std::nullopt;
     const TKoordinate& first = points.front();
     const TKoordinate& last = points.back();
     const TKoordinate lead = points[*le];
