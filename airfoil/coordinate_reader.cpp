@@ -554,11 +554,10 @@ bool isFace(const TKoordinate& a, const TKoordinate& b, long double from) {
 // x from where a segment counts as being at the trailing edge: 1 % of the
 // chord before the largest x; nothing for a contour without extent.
 std::optional<long double> faceZone(const std::vector<TKoordinate>& points) {
-    if (std::any_of(points.begin(), points.end(), tooLarge)) return std::nullopt;
     const auto [least, most] = std::minmax_element(
         points.begin(), points.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
     const long double chord = most->x - least->x;
-    if (!(chord > 0)) return std::nullopt;
+    if (!(chord > 0) || !std::isfinite(chord)) return std::nullopt;
     return most->x - chord / 100;
 }
 
@@ -567,6 +566,10 @@ std::optional<long double> faceZone(const std::vector<TKoordinate>& points) {
 bool TidyContour(std::vector<TKoordinate>& points) {
     const std::size_t n = points.size();
     if (n < 4) return false;
+    const bool closed = points.front().x == points.back().x && points.front().y == points.back().y;
+    // x falls from the first point: the contour starts at its trailing edge (the
+    // usual order, decided without a look at every point).
+    if (!closed && points[1].x < points[0].x) return false;
     // Start at the point of largest x, the trailing edge; of two there (a blunt
     // trailing edge), at the second, so that the first ends the list; and past
     // a blunt edge's face, so that it joins the end to the start.
@@ -575,7 +578,7 @@ bool TidyContour(std::vector<TKoordinate>& points) {
         if (points[i].x >= points[te].x) te = i;
     const auto zone = faceZone(points);
     if (te != 0 && te + 2 < n && zone && isFace(points[te], points[te + 1], *zone)) ++te;
-    if (points.front().x == points.back().x && points.front().y == points.back().y) {
+    if (closed) {
         if (te == 0 || !(points[te].x > points.front().x ||
                          (zone && te > 1 && isFace(points[te - 1], points[te], *zone))))
             return false;
@@ -634,10 +637,15 @@ bool NormaliseToChord(std::vector<TKoordinate>& points) {
     const TKoordinate lead = chord->lead, trail = chord->trail;
     const long double dx = trail.x - lead.x;
     const long double dy = trail.y - lead.y;
-    if (!(dx > 0) || std::any_of(points.begin(), points.end(), tooLarge)) return false;
+    if (!(dx > 0)) return false;
+    // Only a contour that moves needs the look at every point.
+    const auto anyTooLarge = [&points] {
+        return std::any_of(points.begin(), points.end(), tooLarge);
+    };
 
     constexpr long double kTolerance = 0.25L * std::numbers::pi_v<long double> / 180;
     if (std::fabs(std::atan2(dy, dx)) > kTolerance) {
+        if (anyTooLarge()) return false;
         // Drawn at an angle: turned, moved and scaled onto the chord line.
         const long double length2 = dx * dx + dy * dy;
         for (auto& p : points) {
@@ -661,7 +669,7 @@ bool NormaliseToChord(std::vector<TKoordinate>& points) {
         (lead.y > slack && trail.y > slack) || (lead.y < -slack && trail.y < -slack);
     const long double y0 = offAxis ? trail.y : 0;
     const long double scale = end - x0;
-    if (!(scale > 0) || (x0 == 0 && y0 == 0 && scale == 1)) return false;
+    if (!(scale > 0) || (x0 == 0 && y0 == 0 && scale == 1) || anyTooLarge()) return false;
     for (auto& p : points) {
         p.x = (p.x - x0) / scale;
         p.y = (p.y - y0) / scale;

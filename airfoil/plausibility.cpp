@@ -2,6 +2,7 @@
 
 #include "airfoil/coordinate_reader.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kalmora::airfoil {
@@ -16,24 +17,30 @@ struct ThicknessRange {
 };
 
 ThicknessRange thicknessRange(const std::vector<TKoordinate>& p) {
-    ThicknessRange r;
+    // Double is plenty for a comparison with a thousandth of the chord, and
+    // far faster on a contour of many thousand points.
+    double most = 0, least = 0;
     const auto le = LeadingEdgeIndex(p);
-    if (!le) return r;
+    if (!le) return {};
     const std::size_t n = p.size();
-    std::size_t j = n - 1; // the second surface's point at or before x
-    for (std::size_t i = 0; i <= *le; ++i) {
-        while (j > *le && p[j - 1].x > p[i].x) --j;
+    std::size_t j = n - 1; // the second surface's point at or behind x
+    // A crossing spans many points of a dense contour: a few thousand stations
+    // of the first surface find it.
+    const std::size_t step = std::max<std::size_t>(1, *le / 2000);
+    for (std::size_t i = 0; i <= *le; i += step) {
+        const double x = static_cast<double>(p[i].x);
+        while (j > *le && static_cast<double>(p[j - 1].x) > x) --j;
         if (j <= *le) break;
-        const TKoordinate& a = p[j];
-        const TKoordinate& b = p[j - 1];
-        const long double dx = b.x - a.x;
+        const double ax = static_cast<double>(p[j].x), ay = static_cast<double>(p[j].y);
+        const double bx = static_cast<double>(p[j - 1].x), by = static_cast<double>(p[j - 1].y);
+        const double dx = bx - ax;
         if (!(std::fabs(dx) > 0)) continue;
-        const long double t = p[i].y - (a.y + (p[i].x - a.x) * (b.y - a.y) / dx);
+        const double t = static_cast<double>(p[i].y) - (ay + (x - ax) * (by - ay) / dx);
         if (!std::isfinite(t)) continue;
-        r.most = std::max(r.most, t);
-        r.least = std::min(r.least, t);
+        most = std::max(most, t);
+        least = std::min(least, t);
     }
-    return r;
+    return {most, least};
 }
 
 } // namespace
