@@ -300,6 +300,20 @@ bool StartsWithText(std::string_view line) {
     return false;
 }
 
+bool IsBarePoint(std::string_view line) {
+    if (StartsWithText(line)) return false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        const bool separator =
+            c == ' ' || c == '\t' || c == ',' || c == ';' || c == '+' || c == '\v' || c == '\f';
+        const bool number = isDigit(c) || c == '.' || c == '-';
+        if (!separator && !number && !((c == 'E' || c == 'e') && isExponentLetter(line, i)))
+            return false;
+    }
+    TKoordinate point;
+    return ParseDataLine(line, point).kind == DataLineKind::Point;
+}
+
 std::string StopLinePrefix(const ContourText& text) {
     return "Zeile " + std::to_string(text.stopLine) + " (\u201e" + text.stopText + "\u201c): ";
 }
@@ -361,9 +375,12 @@ void ContourTextReader::line(std::string_view text) {
     ++lineNumber_;
     if (header_) {
         header_ = false;
-        if (const auto comma = text.find(','); comma != std::string_view::npos)
-            result_.title = text.substr(0, comma);
-        return;
+        // A file without a heading starts with its first point.
+        if (!IsBarePoint(text)) {
+            if (const auto comma = text.find(','); comma != std::string_view::npos)
+                result_.title = text.substr(0, comma);
+            return;
+        }
     }
     // The point is read into its place in the list, and taken out again when the
     // line holds none.
@@ -512,31 +529,86 @@ bool ReorderLednicer(std::vector<TKoordinate>& points) {
     return true;
 }
 
+namespace {
+
+// Coordinates far beyond any real section would overflow the products of the
+// chord corrections; such a contour is left for the evaluation to reject.
+constexpr long double kCoordinateLimit = 1e1000L;
+
+bool tooLarge(const TKoordinate& p) {
+    return !(std::fabs(p.x) <= kCoordinateLimit && std::fabs(p.y) <= kCoordinateLimit);
+}
+
+// A surface that stops this far (chord fraction) before the other one's
+// trailing edge is open: it is closed to the other's end (as the exact values
+// close it).
+constexpr long double kOpenContourGap = 0.02L;
+
+// A segment of a blunt trailing edge's face: steeper than 2 in 1 (surfaces end
+// far flatter, even a strongly aft-loaded one at about 1 in 1), and within 1 %
+// of the chord of the trailing edge (`from` and behind).
+bool isFace(const TKoordinate& a, const TKoordinate& b, long double from) {
+    return a.x >= from && b.x >= from && std::fabs(b.y - a.y) > 2 * std::fabs(b.x - a.x);
+}
+
+// x from where a segment counts as being at the trailing edge: 1 % of the
+// chord before the largest x; nothing for a contour without extent.
+std::optional<long double> faceZone(const std::vector<TKoordinate>& points) {
+    const auto [least, most] = std::minmax_element(
+        points.begin(), points.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    const long double chord = most->x - least->x;
+    if (!(chord > 0) || !std::isfinite(chord)) return std::nullopt;
+    return most->x - chord / 100;
+}
+
+} // namespace
+
 bool TidyContour(std::vector<TKoordinate>& points) {
     const std::size_t n = points.size();
-    if (n < 4 || points.front().x != points.back().x || points.front().y != points.back().y)
-        return false;
-    // Closed: start at the point of largest x, the trailing edge; of two there
-    // (a blunt trailing edge), at the second, so that the first ends the list.
+    if (n < 4) return false;
+    const bool closed = points.front().x == points.back().x && points.front().y == points.back().y;
+    // x falls from the first point: the contour starts at its trailing edge (the
+    // usual order, decided without a look at every point).
+    if (!closed && points[1].x < points[0].x) return false;
+    // Start at the point of largest x, the trailing edge; of two there (a blunt
+    // trailing edge), at the second, so that the first ends the list; and past
+    // a blunt edge's face, so that it joins the end to the start.
     std::size_t te = 0;
     for (std::size_t i = 1; i + 1 < n; ++i)
         if (points[i].x >= points[te].x) te = i;
-    if (te == 0 || !(points[te].x > points.front().x)) return false;
-    points.pop_back();
+    const auto zone = faceZone(points);
+    if (te != 0 && te + 2 < n && zone && isFace(points[te], points[te + 1], *zone)) ++te;
+    if (closed) {
+        if (te == 0 || !(points[te].x > points.front().x ||
+                         (zone && te > 1 && isFace(points[te - 1], points[te], *zone))))
+            return false;
+        points.pop_back();
+        std::rotate(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(te), points.end());
+        if (points.back().x < points.front().x &&
+            !(zone && isFace(points.back(), points.front(), *zone)))
+            points.push_back(points.front());
+        return true;
+    }
+    // Drawn from the nose round without coming back to its first point: both
+    // ends lie in the front half, the trailing edge between them.
+    long double least = points.front().x;
+    for (const auto& p : points) least = std::min(least, p.x);
+    const long double half = (least + points[te].x) / 2;
+    if (te == 0 || !(points.front().x < half && points.back().x < half)) return false;
     std::rotate(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(te), points.end());
-    if (points.back().x < points.front().x) points.push_back(points.front());
     return true;
 }
 
-void Normalise(std::vector<TKoordinate>& points) {
-    if (points.empty()) return;
-    const long double chord = points.front().x;
-    if (!(chord > 1)) return;
-    for (auto& p : points) {
-        p.x /= chord;
-        p.y /= chord;
-    }
+bool DropTrailingEdgeFace(std::vector<TKoordinate>& points) {
+    const std::size_t n = points.size();
+    if (n < 4 || points.front().x != points.back().x || points.front().y != points.back().y)
+        return false;
+    const auto zone = faceZone(points);
+    if (!zone || !isFace(points[n - 2], points[n - 1], *zone)) return false;
+    points.pop_back();
+    return true;
 }
+
 std::optional<std::size_t> LeadingEdgeIndex(const std::vector<TKoordinate>& points) {
     std::size_t i = 1;
     while (i < points.size() && points[i].x < points[i - 1].x) ++i;
@@ -544,33 +616,63 @@ std::optional<std::size_t> LeadingEdgeIndex(const std::vector<TKoordinate>& poin
     return i - 1;
 }
 
-bool AlignChord(std::vector<TKoordinate>& points) {
+std::optional<Chord> ChordOf(const std::vector<TKoordinate>& points) {
+    // A contour that does not start at its trailing edge has no chord yet.
     const auto le = LeadingEdgeIndex(points);
-    if (!le) return false;
-    const TKoordinate lead = points[*le];
+    if (!le || *le == 0) return std::nullopt;
     const TKoordinate& first = points.front();
     const TKoordinate& last = points.back();
-    // Coordinates far beyond any real section would overflow the products below;
-    // such a contour is left for the evaluation to reject.
-    constexpr long double kLimit = 1e1000L;
-    const auto tooLarge = [](const TKoordinate& p) {
-        return std::fabs(p.x) > kLimit || std::fabs(p.y) > kLimit;
-    };
-    if (tooLarge(lead) || tooLarge(first) || tooLarge(last)) return false;
+    const TKoordinate lead = points[*le];
+    if (tooLarge(lead) || tooLarge(first) || tooLarge(last)) return std::nullopt;
+    const long double length = std::max(first.x, last.x) - lead.x;
+    if (!(length > 0)) return std::nullopt;
+    if (first.x - last.x > kOpenContourGap * length) return Chord{lead, first, first.x};
+    if (last.x - first.x > kOpenContourGap * length) return Chord{lead, last, last.x};
+    return Chord{lead, {(first.x + last.x) / 2, (first.y + last.y) / 2}, first.x};
+}
 
-    const long double dx = (first.x + last.x) / 2 - lead.x;
-    const long double dy = (first.y + last.y) / 2 - lead.y;
+bool NormaliseToChord(std::vector<TKoordinate>& points) {
+    const auto chord = ChordOf(points);
+    if (!chord) return false;
+    const TKoordinate lead = chord->lead, trail = chord->trail;
+    const long double dx = trail.x - lead.x;
+    const long double dy = trail.y - lead.y;
     if (!(dx > 0)) return false;
-    constexpr long double kTolerance = 0.25L * std::numbers::pi_v<long double> / 180;
-    if (std::fabs(std::atan2(dy, dx)) <= kTolerance) return false;
-    if (std::any_of(points.begin(), points.end(), tooLarge)) return false;
+    // Only a contour that moves needs the look at every point.
+    const auto anyTooLarge = [&points] {
+        return std::any_of(points.begin(), points.end(), tooLarge);
+    };
 
-    const long double length2 = dx * dx + dy * dy;
+    constexpr long double kTolerance = 0.25L * std::numbers::pi_v<long double> / 180;
+    if (std::fabs(std::atan2(dy, dx)) > kTolerance) {
+        if (anyTooLarge()) return false;
+        // Drawn at an angle: turned, moved and scaled onto the chord line.
+        const long double length2 = dx * dx + dy * dy;
+        for (auto& p : points) {
+            const long double px = p.x - lead.x;
+            const long double py = p.y - lead.y;
+            p.x = (px * dx + py * dy) / length2;
+            p.y = (py * dx - px * dy) / length2;
+        }
+        return true;
+    }
+
+    // Along the x-axis: the nose point of a file in chord fractions is often a
+    // little off (0, 0), by the rounding of its coordinates and because the
+    // smallest x lies beside the true nose; moving it there would shift the
+    // quick method's camber by that much. Only a real offset is taken out.
+    const long double end = chord->end;
+    const long double length = end - lead.x;
+    const long double slack = length / 1000;
+    const long double x0 = std::fabs(lead.x) > slack ? lead.x : 0;
+    const bool offAxis =
+        (lead.y > slack && trail.y > slack) || (lead.y < -slack && trail.y < -slack);
+    const long double y0 = offAxis ? trail.y : 0;
+    const long double scale = end - x0;
+    if (!(scale > 0) || (x0 == 0 && y0 == 0 && scale == 1) || anyTooLarge()) return false;
     for (auto& p : points) {
-        const long double px = p.x - lead.x;
-        const long double py = p.y - lead.y;
-        p.x = (px * dx + py * dy) / length2;
-        p.y = (py * dx - px * dy) / length2;
+        p.x = (p.x - x0) / scale;
+        p.y = (p.y - y0) / scale;
     }
     return true;
 }

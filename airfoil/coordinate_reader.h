@@ -35,6 +35,10 @@ struct DataLine {
 // anything else it is left with arbitrary values.
 DataLine ParseDataLine(std::string_view line, TKoordinate& point);
 
+// Whether a line is a coordinate pair and nothing else (numbers, blanks, tabs,
+// commas, semicolons): the first line of a file is its heading unless it is one.
+bool IsBarePoint(std::string_view line);
+
 enum class ContourEnd {
     Complete,       // every line read
     TooManyNumbers, // stopped at a line with three or more numbers
@@ -47,7 +51,7 @@ struct ContourText {
     std::vector<TKoordinate> points;
     ContourEnd end = ContourEnd::Complete;
     std::string badToken;
-    std::size_t stopLine = 0; // where reading stopped: line number (1 = header)
+    std::size_t stopLine = 0; // where reading stopped: line number (1 = the first)
     std::string stopText;     // and that line's text, as far as a message can show it
 };
 
@@ -80,7 +84,7 @@ class ContourTextReader {
     TKoordinate spare_{};
     std::size_t sizeHint_;
     std::size_t lineNumber_ = 0;
-    bool header_ = true;     // the next line is the header
+    bool header_ = true;     // the next line is the first, a heading unless it is a point
     bool pendingCr_ = false; // the last piece ended with a CR
     bool ended_ = false;
 };
@@ -100,22 +104,44 @@ bool ReorderLednicer(std::vector<TKoordinate>& points);
 
 // A closed contour that starts elsewhere than at its trailing edge (the first
 // point repeated at the end, such as one drawn from the nose round) is turned to
-// start and end at its point of largest x. Returns whether it did.
+// start and end at its point of largest x; so is one drawn from the nose round
+// that does not come back to its first point (both ends in the front half of
+// the section). Returns whether it did.
 bool TidyContour(std::vector<TKoordinate>& points);
 
-// A contour whose first x is above 1 (in percent, in millimetres) is divided by
-// that x, so the trailing edge lands at 1.
-void Normalise(std::vector<TKoordinate>& points);
+// The trailing-edge face is no part of either surface: a steep segment (more
+// across than along the chord) at either end of the contour, within 1 % of the
+// chord of its trailing edge, such as the closing segment of a blunt edge drawn
+// back to the first point, is taken off, so that each surface ends at its own
+// trailing-edge point. Returns whether it took any.
+bool DropTrailingEdgeFace(std::vector<TKoordinate>& points);
 
 // Index of the leading-edge point: where the first run of falling x ends.
 // Nothing when x falls to the last point or there are fewer than two points.
 std::optional<std::size_t> LeadingEdgeIndex(const std::vector<TKoordinate>& points);
 
-// A section drawn at an angle is turned onto its chord line: when the line from
-// the leading-edge point to the midpoint of the first and last point is more
-// than 0.25 degrees off the x-axis, the contour is moved, rotated and scaled so
-// that the leading edge lies at (0, 0) and that midpoint at (1, 0). Returns
-// whether it did.
-bool AlignChord(std::vector<TKoordinate>& points);
+// The chord of a contour in file order: from the leading-edge point to the
+// trailing edge of the closed contour, the middle of the two surface ends; a
+// surface that stops more than 2 % of the chord short is closed to the other
+// one's end, which is then the trailing edge.
+struct Chord {
+    TKoordinate lead, trail;
+    // The x the chord's length is measured to: the first surface's end (where
+    // a file in the usual order starts, as its coordinates were scaled), or the
+    // second's when the first stops short.
+    long double end = 0;
+};
+std::optional<Chord> ChordOf(const std::vector<TKoordinate>& points);
+
+// Every contour is brought onto its own chord, whatever its units (chord
+// fractions, percent, millimetres, metres, inches) and wherever it lies: the
+// leading edge to x = 0 and the trailing edge to x = 1, y scaled alike. A
+// section drawn at more than 0.25 degrees to the x-axis is turned onto its
+// chord line (leading edge at (0, 0), trailing edge at (1, 0)); a flatter one
+// keeps its own x-axis, moved only when the leading edge lies more than 0.1 %
+// of the chord off x = 0, or the whole chord line that far off y = 0, so that a
+// file in chord fractions keeps its values to the last digit. Returns whether
+// any point moved.
+bool NormaliseToChord(std::vector<TKoordinate>& points);
 
 } // namespace kalmora::airfoil

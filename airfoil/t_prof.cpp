@@ -112,11 +112,9 @@ LoadOutcome TProfil2::LoadCoordinates(const std::string& path, FileSystem& fs) {
     case airfoil::ContourEnd::Complete:
         break;
     case airfoil::ContourEnd::TooManyNumbers:
-        // With fewer than two points before it there is nothing to evaluate: the
-        // line is named instead.
-        if (points.size() < 2)
-            throw AirfoilError(airfoil::StopLinePrefix(text) + kTooManyNumbersInLine);
-        return LoadOutcome::TooManyNumbers;
+        // The points before it would be a cut contour with believable but wrong
+        // values: the line is named instead.
+        throw AirfoilError(airfoil::StopLinePrefix(text) + kTooManyNumbersInLine);
     case airfoil::ContourEnd::BadNumber:
         try {
             throwFloatConversion(text.badToken);
@@ -135,8 +133,8 @@ LoadOutcome TProfil2::LoadCoordinates(const std::string& path, FileSystem& fs) {
         points.clear();
         throw AirfoilError(kTooManyPoints);
     }
-    airfoil::Normalise(points);
-    airfoil::AlignChord(points);
+    airfoil::DropTrailingEdgeFace(points);
+    airfoil::NormaliseToChord(points);
     return LoadOutcome::Complete;
 }
 

@@ -16,7 +16,7 @@
 namespace kalmora {
 
 struct TKoordinate {
-    long double x = 0; // chordwise, 1 at the trailing edge after loading
+    long double x = 0; // chordwise, 0 at the leading and 1 at the trailing edge after loading
     long double y = 0; // normal to the chord, same unit as x
 };
 
@@ -39,17 +39,17 @@ inline constexpr const char* kLowerSurfaceShort =
     "Die Unterseite der Profilkontur reicht nicht bis an die Profilnase.";
 // Followed by the cause (FileErrorText): "…: Zugriff verweigert".
 inline constexpr const char* kFileUnreadablePrefix = "Die Profildatei kann nicht gelesen werden: ";
+// After "Zeile N („text“): ".
 inline constexpr const char* kTooManyNumbersInLine =
-    "mehr als zwei Zahlen in der Zeile, davor weniger als zwei Koordinatenpunkte.";
+    "mehr als zwei Zahlen in der Zeile; eine Koordinatenzeile enthält genau ein Paar x y.";
 
 // Point counts and indices are 16 bits wide.
 inline constexpr std::size_t kMaxPoints = 65535;
 
-// How reading a coordinate file ended, when it did not raise an error.
-enum class LoadOutcome {
-    Complete,      // every line read, contour normalised
-    TooManyNumbers // stopped at a line with three or more numbers; points so far, as read
-};
+// How reading a coordinate file ended, when it did not raise an error: every
+// line read, the contour on its chord. A line that is not read raises instead,
+// since the points before it would give believable but wrong values.
+enum class LoadOutcome { Complete };
 
 class TProfil2 {
     std::vector<TKoordinate> points; // file order; owned, at most kMaxPoints
@@ -64,11 +64,13 @@ class TProfil2 {
     }
     const std::vector<TKoordinate>& Points() const { return points; }
 
-    // Replaces the contour by the points of the file at `path`; sets fileName
-    // and title. Raises FileError when the file cannot be opened or read
-    // ("Datei nicht gefunden", otherwise kFileUnreadablePrefix and the cause),
-    // ConversionError for a malformed number (the points before it stay, as
-    // read) and AirfoilError for a file without points or with too many.
+    // Replaces the contour by the points of the file at `path`, brought onto
+    // its own chord (airfoil::NormaliseToChord); sets fileName and title. Raises
+    // FileError when the file cannot be opened or read ("Datei nicht gefunden",
+    // otherwise kFileUnreadablePrefix and the cause), ConversionError for a
+    // malformed number and AirfoilError for a line with more than two numbers
+    // (both naming the line; the points before it stay, as read) and for a
+    // file without points or with too many.
     [[nodiscard]] LoadOutcome LoadCoordinates(const std::string& path,
                                               FileSystem& fs = SystemFileSystem());
 
@@ -83,9 +85,9 @@ class TProfil2 {
     // not reach it); the values are then left as they were.
     void Evaluate();
 
-    std::string fileName;                  // file name without directory, with extension
-    std::string title;                     // header line up to its first ","; empty without a comma
-    long double maxThickness = 0;          // percent of chord
+    std::string fileName;         // file name without directory, with extension
+    std::string title;            // heading up to its first ","; empty without a comma or a heading
+    long double maxThickness = 0; // percent of chord
     long double maxThicknessPosition = 0;  // percent of chord
     long double maxCamber = 0;             // percent of chord, signed
     long double maxCamberPosition = 0;     // percent of chord

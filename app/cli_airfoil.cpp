@@ -1,3 +1,4 @@
+#include "airfoil/plausibility.h"
 #include "airfoil/t_prof.h"
 #include "airfoil/thin_airfoil.h"
 #include "app/cli.h"
@@ -7,6 +8,7 @@
 
 #include <exception>
 #include <new>
+#include <optional>
 #include <ostream>
 
 namespace kalmora::cli {
@@ -15,16 +17,25 @@ namespace kalmora::cli {
 // them, then thickness, its position, camber, its position (percent of chord),
 // lift slope (per radian), neutral point (percent of chord), ideal angle
 // (degrees) and ideal lift coefficient; last the exact thin-airfoil a0 (degrees)
-// and cm0, both empty for a contour they cannot be computed for.
+// and cm0, both empty for a contour they cannot be computed for. A file that
+// cannot be read, or whose values no real airfoil has, prints its reason on
+// the error stream instead, and the status is 1; the other files still print.
 int runAirfoil(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
     int status = 0;
     for (const auto& file : files) {
         try {
             TProfil2 airfoil;
-            if (airfoil.LoadCoordinates(file) == LoadOutcome::TooManyNumbers)
-                err << visibleText(file) << ": "
-                    << tr("Warnung: Zeile mit mehr als zwei Zahlen, das Lesen endet dort") << "\n";
+            (void)airfoil.LoadCoordinates(file);
             airfoil.Evaluate();
+            // The exact values are an addition: a contour they cannot be computed
+            // for still has its quick values.
+            std::optional<airfoil::ThinAirfoil> exact;
+            try {
+                exact = airfoil::EvaluateThinAirfoil(airfoil.Points(),
+                                                     airfoil::ThinAirfoilPicture::Without);
+            } catch (const KalmoraError&) {
+            }
+            airfoil::CheckPlausible(airfoil, exact ? &*exact : nullptr);
             const long double rest[] = {airfoil.maxThickness, airfoil.maxThicknessPosition,
                                         airfoil.maxCamber,    airfoil.maxCamberPosition,
                                         airfoil.liftSlope,    airfoil.profileNeutralPoint,
@@ -34,12 +45,10 @@ int runAirfoil(const std::vector<std::string>& files, std::ostream& out, std::os
             line += '\t' + FormatFixed(airfoil.zeroMomentCoefficient, 6, 4);
             line += '\t' + FormatFixed(airfoil.zeroLiftAngle, 5, 3);
             for (const long double v : rest) line += '\t' + FormatFixed(v, 0, 4);
-            try {
-                const auto exact = airfoil::EvaluateThinAirfoil(
-                    airfoil.Points(), airfoil::ThinAirfoilPicture::Without);
-                line += '\t' + FormatFixed(exact.zeroLiftAngle, 0, 4);
-                line += '\t' + FormatFixed(exact.zeroMomentCoefficient, 0, 4);
-            } catch (const KalmoraError&) {
+            if (exact) {
+                line += '\t' + FormatFixed(exact->zeroLiftAngle, 0, 4);
+                line += '\t' + FormatFixed(exact->zeroMomentCoefficient, 0, 4);
+            } else {
                 line += "\t\t";
             }
             out << line << '\n';

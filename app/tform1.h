@@ -241,6 +241,7 @@ class TForm1 : public EditChangeSink {
     std::unique_ptr<TProfil2> currentAirfoil_;
     std::unique_ptr<airfoil::ThinAirfoil> exactAirfoil_;
     std::string airfoilNote_;        // a note for the airfoil window after a command
+    bool airfoilTaken_ = false;      // the current airfoil's values went into the fields
     std::string modelFileName_;      // the file name of SaveDialog1
     std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
     // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.

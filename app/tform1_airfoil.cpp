@@ -1,3 +1,4 @@
+#include "airfoil/plausibility.h"
 #include "airfoil/t_prof.h"
 #include "airfoil/thin_airfoil.h"
 #include "app/tform1.h"
@@ -26,8 +27,9 @@ std::string cm0Text(long double v) {
 
 // "Profildatei": load a coordinate file, evaluate it and show its name, cm0 and
 // a0. The three edits change only when everything went through; any error ends
-// the command with them as they were. Then the airfoil window shows the section
-// and the exact values beside the quick ones.
+// the command with them as they were, and so does a section whose values no
+// real airfoil has (the message says why). Then the airfoil window shows the
+// section and the exact values beside the quick ones.
 void TForm1::Button2MouseDown() {
     const auto path = dialogs_.openFile(
         DialogId::OpenDialog2,
@@ -38,26 +40,35 @@ void TForm1::Button2MouseDown() {
 
     exactAirfoil_.reset();
     airfoilNote_.clear();
+    airfoilTaken_ = false;
     currentAirfoil_.reset();
     currentAirfoil_ = std::make_unique<TProfil2>();
     TProfil2& airfoil = *currentAirfoil_;
-    if (airfoil.LoadCoordinates(*path) == LoadOutcome::TooManyNumbers) form_.beep();
-    airfoil.Evaluate();
-
-    const std::string cm0 = cm0Text(airfoil.zeroMomentCoefficient);
-    const std::string a0 = a0Text(airfoil.zeroLiftAngle);
-    form_.setText(EditId::Edit4, airfoil.fileName);
-    form_.setText(EditId::Edit5, cm0);
-    form_.setText(EditId::Edit6, a0);
-
-    // The exact values are an addition: a contour they cannot be computed for
-    // still has its quick values.
+    std::unique_ptr<airfoil::ThinAirfoil> exact;
     try {
-        exactAirfoil_ =
-            std::make_unique<airfoil::ThinAirfoil>(airfoil::EvaluateThinAirfoil(airfoil.Points()));
-    } catch (const KalmoraError& e) {
-        airfoilNote_ = std::string("Die exakten Werte lassen sich nicht berechnen: ") + e.what();
+        (void)airfoil.LoadCoordinates(*path);
+        airfoil.Evaluate();
+        // The exact values are an addition: a contour they cannot be computed for
+        // still has its quick values.
+        try {
+            exact = std::make_unique<airfoil::ThinAirfoil>(
+                airfoil::EvaluateThinAirfoil(airfoil.Points()));
+        } catch (const KalmoraError& e) {
+            airfoilNote_ =
+                std::string("Die exakten Werte lassen sich nicht berechnen: ") + e.what();
+        }
+        airfoil::CheckPlausible(airfoil, exact.get());
+    } catch (const std::exception& e) {
+        // The airfoil window, opened later, says why nothing was taken.
+        airfoilNote_ = e.what();
+        throw;
     }
+
+    form_.setText(EditId::Edit4, airfoil.fileName);
+    form_.setText(EditId::Edit5, cm0Text(airfoil.zeroMomentCoefficient));
+    form_.setText(EditId::Edit6, a0Text(airfoil.zeroLiftAngle));
+    exactAirfoil_ = std::move(exact);
+    airfoilTaken_ = true;
     form_.showAirfoilWindow(airfoilView());
 }
 
@@ -69,6 +80,11 @@ AirfoilView TForm1::airfoilView() const {
     }
     const TProfil2& a = *currentAirfoil_;
     v.fileName = a.fileName;
+    if (!airfoilTaken_) {
+        // Refused: no values to show or take, only why.
+        v.hint = airfoilNote_;
+        return v;
+    }
     v.quickA0 = a0Text(a.zeroLiftAngle);
     v.quickCm0 = cm0Text(a.zeroMomentCoefficient);
     v.hint = airfoilNote_;

@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto points = text.points;
     airfoil::ReorderLednicer(points);
     airfoil::TidyContour(points);
-    airfoil::Normalise(points);
-    airfoil::AlignChord(points);
+    airfoil::DropTrailingEdgeFace(points);
+    airfoil::NormaliseToChord(points);
     for (const auto& p : points)
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) std::abort();
 

@@ -476,10 +476,6 @@
         <translation>Access denied</translation>
     </message>
     <message>
-        <source>Warnung: Zeile mit mehr als zwei Zahlen, das Lesen endet dort</source>
-        <translation>Warning: a line with more than two numbers, reading stops there</translation>
-    </message>
-    <message>
         <source>Pfad nicht gefunden</source>
         <translation>Path not found</translation>
     </message>
@@ -976,12 +972,28 @@
         <translation>The exact values are now in „Moment coeff. (cm0)“ and „Zero-lift angle (a0)“.</translation>
     </message>
     <message>
-        <source>mehr als zwei Zahlen in der Zeile, davor weniger als zwei Koordinatenpunkte.</source>
-        <translation>more than two numbers in the line, fewer than two coordinate points before it.</translation>
+        <source>mehr als zwei Zahlen in der Zeile; eine Koordinatenzeile enthält genau ein Paar x y.</source>
+        <translation>more than two numbers in the line; a coordinate line holds exactly one pair x y.</translation>
+    </message>
+    <message>
+        <source>Kein brauchbares Profil: der Nullauftriebswinkel a0 läge über 15°, das hat kein echtes Profil. Die Koordinaten passen nicht zusammen (Reihenfolge, Einheit oder eine fremde Zeile).</source>
+        <translation>No usable airfoil: the zero-lift angle a0 would be beyond 15°, which no real airfoil has. The coordinates do not fit together (order, unit or a stray line).</translation>
+    </message>
+    <message>
+        <source>Kein brauchbares Profil: der Momentenbeiwert cm0 läge über 0,4 (Betrag), das hat kein echtes Profil. Die Koordinaten passen nicht zusammen (Reihenfolge, Einheit oder eine fremde Zeile).</source>
+        <translation>No usable airfoil: the moment coefficient cm0 would be beyond 0.4 (magnitude), which no real airfoil has. The coordinates do not fit together (order, unit or a stray line).</translation>
+    </message>
+    <message>
+        <source>Kein brauchbares Profil: die Dicke läge über 50 % der Profiltiefe. Die Koordinaten passen nicht zusammen (Reihenfolge, Einheit oder eine fremde Zeile).</source>
+        <translation>No usable airfoil: the thickness would be more than 50 % of the chord. The coordinates do not fit together (order, unit or a stray line).</translation>
+    </message>
+    <message>
+        <source>Kein brauchbares Profil: Ober- und Unterseite der Kontur kreuzen sich. Die Punkte stehen nicht in der Reihenfolge Endleiste – Oberseite – Nase – Unterseite – Endleiste.</source>
+        <translation>No usable airfoil: the upper and lower surface of the contour cross. The points are not in the order trailing edge – upper surface – leading edge – lower surface – trailing edge.</translation>
     </message>
     <message>
         <source>Zeile %s („%s“): %s</source>
-        <translation>Line %s („%s“): %s</translation>
+        <translation>Line %s (“%s”): %s</translation>
     </message>
     <message>
         <source>Das Ergebnis wurde in die Datei %s gedruckt.</source>

@@ -1,8 +1,10 @@
 // "Profildatei": the command on the in-memory form, its success and every way it
 // ends early.
+#include "airfoil/plausibility.h"
 #include "airfoil/t_prof.h"
 #include "app/headless_window.h"
 #include "app/tform1.h"
+#include "calc/number_text.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -82,19 +84,18 @@ TEST_F(AirfoilCommand, CancelBeforeAnyFileLeavesNoAirfoil) {
     expectEditsUnchanged();
 }
 
-TEST_F(AirfoilCommand, LineWithThreeNumbersBeepsAndEvaluatesThePointsBefore) {
-    press(dir.write("drei.dat", "h\n1 0\n0.5 0.06\n0 0\n0.5 -0.02\n1 0\n1.5,2 0.3\n0 0\n"));
-    EXPECT_EQ(form.beeps, 1);
-    EXPECT_TRUE(form.messages.empty());
-    EXPECT_EQ(f.currentAirfoil()->PointCount(), 5);
-
+// A contour whose nose lies at x = 0.1 is a section of chord 0.9: its values
+// are those of the same points on a chord of 1.
+TEST_F(AirfoilCommand, CutContourIsTakenOnItsOwnChord) {
+    press(dir.write("kurz.dat", "h\n1 0\n0.5 0.1\n0.1 0\n0.5 -0.04\n1 0\n"));
+    ASSERT_TRUE(form.messages.empty()) << form.messages.front();
     TProfil2 same;
-    same.SetContour({{1, 0}, {0.5L, 0.06L}, {0, 0}, {0.5L, -0.02L}, {1, 0}});
+    same.SetContour(
+        {{1, 0}, {0.4L / 0.9L, 0.1L / 0.9L}, {0, 0}, {0.4L / 0.9L, -0.04L / 0.9L}, {1, 0}});
     same.Evaluate();
-    EXPECT_EQ(form.text(EditId::Edit4), "drei.dat");
-    EXPECT_EQ(form.text(EditId::Edit5), "-0.0395");
-    EXPECT_EQ(form.text(EditId::Edit6), "-1.442");
-    EXPECT_EQ(f.currentAirfoil()->zeroLiftAngle, same.zeroLiftAngle);
+    EXPECT_NEAR(f.currentAirfoil()->zeroLiftAngle, same.zeroLiftAngle, 1e-12);
+    EXPECT_EQ(form.text(EditId::Edit6), FormatFixed(same.zeroLiftAngle, 5, 3));
+    EXPECT_EQ(form.text(EditId::Edit5), FormatFixed(same.zeroMomentCoefficient, 6, 4));
 }
 
 struct FailureRow {
@@ -136,12 +137,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "Zeile 4 (\u201e50 5-\u201c): '5-' ist kein gültiger Gleitkommawert", 2, 0},
         FailureRow{"NoPoint", "NACA 0012\r\n\r\n", kNoCoordinates, 0, 0},
         FailureRow{"NoLeadingEdge", "h\n1 0\n0.5 0.1\n0 0\n", kNoLeadingEdge, 3, 0},
-        FailureRow{"SurfaceShort", "h\n1 0\n0.5 0.1\n0.1 0\n0.5 -0.1\n1 0\n", kUpperSurfaceShort, 5,
-                   0},
         FailureRow{"StoppedBeforeTwoPointsNamesTheLine", "h\n1 0\n1 2 3\n",
-                   "Zeile 3 (\u201e1 2 3\u201c): mehr als zwei Zahlen in der Zeile, "
-                   "davor weniger als zwei Koordinatenpunkte.",
+                   "Zeile 3 (\u201e1 2 3\u201c): mehr als zwei Zahlen in der Zeile; eine "
+                   "Koordinatenzeile enthält genau ein Paar x y.",
                    1, 0},
+        // The points before it would give believable values of a cut contour.
+        FailureRow{"LineWithThreeNumbersNamesTheLine",
+                   "h\n1 0\n0.5 0.06\n0 0\n0.5 -0.02\n1 0\n1.5,2 0.3\n0 0\n",
+                   "Zeile 7 (\u201e1.5,2 0.3\u201c): mehr als zwei Zahlen in der Zeile; eine "
+                   "Koordinatenzeile enthält genau ein Paar x y.",
+                   5, 0},
+        // The lower surface rises through the upper one.
+        FailureRow{"SurfacesCross", "h\n1 0\n0.5 0.06\n0.25 0.05\n0 0\n0.25 -0.03\n0.5 0.1\n1 0\n",
+                   airfoil::kSurfacesCross, 7, 0},
+        FailureRow{"ThickerThanHalfTheChord", "h\n1 0\n0.5 0.4\n0 0\n0.5 -0.4\n1 0\n",
+                   airfoil::kImplausibleThickness, 5, 0},
+        FailureRow{"ZeroLiftAngleBeyondAnyAirfoil", "h\n1 0\n0.98 0.2\n0.5 0.3\n0 0\n1 0\n",
+                   airfoil::kImplausibleA0, 5, 0},
         FailureRow{"RepeatedXAtInterpolation",
                    "h\n1 0\n0.5 0.1\n0 0\n0.5 -0.1\n0.95 -0.01\n0.95 0\n",
                    "Gleitkommadivision durch Null", 6, 0}),

@@ -1,11 +1,13 @@
 // The airfoil window ("Profil") on the in-memory form: opened by "Profildatei"
 // and by its menu item, the table of quick and exact values, the hint when they
 // differ, the button that takes the exact values, and the picture to scale.
+#include "airfoil/plausibility.h"
 #include "airfoil/thin_airfoil.h"
 #include "app/headless_window.h"
 #include "app/tform1.h"
 #include "output/airfoil_drawing.h"
 #include "platform/airfoil_view.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@ namespace {
 const std::string kAirfoils = std::string(KALMORA_TEST_DATA) + "/airfoils/";
 
 struct AirfoilWindow : ::testing::Test, HeadlessWindow {
+    kalmora::testing::TempDir dir;
     void load(const std::string& file) {
         dialogs.answers.push_back(kAirfoils + file);
         f.handle([&] { f.Button2MouseDown(); });
@@ -109,6 +112,31 @@ TEST_F(AirfoilWindow, PictureIsToScaleWithMarksAndValues) {
     };
     EXPECT_TRUE(has("Dicke 14.46 % bei ")) << ::testing::PrintToString(texts);
     EXPECT_TRUE(has("Wölbung 4.24 % bei ")) << ::testing::PrintToString(texts);
+}
+
+// A refused section: the message once, the fields as they were, and the
+// window, opened from the menu, shows why instead of any value.
+TEST_F(AirfoilWindow, RefusedSectionShowsWhyAndNoValues) {
+    load("mh32.dat");
+    form.setText(EditId::Edit5, "-0.0100");
+    form.setText(EditId::Edit6, "-1.000");
+    dialogs.answers.push_back(dir.write("dick.dat", "h\n1 0\n0.5 0.4\n0 0\n0.5 -0.4\n1 0\n"));
+    f.handle([&] { f.Button2MouseDown(); });
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_EQ(form.messages[0], airfoil::kImplausibleThickness);
+    EXPECT_EQ(form.beeps, 0);
+    EXPECT_EQ(form.text(EditId::Edit4), "mh32.dat");
+    EXPECT_EQ(form.text(EditId::Edit5), "-0.0100");
+    EXPECT_EQ(form.text(EditId::Edit6), "-1.000");
+    f.handle([&] { f.Profil1Click(); });
+    EXPECT_EQ(view().fileName, "dick.dat");
+    EXPECT_EQ(view().hint, airfoil::kImplausibleThickness);
+    EXPECT_EQ(view().quickA0, "");
+    EXPECT_EQ(view().exactA0, "");
+    EXPECT_FALSE(view().canApply);
+    EXPECT_TRUE(view().drawing.ops.empty());
+    f.handle([&] { f.Form4Button1Click(); });
+    EXPECT_EQ(form.text(EditId::Edit5), "-0.0100");
 }
 
 TEST_F(AirfoilWindow, FailedLoadLeavesNothingToTake) {

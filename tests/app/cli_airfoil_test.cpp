@@ -40,14 +40,17 @@ TEST(CliAirfoil, FailingFileIsReportedAndTheOthersStillRun) {
     EXPECT_EQ(out.str().rfind("n0012.dat\t0.0000\t0.000\t", 0), 0u);
 }
 
-TEST(CliAirfoil, StoppedReadingWarnsAndStillPrints) {
+// A line that is not read refuses the file: the points before it would give
+// believable but wrong values. The other files still print.
+TEST(CliAirfoil, LineWithThreeNumbersRefusesTheFile) {
     kalmora::testing::TempDir dir;
     const std::string path =
-        dir.write("drei.dat", "h\n1 0\n0.5 0.06\n0 0\n0.5 -0.02\n1 0\n0.5 0.1 0.2\n");
+        dir.write("drei.dat", "h\n1 0\n0.5 0.06\n0 0\n0.5 0.1 0.2\n0.5 -0.02\n1 0\n");
     std::ostringstream out, err;
-    EXPECT_EQ(cli::runAirfoil({path}, out, err), 0);
-    EXPECT_EQ(out.str().substr(0, 23), "drei.dat\t-0.0395\t-1.442");
-    EXPECT_NE(err.str().find("Warnung"), std::string::npos);
+    EXPECT_EQ(cli::runAirfoil({path, kAirfoils + "n0012.dat"}, out, err), 1);
+    EXPECT_EQ(err.str(), path + ": Zeile 5 (\u201e0.5 0.1 0.2\u201c): mehr als zwei Zahlen in der "
+                                "Zeile; eine Koordinatenzeile enthält genau ein Paar x y.\n");
+    EXPECT_EQ(out.str().rfind("n0012.dat\t0.0000\t0.000\t", 0), 0u);
 }
 
 // A tab or a line break in a file name would add a column or a line: each

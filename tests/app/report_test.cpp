@@ -70,6 +70,28 @@ TEST(Report, JsonHoldsEveryResultTextTheHighlightAndTheInputs) {
     EXPECT_EQ(wing["results"]["StringGrid3"]["3,1"], "");
 }
 
+// A line the reader does not take refuses the airfoil: the report says so and
+// fails, and the model keeps its typed airfoil values.
+TEST(Report, JsonWithARefusedAirfoilIsNotOk) {
+    std::ifstream in(kExamples + "mh32.dat", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t line5 = text.find("0.97145561  0.00363339");
+    ASSERT_NE(line5, std::string::npos);
+    text.insert(line5 + 22, " 0.0");
+    const std::string airfoil = writeTemp("streuzahl.dat", text);
+    const Report r = run({{kExamples + "segler.dam"}, "", airfoil, true});
+    EXPECT_EQ(r.status, 1);
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_FALSE(j["ok"].get<bool>());
+    ASSERT_EQ(j["messages"].size(), 1u);
+    EXPECT_EQ(j["messages"][0], "Zeile 5 (\u201e0.97145561  0.00363339 0.0\u201c): mehr als zwei "
+                                "Zahlen in der Zeile; eine Koordinatenzeile enthält genau ein "
+                                "Paar x y.");
+    EXPECT_TRUE(j["airfoil"].is_null());
+    const Report typed = run({{kExamples + "segler.dam"}, "", "", true});
+    EXPECT_EQ(j["inputs"]["Edit6"], nlohmann::json::parse(typed.out)["inputs"]["Edit6"]);
+}
+
 TEST(Report, JsonWithAnAirfoilAddsItsExactValues) {
     const Report withAirfoil = run({{kExamples + "segler.dam"}, "", kExamples + "mh32.dat", true});
     ASSERT_EQ(withAirfoil.status, 0) << withAirfoil.err;

@@ -60,11 +60,10 @@ std::map<std::string, std::map<std::string, std::string>> reference() {
 long double chordAngle(const std::string& path) {
     auto points = airfoil::ReadContourText(bytesOf(path)).points;
     airfoil::ReorderLednicer(points);
-    airfoil::Normalise(points);
-    const auto le = airfoil::LeadingEdgeIndex(points);
-    if (!le) return 0;
-    const long double dx = (points.front().x + points.back().x) / 2 - points[*le].x;
-    const long double dy = (points.front().y + points.back().y) / 2 - points[*le].y;
+    const auto chord = airfoil::ChordOf(points);
+    if (!chord) return 0;
+    const long double dx = chord->trail.x - chord->lead.x;
+    const long double dy = chord->trail.y - chord->lead.y;
     return std::atan2(dy, dx) * 180 / std::numbers::pi_v<long double>;
 }
 

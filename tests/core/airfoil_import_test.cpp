@@ -105,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableFile,
     ::testing::Values(
         UnreadableCase{"ThreeColumns", "Profil\n1 1.0 0.0\n2 0.5 0.06\n3 0.0 0.0\n",
-                       "Zeile 2 (\u201e1 1.0 0.0\u201c): mehr als zwei Zahlen in der Zeile, davor "
-                       "weniger als zwei Koordinatenpunkte."},
+                       "Zeile 2 (\u201e1 1.0 0.0\u201c): mehr als zwei Zahlen in der Zeile; eine "
+                       "Koordinatenzeile enthält genau ein Paar x y."},
         UnreadableCase{"DecimalCommasAndCommaColumns", "Profil\n1,0,0,0\n0,5,0,06\n",
-                       "Zeile 2 (\u201e1,0,0,0\u201c): mehr als zwei Zahlen in der Zeile, davor "
-                       "weniger als zwei Koordinatenpunkte."},
+                       "Zeile 2 (\u201e1,0,0,0\u201c): mehr als zwei Zahlen in der Zeile; eine "
+                       "Koordinatenzeile enthält genau ein Paar x y."},
         UnreadableCase{"BrokenNumberAfterComments", "Profil\n# Kommentar 1\n1 0\n0.5 0..06\n",
                        "Zeile 4 (\u201e0.5 0..06\u201c): '0..06' ist kein gültiger "
                        "Gleitkommawert"}),

@@ -91,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         reads("CrCrLfGivesBlankLines", "a,b\r\r\n1 0\r\r\n0 0\r\r\n", {{1, 0}, {0, 0}},
               LoadOutcome::Complete, "a"),
         reads("SubByteEndsText", "h\r\n1 0\r\n0.5 0.1\x1a\r\n0.2 0.3\r\n", {{1, 0}, {0.5L, 0.1L}}),
-        reads("FirstLineIsAlwaysHeader", "1 0\n0.5 0.1\n0 0\n", {{0.5L, 0.1L}, {0, 0}}),
+        reads("FirstLineThatIsAPointIsNoHeading", "1 0\n0.5 0.1\n0 0\n",
+              {{1, 0}, {0.5L, 0.1L}, {0, 0}}),
+        reads("FirstLineWithNumbersAndTextIsHeading", "2412 12%\n1 0\n0 0\n", {{1, 0}, {0, 0}}),
+        reads("FirstLineOfOneNumberIsHeading", "2412\n1 0\n0 0\n", {{1, 0}, {0, 0}}),
         reads("BlankLinesAndWordsSkipped", "h\n\n   \nOberseite\n1 0 mm\n\t\nUnterseite:\n0 0\n",
               {{1, 0}, {0, 0}}),
         reads("TabsSemicolonsCommasSeparate", "h\n1\t0.01\n0.5;0.1\n0,0\n1 , -0.01\n",
@@ -102,14 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
         reads("ExponentNotationIsOneNumber",
               "NACA 2412\n    1.000000      0.1260000E-02\n0.5e+0 1.26e-3\n",
               {{1, 0.00126L}, {0.5L, 0.00126L}}),
-        reads("WordWithPointStopsReading", "h\n1 0\n0.5 0.1\n0.5 0.1 Nr.1\n0 0\n",
-              {{1, 0}, {0.5L, 0.1L}}, LoadOutcome::TooManyNumbers),
-        reads("DecimalCommaLineIsRead", "h\n100 0\n50 5\n0,5 0,1\n0 0\n",
-              {{1, 0}, {0.5L, 0.05L}, {0.5L / 100, 0.1L / 100}, {0, 0}}),
-        reads("ThreeNumbersWithDecimalCommasStop", "h\n100 0\n50 5\n0,5 0,1 0,2\n0 0\n",
-              {{100, 0}, {50, 5}}, LoadOutcome::TooManyNumbers),
-        reads("ExponentBesideTwoNumbersStops", "h\n1 0\n0 0\n1.0E-03 0.5 0.2\n", {{1, 0}, {0, 0}},
-              LoadOutcome::TooManyNumbers),
+        fails("WordWithPointIsAThirdNumber", "h\n1 0\n0.5 0.1\n0.5 0.1 Nr.1\n0 0\n",
+              {{1, 0}, {0.5L, 0.1L}},
+              "Zeile 4 (\u201e0.5 0.1 Nr.1\u201c): " + std::string(kTooManyNumbersInLine)),
+        reads("DecimalCommaLineIsRead", "h\n100 0\n50 5\n0,5 0,1\n0 0\n50 -5\n100 0\n",
+              {{1, 0}, {0.5L, 0.05L}, {0.5L / 100, 0.1L / 100}, {0, 0}, {0.5L, -0.05L}, {1, 0}}),
+        fails("ThreeNumbersWithDecimalCommasAreRefused", "h\n100 0\n50 5\n0,5 0,1 0,2\n0 0\n",
+              {{100, 0}, {50, 5}},
+              "Zeile 4 (\u201e0,5 0,1 0,2\u201c): " + std::string(kTooManyNumbersInLine)),
+        fails("ExponentBesideTwoNumbersIsRefused", "h\n1 0\n0 0\n1.0E-03 0.5 0.2\n",
+              {{1, 0}, {0, 0}},
+              "Zeile 4 (\u201e1.0E-03 0.5 0.2\u201c): " + std::string(kTooManyNumbersInLine)),
         fails("StopBeforeTwoPointsNamesTheLine", "h\n1 0\n1 2 3\n", {{1, 0}},
               "Zeile 3 (\u201e1 2 3\u201c): " + std::string(kTooManyNumbersInLine) + ""),
         fails("LoneNumberIsConversionError", "h\n1 0\n0.5\n0 0\n", {{1, 0}},
@@ -126,13 +132,18 @@ INSTANTIATE_TEST_SUITE_P(
               "Zeile 4 (\u201e50 x.\u201c): '.' ist kein gültiger Gleitkommawert"),
         reads("PercentIsScaled", "h\n100 0\n50 5\n0 0\n50 -5\n100 0\n",
               {{1, 0}, {50.0L / 100, 5.0L / 100}, {0, 0}, {50.0L / 100, -5.0L / 100}, {1, 0}}),
-        reads("FirstXOfOneIsNotScaled", "h\n1 0\n2 0\n", {{1, 0}, {2, 0}}),
-        reads("FirstXSlightlyAboveOneScales", "h\n1.00042 0.01\n0 0\n",
-              {{1.00042L / 1.00042L, 0.01L / 1.00042L}, {0, 0}}),
-        reads("FirstXBelowOneIsNotScaled", "h\n0.999998 0.00249\n0 0\n",
-              {{0.999998L, 0.00249L}, {0, 0}}),
+        reads("WithoutLeadingEdgeLeftAsRead", "h\n1 0\n2 0\n", {{1, 0}, {2, 0}}),
+        reads("TrailingEdgeSlightlyBeyondOneScales", "h\n1.00042 0.01\n0 0\n1.00042 -0.01\n",
+              {{1.00042L / 1.00042L, 0.01L / 1.00042L},
+               {0, 0},
+               {1.00042L / 1.00042L, -0.01L / 1.00042L}}),
+        reads("TrailingEdgeShortOfOneScales", "h\n0.5 0.0125\n0 0\n0.5 -0.0125\n",
+              {{0.5L / 0.5L, 0.0125L / 0.5L}, {0, 0}, {0.5L / 0.5L, -0.0125L / 0.5L}}),
+        reads("NoseOffTheOriginIsMoved", "h\n1.25 0.5625\n0.25 0.5\n1.25 0.4375\n",
+              {{1, 0.0625L}, {0, 0}, {1, -0.0625L}}),
+        // A chord along the diagonal: turned onto the x-axis.
         reads("CountsThatDoNotAddUpAreAPoint", "h\n10. 10.\n1 0\n0 0\n1 -10\n",
-              {{1, 1}, {1.0L / 10, 0}, {0, 0}, {1.0L / 10, -1}}),
+              {{1, 0}, {10.0L / 200, -10.0L / 200}, {0, 0}, {-90.0L / 200, -110.0L / 200}}),
         fails("EmptyFile", "", {}, kNoCoordinates),
         fails("HeaderOnly", "NACA 0012\r\n", {}, kNoCoordinates),
         fails("LineOfDashesIsConversionError", "h\n\nx y\n--\n", {},
@@ -157,8 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                {0, 0},
                {50.0L / 100, -5.0L / 100},
                {1, 0}}),
-        reads("StopLeavesCountsLineAsPoint", "h\n2. 2.\n0 0\n1 0\n0 0 0\n",
-              {{2, 2}, {0, 0}, {1, 0}}, LoadOutcome::TooManyNumbers)),
+        fails("RefusalLeavesCountsLineAsPoint", "h\n2. 2.\n0 0\n1 0\n0 0 0\n",
+              {{2, 2}, {0, 0}, {1, 0}},
+              "Zeile 5 (\u201e0 0 0\u201c): " + std::string(kTooManyNumbersInLine))),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseCoordinate, AcceptsOnlyDecimalNumbers) {
@@ -258,27 +270,44 @@ TEST_F(AngledSection, IsTurnedOntoItsChordLine) {
     }
 }
 
-TEST_F(AngledSection, SmallAngleIsLeftAsRead) {
+// Within 0.25 degrees and 0.1 % of the chord of the x-axis, a section keeps its
+// own axis: it is only scaled to its chord.
+TEST_F(AngledSection, SmallAngleAndOffsetAreOnlyScaled) {
     TProfil2 airfoil;
-    const std::string bytes = fileOf(0.2L, 1, 0, 0.01L);
+    const std::string bytes = fileOf(0.2L, 1, 0.0005L, 0.0005L);
     (void)airfoil.LoadCoordinates(dir.write("w.dat", bytes));
     std::vector<TKoordinate> asRead;
     airfoil::ReadContourText(bytes).points.swap(asRead);
     const Points got = contourOf(airfoil);
     ASSERT_EQ(got.size(), asRead.size());
+    const long double chord = asRead.front().x;
     for (std::size_t i = 0; i < got.size(); ++i) {
-        EXPECT_EQ(got[i].x, asRead[i].x);
-        EXPECT_EQ(got[i].y, asRead[i].y);
+        EXPECT_EQ(got[i].x, asRead[i].x / chord);
+        EXPECT_EQ(got[i].y, asRead[i].y / chord);
     }
 }
 
-TEST(AlignChord, LeavesContoursWithoutChordAlone) {
+// Drawn in millimetres off the origin, along the x-axis: moved and scaled, not turned.
+TEST_F(AngledSection, OffsetSectionIsMovedOntoItsChord) {
+    TProfil2 airfoil;
+    ASSERT_EQ(airfoil.LoadCoordinates(dir.write("w.dat", fileOf(0, 180, 20, -7))),
+              LoadOutcome::Complete);
+    const Points got = contourOf(airfoil);
+    const Points want = section();
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i].x, want[i].x, 1e-15) << " point " << i;
+        EXPECT_NEAR(got[i].y, want[i].y, 1e-15) << " point " << i;
+    }
+}
+
+TEST(NormaliseToChord, LeavesContoursWithoutChordAlone) {
     Points noLeadingEdge{{1, 0}, {0.5L, 0.3L}, {0, 0.5L}};
-    EXPECT_FALSE(airfoil::AlignChord(noLeadingEdge));
+    EXPECT_FALSE(airfoil::NormaliseToChord(noLeadingEdge));
     Points backwards{{0, 0}, {0.5L, 0.3L}, {1, 0.5L}, {0.5L, 0.1L}, {0, 0.2L}};
-    EXPECT_FALSE(airfoil::AlignChord(backwards));
+    EXPECT_FALSE(airfoil::NormaliseToChord(backwards));
     Points empty;
-    EXPECT_FALSE(airfoil::AlignChord(empty));
+    EXPECT_FALSE(airfoil::NormaliseToChord(empty));
 }
 
 } // namespace
