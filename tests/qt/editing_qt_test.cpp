@@ -62,9 +62,7 @@ class EditingTest : public QObject, ShownWindow {
 
   private slots:
     void init() {
-        QVERIFY(openWindow());
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(openActiveWindow());
     }
     void cleanup() { window.reset(); }
 

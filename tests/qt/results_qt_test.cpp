@@ -54,9 +54,7 @@ class ResultsTest : public QObject, ShownWindow {
 
   private slots:
     void init() {
-        QVERIFY(openWindow());
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(openActiveWindow());
     }
     void cleanup() { window.reset(); }
 

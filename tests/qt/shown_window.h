@@ -27,6 +27,12 @@ class ShownWindow {
         window->show();
         return QTest::qWaitForWindowExposed(window.get());
     }
+    // The same, and active: keys typed go to it.
+    bool openActiveWindow() {
+        if (!openWindow()) return false;
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
 };
 
 } // namespace kalmora::qt
