@@ -264,7 +264,7 @@ InnerSurfaces innerSurfaces(const RuledContour& c, const SurfaceBuild& b, bool c
     std::vector<DepthPoint> ring(up.rbegin(), up.rend());
     const std::size_t nose = ring.size() - 1;
     ring.insert(ring.end(), lo.begin(), lo.end());
-    const Polyline moved = withoutLoops(offsetInwards(ring, true), nose, c.chord, keepCount);
+    const Polyline moved = withoutLoops(offsetInwards(ring, false), nose, c.chord, keepCount);
     // The nose: the point furthest forward (where the loops were, a crossing).
     std::size_t front = 0;
     if (keepCount) {
@@ -578,6 +578,12 @@ Section SectionFromContour(const Polyline& contour, std::string file) {
     if (meanY(first) < meanY(second)) std::swap(first, second);
     s.upper = risingSurface(first);
     s.lower = risingSurface(second);
+    // A surface that stops short of the other is closed to its end, as the
+    // contour is when it is put on its chord; the rib then ends in one point.
+    if (!s.upper.empty() && !s.lower.empty()) {
+        if (s.upper.back().x < s.lower.back().x) s.upper.push_back(s.lower.back());
+        if (s.lower.back().x < s.upper.back().x) s.lower.push_back(s.upper.back());
+    }
     return s;
 }
 
