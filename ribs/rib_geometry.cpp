@@ -226,11 +226,11 @@ std::optional<Point> crossing(Point a, Point b, Point c, Point d) {
 // nose (`nose`, within the front fifth of `chord`): where the surfaces meet at
 // the tail, the trailing-edge cut takes over.
 Polyline withoutLoops(Polyline ring, std::size_t nose, double chord, bool keepCount) {
-    constexpr std::size_t kReach = 60; // a loop spans few points either side of the nose
-    const std::size_t first = nose > kReach ? nose - kReach : 0;
-    for (std::size_t i = first; i <= nose && i + 2 < ring.size(); ++i) {
-        for (std::size_t j = std::min(ring.size() - 2, nose + kReach); j >= i + 2 && j + 1 > nose;
-             --j) {
+    constexpr std::size_t kReach = 60; // loops lie within a few points of the nose
+    std::size_t i = nose > kReach ? nose - kReach : 0;
+    while (i + 2 < ring.size() && i <= nose + kReach) {
+        bool cut = false;
+        for (std::size_t j = std::min(ring.size() - 2, nose + kReach); j >= i + 2; --j) {
             const auto x = crossing(ring[i], ring[i + 1], ring[j], ring[j + 1]);
             if (!x || x->x > chord / 5) continue;
             if (keepCount) {
@@ -239,10 +239,13 @@ Polyline withoutLoops(Polyline ring, std::size_t nose, double chord, bool keepCo
                 ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                            ring.begin() + static_cast<std::ptrdiff_t>(j) + 1);
                 ring.insert(ring.begin() + static_cast<std::ptrdiff_t>(i) + 1, *x);
-                nose = i + 1;
+                nose = nose > j ? nose - (j - i - 1) : std::min(nose, i + 1);
             }
+            cut = true;
             break;
         }
+        // A cut may leave another loop on the same segment.
+        if (!cut) ++i;
     }
     return ring;
 }

@@ -322,6 +322,43 @@ TEST(Ribs, PairsAreMirroredAndLabelledRightAndLeft) {
     EXPECT_DOUBLE_EQ(ribs[1].outline.back().x, -ribs[0].outline.front().x);
 }
 
+struct PairCase {
+    const char* name;
+    const char* inner;
+    const char* outer;
+};
+void PrintTo(const PairCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DenseRibs : public ::testing::TestWithParam<PairCase> {};
+
+// Ribs every 5 mm between two different sections, sheeted round the nose and
+// notched top and bottom: every one a closed outline that never crosses itself.
+TEST_P(DenseRibs, AreSimpleClosedOutlines) {
+    RibBuildData d = DefaultBuildData();
+    d.minTrailingEdge = 0.8;
+    d.wing.airfoils = {"x"};
+    d.wing.top = {1.5, 0, 25};
+    d.wing.bottom = {1.5, 0, 25};
+    d.wing.trailingEdgeStock = 8;
+    d.wing.trapezoids = {{5, 0, 1.5, {{55, 35, 10, 3, SparSide::Both}}}};
+    const std::vector<Rib> ribs =
+        BuildRibs(oneTrapezoid(GetParam().inner, GetParam().outer, 220, 140), d.wing, d, "WR");
+    ASSERT_EQ(ribs.size(), 201u);
+    for (const Rib& r : ribs) {
+        EXPECT_TRUE(isSimple(r.outline)) << r.label;
+        EXPECT_GT(r.outline.size(), 20u) << r.label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DenseRibs,
+                         ::testing::Values(PairCase{"Mh32ToRg15", "mh32.dat", "rg15.dat"},
+                                           PairCase{"Sd7037ToSd7003", "sd7037.dat", "sd7003.dat"},
+                                           PairCase{"ClarkYToNaca0012", "clarky.dat", "n0012.dat"},
+                                           PairCase{"E205ToAg25", "e205.dat", "ag25.dat"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct ErrorCase {
     const char* name;
     std::function<void(RibBuildData&, SurfaceGeometry&)> change;
