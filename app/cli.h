@@ -20,4 +20,19 @@ struct ReportOptions {
 // `kalmora --report FILE.dam...`: the results of "Rechnen" in text or JSON.
 int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err);
 
+struct RibOptions {
+    std::string output; // --ribs: the cut file (.dxf, .svg); --cores: the folder
+    std::string model;  // the model file
+    std::string sheet;  // --sheet A4|A3|WxH; empty: A4
+    std::string dxf;    // --dxf r12|r2000; empty: r2000
+    std::string build;  // --build FILE.json; empty: the defaults
+};
+
+// `kalmora --ribs OUT.dxf|OUT.svg MODEL`: every rib of wing and tail, nested
+// onto sheets, in one cut file.
+int runRibs(const RibOptions& options, std::ostream& out, std::ostream& err);
+
+// `kalmora --cores FOLDER MODEL`: a pair of hot-wire sections per trapezoid.
+int runCores(const RibOptions& options, std::ostream& out, std::ostream& err);
+
 } // namespace kalmora::cli

@@ -1,5 +1,7 @@
 #include "app/plan_dxf.h"
 
+#include "app/dxf_memory_writer.h"
+
 #include "output/plan_files.h"
 
 #include <dxflib/dl_dxf.h>
@@ -7,7 +9,6 @@
 
 #include <cstdio>
 #include <iterator>
-#include <string_view>
 
 namespace kalmora {
 
@@ -123,31 +124,6 @@ void writeItems(DL_Dxf& dxf, DL_WriterA& dw, const std::vector<PlanItem>& items)
         }
     }
 }
-
-// dxflib's writer with its output in memory instead of a file of its own: the
-// plan is written whole by the one safe writer, and never touches $TMPDIR. The
-// numbers go through dxflib's own formatting (dxfReal and dxfHex end in
-// dxfString); only the two calls that would reach its file are taken here.
-class MemoryDxfWriter : public DL_WriterA {
-  public:
-    // An empty name opens no file.
-    MemoryDxfWriter() : DL_WriterA("", DL_Codes::AC1015) {}
-    void dxfInt(int gc, int value) const override { put(gc, std::to_string(value)); }
-    void dxfString(int gc, const char* value) const override { put(gc, value ? value : ""); }
-    void dxfString(int gc, const std::string& value) const override { put(gc, value); }
-    std::string bytes() const { return bytes_; }
-
-  private:
-    void put(int gc, std::string_view value) const {
-        // The group code right-aligned in three columns, as the format has it.
-        bytes_ += gc < 10 ? "  " : gc < 100 ? " " : "";
-        bytes_ += std::to_string(gc);
-        bytes_ += '\n';
-        bytes_ += value;
-        bytes_ += '\n';
-    }
-    mutable std::string bytes_;
-};
 
 } // namespace
 

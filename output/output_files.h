@@ -17,6 +17,8 @@ enum : unsigned {
     PlanSheets = 4,  // "Bauplan als PDF speichern…", --plan
     PlanExport = 8,  // "Bauplan exportieren…", --plan
     Plan = PlanSheets | PlanExport,
+    RibSheet = 16, // --ribs
+    Cores = 32,    // --cores, one section file per trapezoid end
 };
 } // namespace output_use
 
@@ -30,8 +32,10 @@ struct OutputFormat {
 inline constexpr OutputFormat kOutputFormats[] = {
     {"pdf", "PDF-Datei(*.pdf)", output_use::ResultsPage | output_use::PlanSheets},
     {"png", "PNG-Bild(*.png)", output_use::Picture},
-    {"svg", "SVG-Grafik(*.svg)", output_use::Picture | output_use::PlanExport},
-    {"dxf", "DXF-Zeichnung(*.dxf)", output_use::PlanExport},
+    {"svg", "SVG-Grafik(*.svg)",
+     output_use::Picture | output_use::PlanExport | output_use::RibSheet},
+    {"dxf", "DXF-Zeichnung(*.dxf)", output_use::PlanExport | output_use::RibSheet},
+    {"dat", "Profildatei(*.dat)", output_use::Cores},
 };
 
 // The ending of the file name's last part, lower case, without the dot; empty

@@ -1284,6 +1284,10 @@ Betriebsarten:
   kalmora --pdf AUSGABE.pdf MODELL.dam          Ergebnisseite als PDF
   kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODELL.dam [--paper A4|A3|Letter]
                                                 Bauplan im Maßstab 1:1
+  kalmora --ribs RIPPEN.dxf|RIPPEN.svg MODELL.dam [--sheet A4|A3|BxH] [--dxf r12|r2000]
+          [--build BAUDATEN.json]               Rippenschablonen als Schneidedatei
+  kalmora --cores ORDNER MODELL.dam [--build BAUDATEN.json]
+                                                Profilpaare für Styroporkerne
   Jede Betriebsart nimmt --lang de|en (Sprache der Texte).
 
 Rückgabewerte: 0 Erfolg, 1 eine Datei oder eine Rechnung ist fehlgeschlagen,
@@ -1300,6 +1304,10 @@ Modes:
   kalmora --pdf OUTPUT.pdf MODEL.dam            results page as PDF
   kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODEL.dam [--paper A4|A3|Letter]
                                                 full-size building plan
+  kalmora --ribs RIBS.dxf|RIBS.svg MODEL.dam [--sheet A4|A3|WxH] [--dxf r12|r2000]
+          [--build BUILD.json]                  rib templates as a cut file
+  kalmora --cores FOLDER MODEL.dam [--build BUILD.json]
+                                                section pairs for foam cores
   Every mode takes --lang de|en (language of the texts).
 
 Exit status: 0 success, 1 a file or a calculation failed,
@@ -1356,6 +1364,166 @@ Exit status: 0 success, 1 a file or a calculation failed,
     <message>
         <source>FORMAT</source>
         <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>Schreibt alle Rippen auf Blätter verteilt als Schneidedatei (.svg oder .dxf).</source>
+        <translation>Writes every rib, nested onto sheets, as a cut file (.svg or .dxf).</translation>
+    </message>
+    <message>
+        <source>Schreibt je Trapez ein Profilpaar für den Heißdrahtschnitt in den Ordner.</source>
+        <translation>Writes a pair of sections per trapezoid for hot-wire cutting into the folder.</translation>
+    </message>
+    <message>
+        <source>Mit --ribs: Blatt A4, A3 oder BREITExHÖHE in mm (Vorgabe A4 quer).</source>
+        <translation>With --ribs: sheet A4, A3 or WIDTHxHEIGHT in mm (default A4 landscape).</translation>
+    </message>
+    <message>
+        <source>Mit --ribs und .dxf: r12 oder r2000 (Vorgabe r2000).</source>
+        <translation>With --ribs and .dxf: r12 or r2000 (default r2000).</translation>
+    </message>
+    <message>
+        <source>Mit --ribs und --cores: Baudaten als JSON (Profildateien, Rippenabstand, Beplankung, Holme).</source>
+        <translation>With --ribs and --cores: build data as JSON (airfoil files, rib spacing, sheeting, spars).</translation>
+    </message>
+    <message>
+        <source>ORDNER</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <translation>VERSION</translation>
+    </message>
+    <message>
+        <source>BAUDATEN</source>
+        <translation>BUILD</translation>
+    </message>
+    <message>
+        <source>--sheet gilt nur mit --ribs</source>
+        <translation>--sheet applies only with --ribs</translation>
+    </message>
+    <message>
+        <source>--dxf gilt nur mit --ribs und einer .dxf-Datei</source>
+        <translation>--dxf applies only with --ribs and a .dxf file</translation>
+    </message>
+    <message>
+        <source>--build gilt nur mit --ribs und --cores</source>
+        <translation>--build applies only with --ribs and --cores</translation>
+    </message>
+    <message>
+        <source>--dxf erwartet r12 oder r2000</source>
+        <translation>--dxf expects r12 or r2000</translation>
+    </message>
+    <message>
+        <source>--sheet erwartet A4, A3 oder BREITExHÖHE in mm (etwa 600x400)</source>
+        <translation>--sheet expects A4, A3 or WIDTHxHEIGHT in mm (such as 600x400)</translation>
+    </message>
+    <message>
+        <source>--ribs braucht genau eine Modelldatei</source>
+        <translation>--ribs needs exactly one model file</translation>
+    </message>
+    <message>
+        <source>--cores braucht genau eine Modelldatei</source>
+        <translation>--cores needs exactly one model file</translation>
+    </message>
+    <message>
+        <source>die Ausgabedatei muss auf .svg oder .dxf enden</source>
+        <translation>the output file must end in .svg or .dxf</translation>
+    </message>
+    <message>
+        <source>%s: Für die Rippen fehlt die Profildatei. Eine Modelldatei nennt nur den Profilnamen; bitte in den Baudaten eine Profildatei für jeden Schnitt angeben (--build DATEI.json).</source>
+        <translation>%s: the ribs need an airfoil file. A model file names only the airfoil; please give an airfoil file for each section in the build data (--build FILE.json).</translation>
+    </message>
+    <message>
+        <source>%s: Die Profildatei „%s“ ist nicht brauchbar: %s</source>
+        <translation>%s: the airfoil file “%s” cannot be used: %s</translation>
+    </message>
+    <message>
+        <source>Baudaten: ungültiger Wert für „%s“.</source>
+        <translation>Build data: invalid value for “%s”.</translation>
+    </message>
+    <message>
+        <source>Rippen: Die Rippen von %s müssen nach außen zunehmende Spannweiten und Profiltiefen über 0 haben.</source>
+        <translation>Ribs: the ribs of the %s need spans growing outwards and chords above 0.</translation>
+    </message>
+    <message>
+        <source>Rippen: %s Rippen sind zu viele (höchstens %s).</source>
+        <translation>Ribs: %s ribs are too many (at most %s).</translation>
+    </message>
+    <message>
+        <source>Rippe %s: Holm %s (%s bis %s mm ab Nasenleiste) liegt außerhalb der Rippe (%s bis %s mm).</source>
+        <translation>Rib %s: spar %s (%s to %s mm from the leading edge) lies outside the rib (%s to %s mm).</translation>
+    </message>
+    <message>
+        <source>Rippe %s: Die Aussparung für Holm %s ist tiefer als die Rippe.</source>
+        <translation>Rib %s: the notch for spar %s is deeper than the rib.</translation>
+    </message>
+    <message>
+        <source>Rippe %s: Holm %s passt nicht durch die Rippe.</source>
+        <translation>Rib %s: spar %s does not fit through the rib.</translation>
+    </message>
+    <message>
+        <source>Rippe %s: Beplankung und Gurte sind dicker als das Profil.</source>
+        <translation>Rib %s: sheeting and cap strips are thicker than the section.</translation>
+    </message>
+    <message>
+        <source>Rippe %s (%s × %s mm) passt nicht auf das Blatt (%s × %s mm bei %s mm Abstand).</source>
+        <translation>Rib %s (%s × %s mm) does not fit on the sheet (%s × %s mm with %s mm gap).</translation>
+    </message>
+    <message>
+        <source>Die Baudaten „%s“ können nicht gelesen werden: %s</source>
+        <translation>The build data “%s” cannot be read: %s</translation>
+    </message>
+    <message>
+        <source>Die Baudaten „%s“ sind fehlerhaft: %s</source>
+        <translation>The build data “%s” are malformed: %s</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%s“ für die Kernschnitte fehlt oder ist kein Ordner.</source>
+        <translation>The folder “%s” for the core sections is missing or not a folder.</translation>
+    </message>
+    <message>
+        <source>Die Kernschnitt-Datei „%s“ wäre zugleich eine Eingabedatei; es wird nichts geschrieben.</source>
+        <translation>The core section file “%s” would also be an input file; nothing is written.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Blattformat „%s“.</source>
+        <translation>Unknown sheet size “%s”.</translation>
+    </message>
+    <message>
+        <source>kein JSON-Objekt</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>Flügel, Wurzel</source>
+        <translation>wing, root</translation>
+    </message>
+    <message>
+        <source>Flügel, Endrippe</source>
+        <translation>wing, tip</translation>
+    </message>
+    <message>
+        <source>Flügel, Knick1</source>
+        <translation>wing, kink 1</translation>
+    </message>
+    <message>
+        <source>Flügel, Knick2</source>
+        <translation>wing, kink 2</translation>
+    </message>
+    <message>
+        <source>Flügel, Knick3</source>
+        <translation>wing, kink 3</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk, Wurzel</source>
+        <translation>tail, root</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk, Endrippe</source>
+        <translation>tail, tip</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk, Knick1</source>
+        <translation>tail, kink 1</translation>
     </message>
 </context>
 </TS>

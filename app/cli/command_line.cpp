@@ -5,6 +5,7 @@
 #include "kalmora_version.h"
 #include "output/output_files.h"
 #include "platform/file_access.h"
+#include "ribs/nesting.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,6 +38,10 @@ const char* const kDescription =
     "  kalmora --pdf AUSGABE.pdf MODELL.dam          Ergebnisseite als PDF\n"
     "  kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODELL.dam [--paper A4|A3|Letter]\n"
     "                                                Bauplan im Maßstab 1:1\n"
+    "  kalmora --ribs RIPPEN.dxf|RIPPEN.svg MODELL.dam [--sheet A4|A3|BxH] [--dxf r12|r2000]\n"
+    "          [--build BAUDATEN.json]               Rippenschablonen als Schneidedatei\n"
+    "  kalmora --cores ORDNER MODELL.dam [--build BAUDATEN.json]\n"
+    "                                                Profilpaare für Styroporkerne\n"
     "  Jede Betriebsart nimmt --lang de|en (Sprache der Texte).\n"
     "\n"
     "Rückgabewerte: 0 Erfolg, 1 eine Datei oder eine Rechnung ist fehlgeschlagen,\n"
@@ -58,6 +63,11 @@ struct Parser {
     CLI::Option* pdf = nullptr;
     CLI::Option* plan = nullptr;
     CLI::Option* paper = nullptr;
+    CLI::Option* ribs = nullptr;
+    CLI::Option* cores = nullptr;
+    CLI::Option* sheet = nullptr;
+    CLI::Option* dxf = nullptr;
+    CLI::Option* build = nullptr;
     CLI::Option* lang = nullptr;
     std::vector<std::string> files;
 
@@ -90,6 +100,17 @@ struct Parser {
                          ").");
         paper =
             value("--paper", "FORMAT", "Mit --plan: Papierformat A4, A3 oder Letter (Vorgabe A4).");
+        ribs = value("--ribs", "AUSGABE",
+                     "Schreibt alle Rippen auf Blätter verteilt als Schneidedatei (" +
+                         OutputEndingsText(output_use::RibSheet) + ").");
+        cores = value("--cores", "ORDNER",
+                      "Schreibt je Trapez ein Profilpaar für den Heißdrahtschnitt in den Ordner.");
+        sheet = value("--sheet", "FORMAT",
+                      "Mit --ribs: Blatt A4, A3 oder BREITExHÖHE in mm (Vorgabe A4 quer).");
+        dxf = value("--dxf", "VERSION", "Mit --ribs und .dxf: r12 oder r2000 (Vorgabe r2000).");
+        build = value("--build", "BAUDATEN",
+                      "Mit --ribs und --cores: Baudaten als JSON (Profildateien, Rippenabstand, "
+                      "Beplankung, Holme).");
         lang = value("--lang", "SPRACHE", "Sprache der Texte: de oder en.");
         app.add_option(tr("DATEI"), files, tr("Modell- oder Profildateien."))
             ->option_text("...")
@@ -224,6 +245,11 @@ CommandLine parse(int argc, const char* const* argv) {
     line.pdf = single(p.pdf);
     line.plan = single(p.plan);
     line.lang = single(p.lang);
+    line.ribs = single(p.ribs);
+    line.cores = single(p.cores);
+    line.sheet = single(p.sheet);
+    line.dxf = single(p.dxf);
+    line.build = single(p.build);
     const std::string paper = single(p.paper);
 
     // At most one mode.
@@ -232,6 +258,8 @@ CommandLine parse(int argc, const char* const* argv) {
     if (p.drawing->count() > 0) modes.push_back("--drawing");
     if (p.pdf->count() > 0) modes.push_back("--pdf");
     if (p.plan->count() > 0) modes.push_back("--plan");
+    if (p.ribs->count() > 0) modes.push_back("--ribs");
+    if (p.cores->count() > 0) modes.push_back("--cores");
     if (modes.size() > 1) usage(modes[0] + " und " + modes[1] + " schließen einander aus");
     if (!modes.empty() && modes[0] != "--report" && !line.airfoils.empty())
         usage("--airfoil und " + modes[0] + " schließen einander aus");
@@ -244,14 +272,23 @@ CommandLine parse(int argc, const char* const* argv) {
         line.mode = Mode::Drawing;
     else if (modes[0] == "--pdf")
         line.mode = Mode::Pdf;
-    else
+    else if (modes[0] == "--plan")
         line.mode = Mode::Plan;
+    else if (modes[0] == "--ribs")
+        line.mode = Mode::Ribs;
+    else
+        line.mode = Mode::Cores;
 
     // Options that belong to one mode.
     if (line.json && line.mode != Mode::Report) usage("--json gilt nur mit --report");
     if (!line.range.empty() && line.mode != Mode::Report) usage("--range gilt nur mit --report");
     if (p.output->count() > 0 && line.mode != Mode::Drawing) usage("-o gilt nur mit --drawing");
     if (p.paper->count() > 0 && line.mode != Mode::Plan) usage("--paper gilt nur mit --plan");
+    if (p.sheet->count() > 0 && line.mode != Mode::Ribs) usage("--sheet gilt nur mit --ribs");
+    if (p.dxf->count() > 0 && (line.mode != Mode::Ribs || FileEnding(line.ribs) != "dxf"))
+        usage("--dxf gilt nur mit --ribs und einer .dxf-Datei");
+    if (p.build->count() > 0 && line.mode != Mode::Ribs && line.mode != Mode::Cores)
+        usage("--build gilt nur mit --ribs und --cores");
 
     // Values out of their set.
     if (!line.range.empty() && !oneOf(line.range, {"0.1", "0.5", "1.2"}))
@@ -261,6 +298,10 @@ CommandLine parse(int argc, const char* const* argv) {
         line.paper = paper;
     }
     if (!line.lang.empty() && !oneOf(line.lang, {"de", "en"})) usage("--lang erwartet de oder en");
+    if (!line.dxf.empty() && !oneOf(line.dxf, {"r12", "r2000"}))
+        usage("--dxf erwartet r12 oder r2000");
+    if (!line.sheet.empty() && !ribs::ParseSheet(line.sheet))
+        usage("--sheet erwartet A4, A3 oder BREITExHÖHE in mm (etwa 600x400)");
 
     // The files each mode takes.
     const std::size_t n = line.files.size();
@@ -293,6 +334,16 @@ CommandLine parse(int argc, const char* const* argv) {
         if (!TakesOutputName(output_use::Plan, line.plan)) wrongEnding(output_use::Plan);
         if (n != 1) n == 0 ? usage("--plan braucht genau eine Modelldatei") : surplus(1);
         refuseInputAsOutput(line.plan, line.files);
+        break;
+    case Mode::Ribs:
+        if (!TakesOutputName(output_use::RibSheet, line.ribs)) wrongEnding(output_use::RibSheet);
+        if (n != 1) n == 0 ? usage("--ribs braucht genau eine Modelldatei") : surplus(1);
+        refuseInputAsOutput(line.ribs, line.build.empty()
+                                           ? std::vector<std::string>{line.files[0]}
+                                           : std::vector<std::string>{line.files[0], line.build});
+        break;
+    case Mode::Cores:
+        if (n != 1) n == 0 ? usage("--cores braucht genau eine Modelldatei") : surplus(1);
         break;
     case Mode::Help:
     case Mode::Version:
@@ -361,6 +412,15 @@ GuiProgram FindGuiProgram(const std::string& self, const std::string& installedF
 
 int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (line.mode == Mode::Airfoil) return cli::runAirfoil(line.airfoils, out, err);
+    if (line.mode == Mode::Ribs || line.mode == Mode::Cores) {
+        cli::RibOptions o;
+        o.output = line.mode == Mode::Ribs ? line.ribs : line.cores;
+        o.model = line.files.front();
+        o.sheet = line.sheet;
+        o.dxf = line.dxf;
+        o.build = line.build;
+        return line.mode == Mode::Ribs ? cli::runRibs(o, out, err) : cli::runCores(o, out, err);
+    }
     if (line.mode != Mode::Report) return -1;
     cli::ReportOptions options;
     options.modelFiles = line.files;

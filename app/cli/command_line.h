@@ -14,7 +14,7 @@
 
 namespace kalmora::cmdline {
 
-enum class Mode { Window, Report, Airfoil, Drawing, Pdf, Plan, Help, Version };
+enum class Mode { Window, Report, Airfoil, Drawing, Pdf, Plan, Ribs, Cores, Help, Version };
 
 // What the command line asks for. File names are the argument bytes exactly as
 // given (they need not be valid UTF-8).
@@ -29,6 +29,11 @@ struct CommandLine {
     std::string pdf;                   // --pdf AUSGABE.pdf
     std::string plan;                  // --plan AUSGABE.pdf|.svg|.dxf
     std::string paper = "A4";          // --paper A4|A3|Letter, with --plan
+    std::string ribs;                  // --ribs AUSGABE.dxf|.svg
+    std::string cores;                 // --cores ORDNER
+    std::string sheet;                 // --sheet A4|A3|BxH, with --ribs; empty: A4
+    std::string dxf;                   // --dxf r12|r2000, with a .dxf of --ribs
+    std::string build;                 // --build BAUDATEN.json, with --ribs and --cores
     std::string lang;                  // --lang de|en; empty: not given
 };
 

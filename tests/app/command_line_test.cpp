@@ -131,6 +131,37 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"PlanToPng",
                   {"--plan", "p.png", "m.dam"},
                   "die Ausgabedatei muss auf .pdf, .svg oder .dxf enden"},
+        UsageCase{"RibsToPdf",
+                  {"--ribs", "r.pdf", "m.dam"},
+                  "die Ausgabedatei muss auf .svg oder .dxf enden"},
+        UsageCase{"RibsWithoutModel", {"--ribs", "r.svg"}, "--ribs braucht genau eine Modelldatei"},
+        UsageCase{"RibsWithPlan",
+                  {"--ribs", "r.svg", "--plan", "p.pdf", "m.dam"},
+                  "--plan und --ribs schließen einander aus"},
+        UsageCase{"SheetOutOfSet",
+                  {"--ribs", "r.svg", "m.dam", "--sheet", "A5"},
+                  "--sheet erwartet A4, A3 oder BREITExHÖHE in mm (etwa 600x400)"},
+        UsageCase{"SheetWithoutSize",
+                  {"--ribs", "r.svg", "m.dam", "--sheet", "600x"},
+                  "--sheet erwartet A4, A3 oder BREITExHÖHE in mm (etwa 600x400)"},
+        UsageCase{"SheetWithoutRibs",
+                  {"--cores", "kerne", "m.dam", "--sheet", "A3"},
+                  "--sheet gilt nur mit --ribs"},
+        UsageCase{"DxfVersionForSvg",
+                  {"--ribs", "r.svg", "m.dam", "--dxf", "r12"},
+                  "--dxf gilt nur mit --ribs und einer .dxf-Datei"},
+        UsageCase{"DxfVersionOutOfSet",
+                  {"--ribs", "r.dxf", "m.dam", "--dxf", "r14"},
+                  "--dxf erwartet r12 oder r2000"},
+        UsageCase{"BuildWithPlan",
+                  {"--plan", "p.pdf", "m.dam", "--build", "b.json"},
+                  "--build gilt nur mit --ribs und --cores"},
+        UsageCase{"CoresWithTwoModels",
+                  {"--cores", "kerne", "m.dam", "n.dam"},
+                  "überzählige Datei: n.dam"},
+        UsageCase{"RibsOverTheBuildFile",
+                  {"--ribs", "b.svg", "m.dam", "--build", "b.svg"},
+                  "die Ausgabedatei ist zugleich eine Eingabedatei: b.svg"},
         UsageCase{"FlagWithValue", {"--report=1", "m.dam"}, "--report nimmt keinen Wert"},
         // An output never replaces an input of the same call, nor takes an
         // input's ending.
@@ -181,6 +212,18 @@ TEST(CommandLine, EachModeTakesItsFilesAndValues) {
     EXPECT_EQ(plan.plan, "plan.dxf");
     EXPECT_EQ(plan.paper, "Letter");
     EXPECT_EQ(parseArgs({"--plan", "plan.svg", "m.dam"}).paper, "A4");
+
+    const CommandLine ribs = parseArgs({"--ribs", "rippen.dxf", "m.dam", "--sheet", "600x400",
+                                        "--dxf", "r12", "--build", "b.json"});
+    EXPECT_EQ(ribs.mode, Mode::Ribs);
+    EXPECT_EQ(ribs.ribs, "rippen.dxf");
+    EXPECT_EQ(ribs.sheet, "600x400");
+    EXPECT_EQ(ribs.dxf, "r12");
+    EXPECT_EQ(ribs.build, "b.json");
+    const CommandLine cores = parseArgs({"--cores", "kerne", "m.dam"});
+    EXPECT_EQ(cores.mode, Mode::Cores);
+    EXPECT_EQ(cores.cores, "kerne");
+    EXPECT_EQ(cores.files, std::vector<std::string>{"m.dam"});
 
     const CommandLine window = parseArgs({"--lang=de", "m.dam"});
     EXPECT_EQ(window.mode, Mode::Window);
@@ -306,7 +349,8 @@ TEST(CommandLine, HelpAndVersionWinAndListEveryOption) {
         EXPECT_EQ(err.str(), "");
         for (const char* option :
              {"--report", "--json", "--range", "--airfoil", "--drawing", "--output", "--pdf",
-              "--plan", "--paper", "--lang", "--version", "MODELL.dam", "Rückgabewerte"})
+              "--plan", "--paper", "--ribs", "--cores", "--sheet", "--dxf", "--build", "--lang",
+              "--version", "MODELL.dam", "Rückgabewerte"})
             EXPECT_NE(out.str().find(option), std::string::npos) << option;
     }
     // In English every text of the help is English, none is missing from the

@@ -1,0 +1,98 @@
+#include "app/rib_dxf.h"
+
+#include "app/dxf_memory_writer.h"
+
+#include <dxflib/dl_dxf.h>
+
+namespace kalmora {
+
+namespace {
+
+constexpr const char* kCut = "CUT";
+constexpr const char* kEngrave = "ENGRAVE";
+constexpr int kRed = 1, kBlue = 5;
+
+void writeOutline(DL_Dxf& dxf, DL_WriterA& dw, const ribs::Polyline& pts) {
+    const DL_Attributes attr(kCut, 256, -1, -1, "BYLAYER");
+    dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(pts.size()), 0, 0, 1), attr);
+    for (const ribs::Point& p : pts) dxf.writeVertex(dw, DL_VertexData(p.x, p.y, 0, 0));
+    dxf.writePolylineEnd(dw);
+}
+
+} // namespace
+
+std::string FormatRibDxf(const ribs::Layout& layout, DxfVersion version) {
+    const DL_Codes::version v = version == DxfVersion::R12 ? DL_VERSION_R12 : DL_VERSION_2000;
+    DL_Dxf dxf;
+    // dxflib takes the version its entities are written in from out(); with
+    // no file name it opens nothing and returns no writer.
+    (void)dxf.out("", v);
+    MemoryDxfWriter dw(v);
+    dxf.writeHeader(dw);
+    dw.dxfString(9, "$INSUNITS");
+    dw.dxfInt(70, 4); // millimetres
+    dw.dxfString(9, "$MEASUREMENT");
+    dw.dxfInt(70, 1); // metric
+    dw.sectionEnd();
+
+    dw.sectionTables();
+    dxf.writeVPort(dw);
+    dw.tableLinetypes(3);
+    dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
+    dw.tableEnd();
+    dw.tableLayers(3);
+    dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, -1, -3, "CONTINUOUS"));
+    dxf.writeLayer(dw, DL_LayerData(kCut, 0), DL_Attributes("", kRed, -1, -3, "CONTINUOUS"));
+    dxf.writeLayer(dw, DL_LayerData(kEngrave, 0), DL_Attributes("", kBlue, -1, -3, "CONTINUOUS"));
+    dw.tableEnd();
+    dw.tableStyle(1);
+    dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    dw.tableEnd();
+    if (version == DxfVersion::R2000) {
+        dxf.writeView(dw);
+        dxf.writeUcs(dw);
+        dw.tableAppid(1);
+        dxf.writeAppid(dw, "ACAD");
+        dw.tableEnd();
+        dxf.writeDimStyle(dw, 2.5, 0.625, 0.625, 0.625, 2.5);
+        dxf.writeBlockRecord(dw);
+        dw.tableEnd();
+    }
+    dw.sectionEnd();
+
+    if (version == DxfVersion::R2000) {
+        dw.sectionBlocks();
+        dxf.writeBlock(dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(dw, "*Model_Space");
+        dxf.writeBlock(dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(dw, "*Paper_Space");
+        dxf.writeBlock(dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(dw, "*Paper_Space0");
+        dw.sectionEnd();
+    }
+
+    dw.sectionEntities();
+    for (const ribs::PlacedPart& p : layout.parts) {
+        writeOutline(dxf, dw, p.outline);
+        for (const ribs::Polyline& h : p.holes) writeOutline(dxf, dw, h);
+    }
+    const DL_Attributes engrave(kEngrave, 256, -1, -1, "BYLAYER");
+    for (const ribs::PlacedPart& p : layout.parts) {
+        // Centred on its point both ways (horizontal 1, vertical 2).
+        const double x = p.labelAt.x, y = p.labelAt.y;
+        dxf.writeText(
+            dw, DL_TextData(x, y, 0, x, y, 0, p.labelHeight, 1.0, 0, 1, 2, p.label, "Standard", 0),
+            engrave);
+    }
+    dw.sectionEnd();
+    if (version == DxfVersion::R2000) {
+        dxf.writeObjects(dw);
+        dxf.writeObjectsEnd(dw);
+    }
+    dw.dxfEOF();
+    return dw.bytes();
+}
+
+} // namespace kalmora

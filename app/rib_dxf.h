@@ -1,0 +1,17 @@
+#pragma once
+// The rib sheet as a DXF drawing for laser cutters and routers: each part one
+// closed polyline on layer CUT (red), the labels as text on ENGRAVE (blue),
+// millimetres ($INSUNITS 4), y upwards. R12 writes POLYLINE entities, which
+// older laser software wants; R2000 writes LWPOLYLINE.
+#include "ribs/nesting.h"
+
+#include <string>
+
+namespace kalmora {
+
+enum class DxfVersion { R12, R2000 };
+
+// The file's bytes, made in memory with dxflib.
+std::string FormatRibDxf(const ribs::Layout& layout, DxfVersion version);
+
+} // namespace kalmora

@@ -1,0 +1,44 @@
+// 100 sheeted and notched ribs of the example glider's planform: the geometry,
+// the nesting onto A4, and the DXF and SVG bytes (the whole --ribs run less the
+// process and the file write).
+#include "app/rib_dxf.h"
+#include "output/rib_files.h"
+#include "ribs/nesting.h"
+#include "ribs/rib_geometry.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace kalmora;
+
+namespace {
+
+struct Wing {
+    ribs::RibBuildData d = ribs::DefaultBuildData();
+    ribs::SurfaceGeometry g;
+    Wing() {
+        const std::string examples = std::string(KALMORA_SOURCE_DIR) + "/examples/";
+        d.wing.airfoils = {examples + "mh32.dat", examples + "mh32.dat", examples + "rg15.dat"};
+        d.wing.top = {1.5, 0, 25};
+        d.wing.bottom = {1.5, 0, 25};
+        d.wing.trailingEdgeStock = 8;
+        d.wing.trapezoids = {{12.5, 0, 0, {{60, 55, 10, 3, ribs::SparSide::Both}}},
+                             {12.5, 0, 1.5, {{55, 35, 10, 3, ribs::SparSide::Both}}}};
+        g.stations = {{0, 250, 0}, {500, 220, 10}, {1200, 140, 60}};
+        g.sections = ribs::LoadSections(d.wing, 3, true);
+    }
+};
+
+} // namespace
+
+static void HundredRibsToDxfAndSvg(benchmark::State& state) {
+    const Wing w;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::vector<ribs::Rib> r = ribs::BuildRibs(w.g, w.d.wing, w.d, "WR");
+        const ribs::Layout layout = ribs::NestRibs(r, *ribs::ParseSheet("A4"));
+        bytes = FormatRibDxf(layout, DxfVersion::R2000).size() + FormatRibSvg(layout).size();
+        benchmark::DoNotOptimize(bytes);
+        state.counters["ribs"] = static_cast<double>(r.size());
+    }
+}
+BENCHMARK(HundredRibsToDxfAndSvg)->Unit(benchmark::kMillisecond);

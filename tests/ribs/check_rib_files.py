@@ -1,0 +1,269 @@
+#!/usr/bin/python3
+"""Rib cut files as `kalmora --ribs` and `kalmora --cores` write them, read back
+with real readers (ezdxf for DXF R12 and R2000, xml.etree for SVG): outline
+counts, layers, colours, units, chords at their span positions, the shape
+against the scaled airfoil file, the nesting, the hot-wire pairs, and refusals
+that write nothing.
+
+Usage: check_rib_files.py KALMORA SOURCE_DIR
+"""
+import json
+import math
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+import ezdxf
+
+KALMORA, SOURCE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+EXAMPLES = os.path.join(SOURCE, "examples")
+SEGLER = os.path.join(EXAMPLES, "segler.dam")
+BUILD = os.path.join(EXAMPLES, "segler_bau.json")
+TOL = 0.05  # mm
+
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FEHLER:", what)
+
+
+def run(*args):
+    return subprocess.run([KALMORA, *args], capture_output=True, text=True)
+
+
+def read_dat(path):
+    pts = []
+    with open(path) as f:
+        for line in f.read().splitlines()[1:]:
+            parts = line.split()
+            if len(parts) == 2:
+                pts.append((float(parts[0]), float(parts[1])))
+    return pts
+
+
+def seg_dist(p, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    l2 = dx * dx + dy * dy
+    t = 0 if l2 == 0 else max(0, min(1, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / l2))
+    return math.hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy)
+
+
+def poly_dist(p, line):
+    return min(seg_dist(p, line[i], line[i + 1]) for i in range(len(line) - 1))
+
+
+def bbox(pts):
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+# The planform of examples/segler.dam: half spans, chords and sweeps.
+WING = [(0, 250, 0), (500, 220, 10), (1200, 140, 60)]
+TAIL = [(0, 120, 0), (250, 120, 0)]
+
+
+def stations(planform, spacing):
+    out = [(planform[0][0], planform[0][1])]
+    for (y0, c0, _), (y1, c1, _) in zip(planform, planform[1:]):
+        bays = max(1, math.ceil((y1 - y0) / spacing - 1e-9))
+        for k in range(1, bays + 1):
+            s = k / bays
+            out.append((y0 + s * (y1 - y0), c0 + s * (c1 - c0)))
+    return out
+
+
+def plain_build(folder, **extra):
+    """Ribs without cuts or twist: each outline spans its chord exactly."""
+    build = {
+        "minTrailingEdge": 0,
+        "wing": {"airfoils": [os.path.join(EXAMPLES, "mh32.dat")],
+                 "trapezoids": [{"spacing": 60}]},
+        "tail": {"plate": 3, "trapezoids": [{"spacing": 60}]},
+    }
+    build.update(extra)
+    path = os.path.join(folder, "bau.json")
+    with open(path, "w") as f:
+        json.dump(build, f)
+    return path
+
+
+def dxf_parts(path):
+    doc = ezdxf.readfile(path)
+    check(doc.header.get("$INSUNITS") == 4, f"{path}: $INSUNITS {doc.header.get('$INSUNITS')}")
+    layers = {l.dxf.name: l.dxf.color for l in doc.layers}
+    check(layers.get("CUT") == 1, f"{path}: Layer CUT rot: {layers}")
+    check(layers.get("ENGRAVE") == 5, f"{path}: Layer ENGRAVE blau: {layers}")
+    msp = doc.modelspace()
+    outlines, labels = [], []
+    for e in msp:
+        t = e.dxftype()
+        if t in ("LWPOLYLINE", "POLYLINE"):
+            check(e.dxf.layer == "CUT", f"{path}: Umriss auf {e.dxf.layer}")
+            check(e.is_closed, f"{path}: offener Umriss")
+            pts = [(p[0], p[1]) for p in (e.get_points() if t == "LWPOLYLINE" else e.points())]
+            outlines.append(pts)
+        elif t == "TEXT":
+            check(e.dxf.layer == "ENGRAVE", f"{path}: Text auf {e.dxf.layer}")
+            labels.append((e.dxf.text, (e.dxf.align_point[0], e.dxf.align_point[1])))
+        else:
+            check(False, f"{path}: unerwartetes {t}")
+    return doc.dxfversion, outlines, labels
+
+
+def inside(p, poly):
+    x, y = p
+    hit = False
+    for i in range(len(poly)):
+        (x1, y1), (x2, y2) = poly[i], poly[(i + 1) % len(poly)]
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            hit = not hit
+    return hit
+
+
+def label_parts(outlines, labels):
+    """Each label with the outline it lies in."""
+    out = {}
+    for text, at in labels:
+        owners = [o for o in outlines if inside(at, o)]
+        check(len(owners) == 1, f"Beschriftung {text} liegt in {len(owners)} Umrissen")
+        if owners:
+            out[text] = owners[0]
+    return out
+
+
+def check_nesting(outlines, sheet_w, sheet_h, kerf, what):
+    boxes = [bbox(o) for o in outlines]
+    for i, (x0, y0, x1, y1) in enumerate(boxes):
+        sheet = int((x0 + 1e-6) // (sheet_w + 20))
+        left = sheet * (sheet_w + 20)
+        check(x0 >= left + kerf - 1e-6 and x1 <= left + sheet_w - kerf + 1e-6
+              and y0 >= kerf - 1e-6 and y1 <= sheet_h - kerf + 1e-6,
+              f"{what}: Teil {i} ragt über das Blatt")
+        for j in range(i):
+            a0, b0, a1, b1 = boxes[j]
+            apart = (x0 >= a1 + kerf - 1e-6 or a0 >= x1 + kerf - 1e-6 or
+                     y0 >= b1 + kerf - 1e-6 or b0 >= y1 + kerf - 1e-6)
+            check(apart, f"{what}: Teile {j} und {i} näher als {kerf} mm")
+    return boxes
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    # 1. The plain ribs in both DXF versions: counts, chords at their stations,
+    #    the root rib's shape.
+    plain = plain_build(tmp)
+    wing = stations(WING, 60)
+    tail = stations(TAIL, 60)
+    mh32 = read_dat(os.path.join(EXAMPLES, "mh32.dat"))
+    for version, entity in (("r12", "AC1009"), ("r2000", "AC1015")):
+        out = os.path.join(tmp, f"rippen-{version}.dxf")
+        r = run("--ribs", out, SEGLER, "--build", plain, "--dxf", version, "--sheet", "600x400")
+        check(r.returncode == 0, f"--ribs {version}: Status {r.returncode}: {r.stderr}")
+        got_version, outlines, labels = dxf_parts(out)
+        check(got_version == entity, f"{version}: Version {got_version}")
+        check(len(outlines) == len(wing) + len(tail),
+              f"{version}: {len(outlines)} Umrisse statt {len(wing) + len(tail)}")
+        parts = label_parts(outlines, labels)
+        for prefix, expected in (("WR", wing), ("HR", tail)):
+            for k, (span, chord) in enumerate(expected, 1):
+                o = parts.get(f"{prefix}{k}")
+                check(o is not None, f"{version}: {prefix}{k} fehlt")
+                if o:
+                    x0, _, x1, _ = bbox(o)
+                    check(abs(x1 - x0 - chord) <= TOL,
+                          f"{version}: {prefix}{k} bei {span:.1f} mm: Tiefe {x1 - x0:.3f} statt {chord:.3f}")
+        # The root rib against mh32.dat scaled to 250 mm, both ways.
+        root = parts.get("WR1")
+        if root:
+            x0, _, _, _ = bbox(root)
+            nose = min(root, key=lambda p: p[0])
+            ref = [(x * 250, y * 250) for x, y in mh32]
+            moved = [(p[0] - x0, p[1] - nose[1]) for p in root]
+            worst = max(max(poly_dist(p, ref + [ref[0]]) for p in moved),
+                        max(poly_dist(q, moved + [moved[0]]) for q in ref))
+            check(worst <= TOL, f"{version}: WR1 weicht {worst:.3f} mm vom Profil ab")
+        check_nesting(outlines, 600, 400, 2, version)
+
+    # 2. The worked example: sheeting, spars, washout; SVG at true size.
+    out = os.path.join(tmp, "rippen.svg")
+    r = run("--ribs", out, SEGLER, "--build", BUILD)
+    check(r.returncode == 0, f"--ribs svg: Status {r.returncode}: {r.stderr}")
+    root_el = ET.parse(out).getroot()
+    ns = {"s": "http://www.w3.org/2000/svg"}
+    w, h = root_el.get("width"), root_el.get("height")
+    check(w.endswith("mm") and h.endswith("mm"), f"SVG: Maße {w} {h}")
+    vb = [float(v) for v in root_el.get("viewBox").split()]
+    check(vb[:2] == [0, 0] and abs(vb[2] - float(w[:-2])) < 1e-6 and abs(vb[3] - float(h[:-2])) < 1e-6,
+          f"SVG: viewBox {vb} passt nicht zu {w} x {h}")
+    check(abs(vb[3] - 210) < 1e-6, f"SVG: A4 quer ist 210 mm hoch, nicht {vb[3]}")
+    cut = root_el.find("s:g[@id='CUT']", ns)
+    engrave = root_el.find("s:g[@id='ENGRAVE']", ns)
+    check(cut is not None and cut.get("stroke") == "#ff0000", "SVG: CUT rot")
+    check(engrave is not None and engrave.get("fill") == "#0000ff", "SVG: ENGRAVE blau")
+    check(float(cut.get("stroke-width")) <= 0.01, "SVG: Schnitt als Haarlinie")
+    paths = cut.findall("s:path", ns)
+    texts = engrave.findall("s:text", ns)
+    check(len(paths) == len(texts) == len(wing) + len(tail),
+          f"SVG: {len(paths)} Umrisse, {len(texts)} Beschriftungen")
+    svg_outlines = []
+    for p in paths:
+        d = p.get("d")
+        check(d.startswith("M") and d.endswith("Z"), "SVG: Umriss nicht geschlossen")
+        svg_outlines.append([(float(a), vb[3] - float(b))
+                             for a, b in re.findall(r"(-?[\d.]+),(-?[\d.]+)", d)])
+    check_nesting(svg_outlines, 297, 210, 2, "SVG")
+
+    # Notches of 10 x 3 mm: horizontal floors exactly 10 mm long, two per wing rib.
+    floors = 0
+    for o in svg_outlines:
+        for a, b in zip(o, o[1:] + o[:1]):
+            if abs(a[1] - b[1]) < 1e-3 and abs(abs(a[0] - b[0]) - 10) < 2e-3:
+                floors += 1
+    # Washout turns the ribs of the outer trapezoid; only the untwisted ones have
+    # level floors: the 10 ribs of the inner trapezoid (root to kink).
+    check(floors >= 2 * 10, f"SVG: {floors} waagrechte Holmaussparungen")
+
+    # 3. Foam cores: equal point counts per pair.
+    cores = os.path.join(tmp, "kerne")
+    os.mkdir(cores)
+    r = run("--cores", cores, SEGLER, "--build", BUILD)
+    check(r.returncode == 0, f"--cores: Status {r.returncode}: {r.stderr}")
+    names = sorted(os.listdir(cores))
+    check(names == ["W1_aussen.dat", "W1_innen.dat", "W2_aussen.dat", "W2_innen.dat"],
+          f"--cores: {names}")
+    for t in ("W1", "W2"):
+        a = read_dat(os.path.join(cores, t + "_innen.dat"))
+        b = read_dat(os.path.join(cores, t + "_aussen.dat"))
+        check(len(a) == len(b) and len(a) > 50, f"{t}: {len(a)} und {len(b)} Punkte")
+    inner = read_dat(os.path.join(cores, "W1_innen.dat"))
+    check(abs(max(p[0] for p in inner) - 250) < 0.5, "W1_innen: nicht in mm")
+
+    # 4. Refusals: a missing airfoil file names the section and the file, and
+    #    nothing is written; so do usage errors.
+    broken = os.path.join(tmp, "kaputt.json")
+    with open(broken, "w") as f:
+        json.dump({"wing": {"airfoils": [os.path.join(EXAMPLES, "mh32.dat"), "fehlt.dat"]}}, f)
+    out = os.path.join(tmp, "nie.dxf")
+    r = run("--ribs", out, SEGLER, "--build", broken)
+    check(r.returncode == 1, f"fehlende Profildatei: Status {r.returncode}")
+    check("Flügel, Knick1" in r.stderr and os.path.join(tmp, "fehlt.dat") in r.stderr,
+          f"fehlende Profildatei: {r.stderr}")
+    check(not os.path.exists(out), "fehlende Profildatei: Datei geschrieben")
+    r = run("--ribs", out, SEGLER, "--build", broken, "--lang", "en")
+    check("wing, kink 1" in r.stderr and "File not found" in r.stderr, f"englisch: {r.stderr}")
+    r = run("--ribs", out, SEGLER)
+    check(r.returncode == 1 and "--build" in r.stderr and "Flügel, Wurzel" in r.stderr,
+          f"ohne Baudaten: {r.returncode} {r.stderr}")
+    r = run("--ribs", os.path.join(tmp, "r.pdf"), SEGLER)
+    check(r.returncode == 2, f"--ribs .pdf: Status {r.returncode}")
+    check(not os.path.exists(out), "Datei trotz Fehler geschrieben")
+
+if failures:
+    print(len(failures), "Fehler")
+    sys.exit(1)
+print("ok")
