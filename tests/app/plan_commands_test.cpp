@@ -49,11 +49,11 @@ TEST(PlanMenu, TheThreeCommandsFollowTheResultsPdf) {
     const auto at = std::find(names.begin(), names.end(), "AlsPDF1") - names.begin();
     ASSERT_LT(at + 3, static_cast<long>(names.size()));
     EXPECT_EQ(names[at + 1], "BauplanDrucken1");
-    EXPECT_EQ(captions[at + 1], "Bauplan drucken…");
+    EXPECT_EQ(captions[at + 1], "&Bauplan drucken…");
     EXPECT_EQ(names[at + 2], "BauplanPDF1");
-    EXPECT_EQ(captions[at + 2], "Bauplan als PDF speichern…");
+    EXPECT_EQ(captions[at + 2], "Bauplan &als PDF speichern…");
     EXPECT_EQ(names[at + 3], "BauplanExportieren1");
-    EXPECT_EQ(captions[at + 3], "Bauplan exportieren…");
+    EXPECT_EQ(captions[at + 3], "Bauplan e&xportieren…");
 }
 
 TEST_F(PlanCommands, MarksOnlyWhatTheLastRunComputedFromTheseInputs) {
@@ -83,8 +83,8 @@ TEST_F(PlanCommands, PrintsOnTheChosenPaperOverAsManySheetsAsTheTilingNeeds) {
     dialogs.paperAnswers.push_back(PaperSize::A3);
     run(&TForm1::BauplanDrucken1Click);
     ASSERT_TRUE(form.messages.empty()) << form.messages.front();
-    const Tiling t = ComputeTiling(MeasurePlan(f.BuildingPlan()), PaperSize::A3);
-    EXPECT_EQ(static_cast<int>(printer.planCanvas.sheets.size()), t.sheets());
+    const Tiling t = f.SheetPlan(PaperSize::A3).second;
+    EXPECT_EQ(static_cast<int>(printer.planCanvas.sheets.size()), t.printedSheets());
     EXPECT_EQ(printer.planCanvas.pageWidth, t.landscape ? 420 : 297);
     // The next time the dialog offers the paper chosen last; cancelling prints nothing.
     printer.planCanvas.sheets.clear();
@@ -147,7 +147,8 @@ TEST_F(PlanCommands, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
 }
 
 TEST_F(PlanCommands, APlanTooLargeForPaperSaysSoBeforeAskingForAFile) {
-    form.setCell(GridId::StringGrid1, 1, 2, "12000"); // 12 m span
+    form.setCell(GridId::StringGrid1, 1, 2,
+                 "40000"); // 40 m span: sheets enough even without the empty ones
     dialogs.answers.push_back(dir.path("gross.pdf"));
     run(&TForm1::BauplanPDF1Click);
     ASSERT_EQ(form.messages.size(), 1u);
