@@ -108,7 +108,7 @@ constexpr std::array kControls{
     ControlDesc{W::AboutBox1, "ProductName", K::Label, 88, 16, 0, 0, "Kalmora", 13, false, true, kBlue, false, 0, 0, "Panel1"},
     ControlDesc{W::AboutBox1, "Version", K::Label, 88, 40, 0, 0, "Version " KALMORA_VERSION_TEXT, 0, false, false, none, false, 0, 0, "Panel1"},
     ControlDesc{W::AboutBox1, "Copyright", K::Label, 8, 80, 0, 0, "Die Kalmora-Entwickler, Modellbau-Werkstatt", 0, false, false, none, false, 0, 0, "Panel1"},
-    ControlDesc{W::AboutBox1, "Comments", K::Label, 8, 104, 263, 39, "Das Programm darf frei kopiert und weitergegeben werden. Anregungen und Kommentare bitte an kalmora@example.org", 0, false, false, none, false, 0, 0, "Panel1"},
+    ControlDesc{W::AboutBox1, "Comments", K::Label, 8, 104, 263, 39, "Das Programm darf frei kopiert und weitergegeben werden. Anregungen und Kommentare sind willkommen.", 0, false, false, none, false, 0, 0, "Panel1"},
     ControlDesc{W::AboutBox1, "OKButton", K::Button, 111, 180, 75, 25, "OK", 0, false, false, none, false, 0, 0, {}},
     // ---- model-geometry window
     ControlDesc{W::Form3, "PaintBox1", K::PaintBox, 32, 8, 735, 689, "", 0, false, false, none, false, 0, 0, {}},

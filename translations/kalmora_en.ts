@@ -304,8 +304,8 @@
         <translation>The Kalmora developers, Modellbau-Werkstatt</translation>
     </message>
     <message>
-        <source>Das Programm darf frei kopiert und weitergegeben werden. Anregungen und Kommentare bitte an kalmora@example.org</source>
-        <translation>The program may be freely copied and passed on. Please send suggestions and comments to kalmora@example.org</translation>
+        <source>Das Programm darf frei kopiert und weitergegeben werden. Anregungen und Kommentare sind willkommen.</source>
+        <translation>The program may be freely copied and passed on. Suggestions and comments are welcome.</translation>
     </message>
     <message>
         <source>OK</source>
