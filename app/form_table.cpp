@@ -108,7 +108,7 @@ constexpr std::array kControls{
     ControlDesc{W::AboutBox1, "ProductName", K::Label, 88, 16, 0, 0, "Kalmora", 13, false, true, kBlue, false, 0, 0, "Panel1"},
     ControlDesc{W::AboutBox1, "Version", K::Label, 88, 40, 0, 0, "Version " KALMORA_VERSION_TEXT, 0, false, false, none, false, 0, 0, "Panel1"},
     ControlDesc{W::AboutBox1, "Copyright", K::Label, 8, 80, 0, 0, "Die Kalmora-Entwickler, Modellbau-Werkstatt", 0, false, false, none, false, 0, 0, "Panel1"},
-    ControlDesc{W::AboutBox1, "Comments", K::Label, 8, 104, 263, 39, "Das Programm darf frei kopiert und weitergegeben werden. Anregungen und Kommentare bitte an kalmora@example.org", 0, false, false, none, false, 0, 0, "Panel1"},
+    ControlDesc{W::AboutBox1, "Comments", K::Label, 8, 104, 263, 39, "Das Programm darf frei kopiert und weitergegeben werden. Anregungen und Kommentare sind willkommen.", 0, false, false, none, false, 0, 0, "Panel1"},
     ControlDesc{W::AboutBox1, "OKButton", K::Button, 111, 180, 75, 25, "OK", 0, false, false, none, false, 0, 0, {}},
     // ---- model-geometry window
     ControlDesc{W::Form3, "PaintBox1", K::PaintBox, 32, 8, 735, 689, "", 0, false, false, none, false, 0, 0, {}},
@@ -130,33 +130,41 @@ constexpr std::array kControls{
     ControlDesc{W::Form4, "Button3", K::Button, 672, 480, 75, 22, "Schließen", 0, false, false, none, false, 0, 0, {}},
 };
 
+// The letter after "&" is the item's mnemonic (Alt+letter); the English
+// catalogue gives each English caption its own.
 constexpr std::array kMenu{
-    MenuDesc{"Datei1", "Datei", ""},
-    MenuDesc{"Neu1", "Neu", "Datei1"},
-    MenuDesc{"ffnen1", "Öffnen", "Datei1"},
-    MenuDesc{"Speichern1", "Speichern", "Datei1"},
-    MenuDesc{"Speichernunter1", "Speichern unter", "Datei1"},
+    MenuDesc{"Datei1", "&Datei", ""},
+    MenuDesc{"Neu1", "&Neu", "Datei1"},
+    MenuDesc{"ffnen1", "Ö&ffnen", "Datei1"},
+    MenuDesc{"Speichern1", "&Speichern", "Datei1"},
+    MenuDesc{"Speichernunter1", "Speichern &unter", "Datei1"},
     MenuDesc{"N3", "", "Datei1"},
-    MenuDesc{"ErgebnisDrucken1", "Drucken", "Datei1"},
-    MenuDesc{"AlsPDF1", "Als PDF speichern…", "Datei1"},
-    MenuDesc{"BauplanDrucken1", "Bauplan drucken…", "Datei1"},
-    MenuDesc{"BauplanPDF1", "Bauplan als PDF speichern…", "Datei1"},
-    MenuDesc{"BauplanExportieren1", "Bauplan exportieren…", "Datei1"},
-    MenuDesc{"N1", "Drucker einstellen", "Datei1"},
+    MenuDesc{"ErgebnisDrucken1", "&Drucken", "Datei1"},
+    MenuDesc{"AlsPDF1", "Als &PDF speichern…", "Datei1"},
+    MenuDesc{"BauplanDrucken1", "&Bauplan drucken…", "Datei1"},
+    MenuDesc{"BauplanPDF1", "Bauplan &als PDF speichern…", "Datei1"},
+    MenuDesc{"BauplanExportieren1", "Bauplan e&xportieren…", "Datei1"},
+    MenuDesc{"N1", "D&rucker einstellen", "Datei1"},
     MenuDesc{"N2", "", "Datei1"},
-    MenuDesc{"Ende2", "Ende", "Datei1"},
-    MenuDesc{"Profil1", "Profil", ""},
-    MenuDesc{"Sprache1", "Sprache", ""},
-    MenuDesc{"Deutsch1", "Deutsch", "Sprache1"},
-    MenuDesc{"English1", "English", "Sprache1"},
-    MenuDesc{"Info1", "Info", ""},
-    MenuDesc{"Hilfe1", "Hilfe", ""},
+    MenuDesc{"Ende2", "&Ende", "Datei1"},
+    MenuDesc{"Modell1", "&Modell", ""},
+    MenuDesc{"Rechnen1", "&Rechnen", "Modell1"},
+    MenuDesc{"Modellgeometrie1", "Modell&geometrie", "Modell1"},
+    MenuDesc{"Profil1", "&Profil", ""},
+    MenuDesc{"Sprache1", "&Sprache", ""},
+    MenuDesc{"Deutsch1", "&Deutsch", "Sprache1"},
+    MenuDesc{"English1", "&English", "Sprache1"},
+    MenuDesc{"Info1", "&Info", ""},
+    MenuDesc{"Hilfe1", "&Hilfe", ""},
 };
 
+// Reading order: down the input side (the model name first, the weight before
+// "Rechnen"), then the results and the single-value fields. The three range
+// buttons are one stop, as a group of radio buttons is.
 constexpr std::array<std::string_view, 21> kTabOrder{
-    "StringGrid1", "StringGrid2", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
-    "Edit6", "Edit7", "StringGrid3", "StringGrid4", "Button1", "Button2", "Edit8",
-    "Edit9", "Edit10", "Edit11", "RadioButton1", "RadioButton2", "RadioButton3", "Button3",
+    "Edit7", "Edit1", "StringGrid1", "Edit2", "StringGrid2", "Edit3", "Button2", "Edit4",
+    "Edit5", "Edit6", "RadioButton1", "RadioButton2", "RadioButton3", "Button3", "Edit11",
+    "Button1", "StringGrid3", "StringGrid4", "Edit8", "Edit9", "Edit10",
 };
 // clang-format on
 

@@ -106,8 +106,10 @@ class ScriptedDialogs : public Dialogs {
     // "Nein", so scripted sessions (the command-line modes) go on as before.
     SaveChangesAnswer askSaveChanges(const std::string& question) override;
     // The next paper answer, or the preset when none is queued.
-    std::optional<PaperSize> choosePaper(PaperSize preset) override {
+    std::optional<PaperSize> choosePaper(PaperSize preset,
+                                         const std::vector<PaperOption>& options) override {
         paperRequests.push_back(preset);
+        paperOptions = options;
         if (paperAnswers.empty()) return preset;
         const auto answer = paperAnswers.front();
         paperAnswers.pop_front();
@@ -115,6 +117,7 @@ class ScriptedDialogs : public Dialogs {
     }
 
     std::deque<std::optional<std::string>> answers;
+    std::vector<PaperOption> paperOptions; // the choices the last paper question offered
     std::deque<SaveChangesAnswer> saveChangesAnswers;
     std::vector<std::string> questions; // every question asked
     std::vector<std::pair<DialogId, FileDialogRequest>> requests;

@@ -154,7 +154,11 @@ class TForm1 : public EditChangeSink {
     // The plan as drawn from the current inputs, marked with the results when the
     // last "Rechnen" completed on exactly these inputs. Raises with the message
     // when nothing can be drawn.
-    std::vector<PlanItem> BuildingPlan() const;
+    std::vector<PlanItem> BuildingPlan(TailPlacement tail = TailPlacement::TrueDistance) const;
+    // The plan for sheets of `paper`: the tail where it takes the fewest sheets
+    // (at its true distance on a tie, or always when planTailAtTrueDistance).
+    std::pair<std::vector<PlanItem>, Tiling> SheetPlan(PaperSize paper) const;
+    bool planTailAtTrueDistance = false;
     // Date printed in the plan's title block (today when empty).
     std::string planDate;
     // The file operations the model save and the plan export write through
@@ -189,7 +193,7 @@ class TForm1 : public EditChangeSink {
   private:
     // The paper asked for and the sheets it needs; nothing when cancelled.
     // Raises when the plan would need too many sheets.
-    std::optional<Tiling> choosePlanTiling(const std::vector<PlanItem>& plan);
+    std::optional<std::pair<std::vector<PlanItem>, Tiling>> choosePlanSheets();
     // The texts the planform is drawn from (counts, tail distance, rib grids).
     PlanformDrawingInput planformTexts() const;
     // The results page onto a printer's or a PDF file's page.

@@ -1,5 +1,6 @@
 // The full-size building plan: printed over several sheets, as a PDF file, or
 // exported as SVG or DXF.
+#include "app/i18n.h"
 #include "app/plan_dxf.h"
 #include "app/tform1.h"
 #include "output/building_plan.h"
@@ -22,11 +23,45 @@ std::string today() {
     return buf;
 }
 
+// The plan's words in the language shown (files keep no German in English).
+std::vector<PlanItem> TranslatedPlan(std::vector<PlanItem> items) {
+    for (PlanItem& it : items)
+        if (it.kind == PlanItem::Text) it.text = tr(it.text);
+    return items;
+}
+
+// Sheets whose words, the plan's and the sheets' own, are shown in the
+// language chosen.
+class TranslatedPlanSheets : public PlanSheets {
+  public:
+    explicit TranslatedPlanSheets(PlanSheets& out) : out_(out) {}
+    void beginDocument(double w, double h) override { out_.beginDocument(w, h); }
+    void newPage() override { out_.newPage(); }
+    void clipTo(PlanPoint a, PlanPoint b) override { out_.clipTo(a, b); }
+    void noClip() override { out_.noClip(); }
+    void endDocument() override { out_.endDocument(); }
+    void setLayer(PlanLayer layer) override { out_.setLayer(layer); }
+    void setPen(Rgb color, double widthMm) override { out_.setPen(color, widthMm); }
+    void polyline(std::span<const PlanPoint> points, bool closed) override {
+        out_.polyline(points, closed);
+    }
+    void fillPolygon(std::span<const PlanPoint> points, Rgb fill) override {
+        out_.fillPolygon(points, fill);
+    }
+    void text(PlanPoint at, double heightMm, std::string_view text, TextAlign align) override {
+        out_.text(at, heightMm, tr(text), align);
+    }
+
+  private:
+    PlanSheets& out_;
+};
+
 } // namespace
 
-std::vector<PlanItem> TForm1::BuildingPlan() const {
+std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
     const PlanformDrawingInput texts = planformTexts();
     BuildingPlanInput in = ReadBuildingPlanInput(texts);
+    in.tailPlacement = tail;
     in.modelName = form_.text(EditId::Edit7);
     in.date = planDate.empty() ? today() : planDate;
     if (lastRunTexts_ && *lastRunTexts_ == texts) {
@@ -45,36 +80,62 @@ std::vector<PlanItem> TForm1::BuildingPlan() const {
     return std::move(rec.items);
 }
 
-std::optional<Tiling> TForm1::choosePlanTiling(const std::vector<PlanItem>& plan) {
-    const auto paper = dialogs_.choosePaper(planPaper_);
+std::pair<std::vector<PlanItem>, Tiling> TForm1::SheetPlan(PaperSize paper) const {
+    std::vector<PlanItem> best = BuildingPlan();
+    Tiling tiling = ComputeTiling(best, paper);
+    if (planTailAtTrueDistance) return {std::move(best), tiling};
+    for (TailPlacement tail : {TailPlacement::BelowWing, TailPlacement::BesideWing}) {
+        std::vector<PlanItem> plan = BuildingPlan(tail);
+        const Tiling t = ComputeTiling(plan, paper);
+        if (t.printedSheets() < tiling.printedSheets()) {
+            best = std::move(plan);
+            tiling = t;
+        }
+    }
+    return {std::move(best), tiling};
+}
+
+std::optional<std::pair<std::vector<PlanItem>, Tiling>> TForm1::choosePlanSheets() {
+    std::vector<PaperOption> options;
+    for (PaperSize paper : {PaperSize::A4, PaperSize::A3, PaperSize::Letter}) {
+        const Tiling t = SheetPlan(paper).second;
+        PaperOption o{paper, t.printedSheets(), t.rows, t.cols, t.landscape, t.printed};
+        if (o.printed.empty()) o.printed.assign(static_cast<std::size_t>(t.sheets()), true);
+        options.push_back(std::move(o));
+    }
+    const auto paper = dialogs_.choosePaper(planPaper_, options);
     if (!paper) return std::nullopt;
     planPaper_ = *paper;
-    const Tiling tiling = ComputeTiling(MeasurePlan(plan), *paper);
-    CheckSheetCount(tiling);
-    return tiling;
+    auto chosen = SheetPlan(*paper);
+    CheckSheetCount(chosen.second);
+    return chosen;
 }
 
 void TForm1::BauplanDrucken1Click() {
-    const std::vector<PlanItem> plan = BuildingPlan();
-    const auto tiling = choosePlanTiling(plan);
-    if (!tiling) return;
-    PrintPlanSheets(plan, *tiling, form_.text(EditId::Edit7), printer_.planSheets());
+    // Said before any question, as "Drucken" says it.
+    if (!printer_.printerAvailable())
+        throw KalmoraError("Kein Drucker verfügbar. Bitte einen Drucker einrichten oder "
+                           "\"Bauplan als PDF speichern…\" verwenden.");
+    const auto sheets = choosePlanSheets();
+    if (!sheets) return;
+    TranslatedPlanSheets out(printer_.planSheets());
+    PrintPlanSheets(sheets->first, sheets->second, form_.text(EditId::Edit7), out);
 }
 
 void TForm1::BauplanPDF1Click() {
-    const std::vector<PlanItem> plan = BuildingPlan();
-    const auto tiling = choosePlanTiling(plan);
-    if (!tiling) return;
+    const auto sheets = choosePlanSheets();
+    if (!sheets) return;
     FileDialogRequest req;
     req.filter = OutputDialogFilter(output_use::PlanSheets);
     req.defaultExt = "pdf";
     const auto path = dialogs_.saveFile(DialogId::PlanPdfDialog, req);
     if (!path) return;
-    PrintPlanSheets(plan, *tiling, form_.text(EditId::Edit7), printer_.planPdf(*path));
+    TranslatedPlanSheets out(printer_.planPdf(*path));
+    PrintPlanSheets(sheets->first, sheets->second, form_.text(EditId::Edit7), out);
 }
 
 void TForm1::BauplanExportieren1Click() {
-    const std::vector<PlanItem> plan = BuildingPlan();
+    const std::vector<PlanItem> plan = TranslatedPlan(BuildingPlan());
     FileDialogRequest req;
     req.filter = OutputDialogFilter(output_use::PlanExport);
     req.defaultExt = "svg";

@@ -4,6 +4,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "output/messages.h"
+#include "output/results_printout.h"
 #include "output/rib_grid.h"
 
 #include <algorithm>
@@ -43,11 +44,11 @@ std::string mm(double v, int decimals = 1) {
     return FormatFixed(static_cast<long double>(v), 0, decimals) + " mm";
 }
 
-PlanPoint le(const PlanRib& r, double depth) {
-    return {r.span / 2, depth + r.sweep};
+PlanPoint le(const PlanRib& r, double depth, double dx = 0) {
+    return {dx + r.span / 2, depth + r.sweep};
 }
-PlanPoint te(const PlanRib& r, double depth) {
-    return {r.span / 2, depth + r.sweep + r.chord};
+PlanPoint te(const PlanRib& r, double depth, double dx = 0) {
+    return {dx + r.span / 2, depth + r.sweep + r.chord};
 }
 
 void checkReach(const std::vector<PlanRib>& ribs, double depth) {
@@ -60,10 +61,10 @@ void checkReach(const std::vector<PlanRib>& ribs, double depth) {
 
 // Outline, ribs and the chord of each rib written beside it.
 void drawSurface(const std::vector<PlanRib>& ribs, double depth, const char* prefix,
-                 PlanCanvas& canvas) {
+                 PlanCanvas& canvas, double dx = 0) {
     std::vector<PlanPoint> outline;
-    for (const PlanRib& r : ribs) outline.push_back(le(r, depth));
-    for (auto it = ribs.rbegin(); it != ribs.rend(); ++it) outline.push_back(te(*it, depth));
+    for (const PlanRib& r : ribs) outline.push_back(le(r, depth, dx));
+    for (auto it = ribs.rbegin(); it != ribs.rend(); ++it) outline.push_back(te(*it, depth, dx));
     canvas.setLayer(PlanLayer::Outline);
     canvas.setPen(kOutlineColor, 0.35);
     canvas.polyline(outline, true);
@@ -71,7 +72,7 @@ void drawSurface(const std::vector<PlanRib>& ribs, double depth, const char* pre
     canvas.setLayer(PlanLayer::Ribs);
     canvas.setPen(kRibColor, 0.25);
     for (const PlanRib& r : ribs) {
-        const PlanPoint line[] = {le(r, depth), te(r, depth)};
+        const PlanPoint line[] = {le(r, depth, dx), te(r, depth, dx)};
         canvas.polyline(line, false);
     }
     canvas.setLayer(PlanLayer::Text);
@@ -83,7 +84,7 @@ void drawSurface(const std::vector<PlanRib>& ribs, double depth, const char* pre
                                                   : "Knick" + std::to_string(i);
         const double mid = depth + r.sweep + r.chord / 2;
         // Left of the root the marks have their labels; the root's chord goes right.
-        const double x = r.span / 2 + (i == 0 ? kBandHalf + 3 : 2);
+        const double x = dx + r.span / 2 + (i == 0 ? kBandHalf + 3 : 2);
         canvas.text({x, mid}, kLabelHeight, prefix + name + " " + mm(r.chord), TextAlign::Left);
     }
 }
@@ -224,24 +225,53 @@ void DrawBuildingPlan(const BuildingPlanInput& in, PlanCanvas& canvas) {
             if (!(std::fabs(v) <= kPlanMaxExtentMm)) throw KalmoraError(kPlanTooLarge);
 
     RecordingPlanCanvas rec;
-    // The centre line of the model along the root ribs.
-    double bottom = 0, top = 0;
+    double wingTop = 0, wingBottom = 0;
     for (const PlanRib& r : in.wing) {
-        top = std::min(top, r.sweep);
-        bottom = std::max(bottom, r.sweep + r.chord);
+        wingTop = std::min(wingTop, r.sweep);
+        wingBottom = std::max(wingBottom, r.sweep + r.chord);
     }
+    double tailTop = 0, tailBottom = 0;
     for (const PlanRib& r : in.tail) {
-        top = std::min(top, in.tailDistance + r.sweep);
-        bottom = std::max(bottom, in.tailDistance + r.sweep + r.chord);
+        tailTop = std::min(tailTop, r.sweep);
+        tailBottom = std::max(tailBottom, r.sweep + r.chord);
     }
+    const bool tail = !in.tail.empty();
+
+    // The tail at its true distance, or moved up to the wing to save paper.
+    constexpr double kGap = 40; // mm between wing and a tail drawn nearer
+    double depth = in.tailDistance, dx = 0;
+    if (tail && in.tailPlacement == TailPlacement::BelowWing)
+        depth = std::min(in.tailDistance, wingBottom + kGap - tailTop);
+    if (tail && in.tailPlacement == TailPlacement::BesideWing) {
+        depth = std::min(in.tailDistance, 0.0);
+        RecordingPlanCanvas wing; // where the wing and its labels end
+        drawSurface(in.wing, 0, "", wing);
+        if (in.results) drawResults(in, *in.results, wing);
+        dx = MeasurePlan(wing.items).right + kGap;
+    }
+    const bool moved = tail && (depth != in.tailDistance || dx != 0);
+
+    // The centre line of the model along the root ribs; a moved tail has its own.
     rec.setLayer(PlanLayer::Marks);
     rec.setPen(kOutlineColor, 0.18);
+    const double top = tail && !moved ? std::min(wingTop, depth + tailTop) : wingTop;
+    const double bottom = tail && !moved ? std::max(wingBottom, depth + tailBottom) : wingBottom;
     const PlanPoint centre[] = {{0, top - 10}, {0, bottom + 10}};
     rec.polyline(centre, false);
-
+    if (moved) {
+        const PlanPoint tailCentre[] = {{dx, depth + tailTop - 10}, {dx, depth + tailBottom + 10}};
+        rec.polyline(tailCentre, false);
+    }
     drawSurface(in.wing, 0, "", rec);
-    if (!in.tail.empty()) drawSurface(in.tail, in.tailDistance, "HLW ", rec);
+    if (tail) drawSurface(in.tail, depth, "HLW ", rec, dx);
     if (in.results) drawResults(in, *in.results, rec);
+    if (moved) {
+        rec.setLayer(PlanLayer::Text);
+        rec.setPen(kTextColor, 0);
+        rec.text({dx, depth + tailBottom + 10 + 2 * kLabelHeight}, kLabelHeight,
+                 "HLW versetzt gezeichnet: Abstand der Vorderkanten " + mm(in.tailDistance),
+                 TextAlign::Left);
+    }
 
     // Title block below everything, from the leftmost item.
     const PlanExtent e = MeasurePlan(rec.items);
@@ -252,7 +282,11 @@ void DrawBuildingPlan(const BuildingPlanInput& in, PlanCanvas& canvas) {
     rec.polyline(box, true);
     rec.setLayer(PlanLayer::Text);
     rec.setPen(kTextColor, 0);
-    const std::string name = in.modelName.empty() ? "(ohne Namen)" : in.modelName;
+    // A long name is cut rather than widen the plan by sheets of text.
+    constexpr std::size_t kTitleChars = 40;
+    std::string name =
+        in.modelName.empty() ? "(ohne Namen)" : Utf8Prefix(in.modelName, kTitleChars);
+    if (name.size() < in.modelName.size()) name += "…";
     rec.text({o.x + 4, o.y + 8}, 5, "Bauplan " + name, TextAlign::Left);
     rec.text({o.x + 4, o.y + 15}, 3.5, "Maßstab 1:1   Datum " + in.date + "   Maße in mm",
              TextAlign::Left);

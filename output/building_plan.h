@@ -29,12 +29,18 @@ struct PlanResults {
     std::optional<double> lattice;                 // mm, when the vortex-lattice result is at hand
 };
 
+// Where the tail is drawn: at its true distance behind the wing, or, to save
+// paper, just behind the wing's trailing edge or beside the wing's tip (then
+// the plan names the true distance).
+enum class TailPlacement { TrueDistance, BelowWing, BesideWing };
+
 struct BuildingPlanInput {
     std::string modelName;
     std::string date;          // as printed, "16.12.2026"
     std::vector<PlanRib> wing; // root first, tip last
     std::vector<PlanRib> tail; // empty: no tail drawn
     double tailDistance = 0;   // mm, wing root LE to tail root LE
+    TailPlacement tailPlacement = TailPlacement::TrueDistance;
     std::optional<PlanResults> results;
 };
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalmora {
 
@@ -29,7 +30,15 @@ struct Tiling {
     double windowWidth = 0, windowHeight = 0; // plan area each sheet shows, mm
     int rows = 0, cols = 0;
     PlanPoint origin; // plan point at the top-left corner of sheet (1, 1)
+    // Which sheets show a drawn part, row by row; empty: every sheet. A sheet
+    // without one is neither printed, nor numbered, nor counted.
+    std::vector<bool> printed;
+    // The sheets of the grid, printed or not.
     int sheets() const { return rows * cols; }
+    int printedSheets() const;
+    bool isPrinted(int row, int col) const;
+    // The sheet's number among the printed ones, from 1; 0 for a sheet left out.
+    int sheetNumber(int row, int col) const;
     // The plan rectangle sheet (row, col), 0-based, shows.
     PlanExtent window(int row, int col) const;
 };
@@ -38,7 +47,12 @@ struct Tiling {
 // the sheets. Does not apply the sheet cap.
 Tiling ComputeTiling(const PlanExtent& plan, PaperSize paper);
 
-// Raises the German message when the tiling needs more than kMaxPlanSheets.
+// The tiling of a drawn plan: sheets without any part of it are left out, and
+// of the two orientations the one printing fewer sheets is taken (portrait on
+// a tie).
+Tiling ComputeTiling(const std::vector<PlanItem>& plan, PaperSize paper);
+
+// Raises the German message when the tiling prints more than kMaxPlanSheets.
 void CheckSheetCount(const Tiling& tiling);
 
 // Draws every sheet into the document (begin, pages, end). Checks the cap first.

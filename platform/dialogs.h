@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kalmora {
 
@@ -31,6 +32,16 @@ enum class DialogId {
     PlanExportDialog
 };
 
+// One paper the building plan can be printed on, and what it takes: the sheets
+// printed, and the grid of sheets with those printed marked (row by row).
+struct PaperOption {
+    PaperSize paper = PaperSize::A4;
+    int sheets = 0;
+    int rows = 0, cols = 0;
+    bool landscape = false;
+    std::vector<bool> printed;
+};
+
 // The answer to the question whether to save unsaved changes first.
 enum class SaveChangesAnswer { Yes, No, Cancel };
 
@@ -43,8 +54,13 @@ class Dialogs {
     virtual void printerSetup() = 0;
     // The question with "Ja", "Nein" and "Abbrechen", caption "Kalmora", modal.
     virtual SaveChangesAnswer askSaveChanges(const std::string& question) = 0;
-    // The paper of the building plan, `preset` offered first; nothing when cancelled.
-    virtual std::optional<PaperSize> choosePaper(PaperSize preset) { return preset; }
+    // The paper of the building plan, `preset` offered first, each choice shown
+    // with the sheets it takes; nothing when cancelled.
+    virtual std::optional<PaperSize> choosePaper(PaperSize preset,
+                                                 const std::vector<PaperOption>& options) {
+        (void)options;
+        return preset;
+    }
 };
 
 // The printer: hands out the page canvas of the printer currently chosen.
@@ -59,6 +75,8 @@ class Printer {
     virtual std::string outputFile() const { return {}; }
     // The building plan's sheets on the chosen printer, and as a PDF file at `path`.
     virtual PlanSheets& planSheets() { throw KalmoraError("Kein Drucker verfügbar."); }
+    // Whether a printer to print on is set up (printing into a file counts).
+    virtual bool printerAvailable() const { return true; }
     virtual PlanSheets& planPdf(const std::string& path) {
         throw FileError("Die Datei \"" + path + "\" kann nicht geschrieben werden.");
     }

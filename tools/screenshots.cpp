@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
     window.resize(1060, 615);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
-    QWidget* client = window.centralWidget();
+    QWidget* client = window.clientArea();
     auto widget = [&](const char* name) { return window.findChild<QWidget*>(QLatin1String(name)); };
 
     // "Datei" > "Öffnen" with the model.

@@ -68,6 +68,90 @@
         <translation>English</translation>
     </message>
     <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter</source>
+        <translation>Save &amp;as</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation>Save as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Bauplan drucken…</source>
+        <translation>Print &amp;building plan…</translation>
+    </message>
+    <message>
+        <source>Bauplan &amp;als PDF speichern…</source>
+        <translation>Save buildin&amp;g plan as PDF…</translation>
+    </message>
+    <message>
+        <source>Bauplan e&amp;xportieren…</source>
+        <translation>&amp;Export building plan…</translation>
+    </message>
+    <message>
+        <source>D&amp;rucker einstellen</source>
+        <translation>Printer se&amp;tup</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Modell</source>
+        <translation>&amp;Model</translation>
+    </message>
+    <message>
+        <source>&amp;Rechnen</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <source>Modell&amp;geometrie</source>
+        <translation>Model &amp;geometry</translation>
+    </message>
+    <message>
+        <source>&amp;Profil</source>
+        <translation>A&amp;irfoil</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;Deutsch</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
         <source>Modellname:</source>
         <translation>Model name:</translation>
     </message>
@@ -220,8 +304,8 @@
         <translation>The Kalmora developers, Modellbau-Werkstatt</translation>
     </message>
     <message>
-        <source>Das Programm darf frei kopiert und weitergegeben werden. Anregungen und Kommentare bitte an kalmora@example.org</source>
-        <translation>The program may be freely copied and passed on. Please send suggestions and comments to kalmora@example.org</translation>
+        <source>Das Programm darf frei kopiert und weitergegeben werden. Anregungen und Kommentare sind willkommen.</source>
+        <translation>The program may be freely copied and passed on. Suggestions and comments are welcome.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1524,6 +1608,42 @@ Exit status: 0 success, 1 a file or a calculation failed,
     <message>
         <source>Höhenleitwerk, Knick1</source>
         <translation>tail, kink 1</translation>
+    </message>
+    <message>
+        <source>Bauplan</source>
+        <translation>Building plan</translation>
+    </message>
+    <message>
+        <source>Blätter des Bauplans:</source>
+        <translation>Sheets of the building plan:</translation>
+    </message>
+    <message>
+        <source>%s: %s Blatt, quer</source>
+        <translation>%s: %s sheet, landscape</translation>
+    </message>
+    <message>
+        <source>%s: %s Blatt, hoch</source>
+        <translation>%s: %s sheet, portrait</translation>
+    </message>
+    <message>
+        <source>%s: %s Blätter, quer</source>
+        <translation>%s: %s sheets, landscape</translation>
+    </message>
+    <message>
+        <source>%s: %s Blätter, hoch</source>
+        <translation>%s: %s sheets, portrait</translation>
+    </message>
+    <message>
+        <source>1:1  %s quer</source>
+        <translation>1:1  %s landscape</translation>
+    </message>
+    <message>
+        <source>1:1  %s hoch</source>
+        <translation>1:1  %s portrait</translation>
+    </message>
+    <message>
+        <source>HLW versetzt gezeichnet: Abstand der Vorderkanten %s</source>
+        <translation>Tail moved for the drawing: distance between the leading edges %s</translation>
     </message>
 </context>
 </TS>

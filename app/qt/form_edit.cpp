@@ -30,8 +30,11 @@ void FormEdit::mouseReleaseEvent(QMouseEvent* e) {
 
 void FormEdit::keyPressEvent(QKeyEvent* e) {
     pressedKeys_.insert(e->key());
-    if (filterKeyInto(this, keyFilter, e)) return;
-    QLineEdit::keyPressEvent(e);
+    const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                       !e->isAutoRepeat() &&
+                       (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!filterKeyInto(this, keyFilter, e)) QLineEdit::keyPressEvent(e);
+    if (enter) emit enterPressed();
 }
 
 void FormEdit::keyReleaseEvent(QKeyEvent* e) {

@@ -23,6 +23,8 @@ class FormEdit : public QLineEdit {
     void keyReleased();
     // The keyboard brought the focus here (Tab, Shift+Tab, a shortcut).
     void focusEnteredByKey();
+    // Enter or Return pressed here (the key filter still drops its character).
+    void enterPressed();
 
   protected:
     // Every way text gets in (typing, pasting by key, context menu or middle

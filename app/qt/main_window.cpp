@@ -23,6 +23,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 
 namespace kalmora::qt {
 
@@ -38,22 +41,35 @@ MainWindow::MainWindow(Dialogs& dialogs, Printer& printer) {
     // Pixels drawn at build time: no SVG icon engine to load at start-up.
     setWindowIcon(programIcon());
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(windowIcon());
-    resize(w.width, w.height);
     buildMenu();
-    central_ = new QWidget(this);
+    // The form keeps its fixed layout; on a screen smaller than the form it
+    // scrolls instead of being cut off.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("ClientScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFocusPolicy(Qt::NoFocus); // no stop of its own in the tab order
+    central_ = new QWidget;
     central_->setObjectName(QStringLiteral("ClientArea"));
     central_->setAutoFillBackground(true);
     QPalette p = central_->palette();
     p.setColor(QPalette::Window, qc(w.background));
     central_->setPalette(p);
+    scroll_->setPalette(p);
     central_->setContentsMargins(5, 5, 5, 5);
-    setCentralWidget(central_);
+    const QSize form(w.width, w.height - menuBar()->sizeHint().height());
+    central_->setMinimumSize(form);
+    scroll_->setWidget(central_);
+    setCentralWidget(scroll_);
     buildControls();
+    resize(fittedSize(QSize(w.width, w.height)));
 
     form1_ = std::make_unique<TForm1>(*this, dialogs, printer);
     form1_->errorDisplay = [this](const std::string& text) { showMessage(text); };
     bindEvents();
     dispatch([this] { form1_->FormCreate(); });
+    // The first keystroke goes into the model name.
+    edit(EditId::Edit7)->setFocus(Qt::OtherFocusReason);
 }
 
 MainWindow::~MainWindow() {
@@ -64,6 +80,15 @@ MainWindow::~MainWindow() {
         if (auto* e = qobject_cast<FormEdit*>(w)) e->keyFilter = nullptr;
         if (auto* g = qobject_cast<FormGrid*>(w)) g->keyFilter = nullptr;
     }
+}
+
+QSize MainWindow::fittedSize(QSize wanted) const {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return wanted;
+    // The frame the window manager adds is not known before the window is shown:
+    // leave room for a usual one.
+    const QSize room = screen->availableGeometry().size() - QSize(16, 40);
+    return wanted.boundedTo(room.expandedTo(QSize(320, 240)));
 }
 
 void MainWindow::dispatch(const std::function<void()>& handler) {
@@ -149,6 +174,45 @@ void MainWindow::buildMenu() {
         languages->addAction(a);
     }
     checkLanguageAction();
+    // The platform's own keys for the file commands; F1 opens the guide's hint,
+    // F9 computes. A key the platform has no binding for falls back to the
+    // common one.
+    const auto bind = [this](const char* name, QKeySequence::StandardKey key,
+                             const QKeySequence& fallback) {
+        QAction* a = actions_.value(QString::fromLatin1(name));
+        if (!a) return;
+        QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        if (keys.isEmpty() && !fallback.isEmpty()) keys << fallback;
+        a->setShortcuts(keys);
+    };
+    bind("Neu1", QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
+    bind("ffnen1", QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    bind("Speichern1", QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+    bind("Speichernunter1", QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    bind("ErgebnisDrucken1", QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+    bind("Ende2", QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    bind("Hilfe1", QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
+    if (QAction* a = actions_.value(QStringLiteral("Rechnen1"))) a->setShortcut(calculateKey());
+    // F10 opens the menu bar, as in most desktop programs.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName(QStringLiteral("MenuBarKey"));
+    connect(f10, &QShortcut::activated, this, [this] {
+        const QList<QAction*> top = menuBar()->actions();
+        if (top.isEmpty()) return;
+        menuBar()->setFocus(Qt::ShortcutFocusReason);
+        menuBar()->setActiveAction(top.first());
+    });
+}
+
+QKeySequence MainWindow::calculateKey() {
+    return QKeySequence(Qt::Key_F9);
+}
+
+void MainWindow::showCalculateKey() {
+    // "Rechnen" names its key in its tooltip, as the menu shows it beside the item.
+    if (QWidget* b = widgets_.value(QStringLiteral("Button1")))
+        b->setToolTip(trq("Rechnen") + QStringLiteral(" (") +
+                      calculateKey().toString(QKeySequence::NativeText) + QLatin1Char(')'));
 }
 
 void MainWindow::checkLanguageAction() {
@@ -170,6 +234,7 @@ void MainWindow::retranslate() {
             a->setText(trq(m.caption));
     checkLanguageAction();
     retranslateWidgets(WindowId::Form1, widgets_);
+    showCalculateKey();
     for (GridId id :
          {GridId::StringGrid1, GridId::StringGrid2, GridId::StringGrid3, GridId::StringGrid4}) {
         FormGrid* g = grid(id);
@@ -210,6 +275,8 @@ void MainWindow::bindEvents() {
     on(QStringLiteral("N1"), &TForm1::N1Click);
     on(QStringLiteral("Ende2"), &TForm1::Ende2Click);
     on(QStringLiteral("Profil1"), &TForm1::Profil1Click);
+    on(QStringLiteral("Rechnen1"), &TForm1::Button1MouseDown);
+    on(QStringLiteral("Modellgeometrie1"), &TForm1::Button3Click);
     on(QStringLiteral("Info1"), &TForm1::Info1Click);
     on(QStringLiteral("Hilfe1"), &TForm1::Hilfe1Click);
     connect(actions_.value(QStringLiteral("Deutsch1")), &QAction::triggered, this,
@@ -232,6 +299,11 @@ void MainWindow::bindEvents() {
     pressed("Button1", &TForm1::Button1MouseDown);
     pressed("Button2", &TForm1::Button2MouseDown);
     connect(button("Button3"), &QPushButton::clicked, this, call(&TForm1::Button3Click));
+    showCalculateKey();
+    // Enter in an input field computes, as "Rechnen" does.
+    for (EditId id : {EditId::Edit1, EditId::Edit2, EditId::Edit3, EditId::Edit4, EditId::Edit5,
+                      EditId::Edit6, EditId::Edit7, EditId::Edit11})
+        connect(edit(id), &FormEdit::enterPressed, this, call(&TForm1::Button1MouseDown));
 
     connect(edit(EditId::Edit1), &FormEdit::mousePressed, this, call(&TForm1::Edit1MouseDown));
     connect(edit(EditId::Edit2), &FormEdit::mousePressed, this, call(&TForm1::Edit2MouseDown));

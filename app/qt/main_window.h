@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/form_view.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMap>
 
@@ -16,6 +17,7 @@
 
 class QLabel;
 class QAction;
+class QScrollArea;
 
 namespace kalmora::qt {
 
@@ -44,6 +46,10 @@ class MainWindow : public QMainWindow, public FormView {
     GeometryWindow* geometryWindow();
     AirfoilWindow* airfoilWindow();
     QAction* menuAction(const QString& name) const { return actions_.value(name); }
+    // The form's own area (inside the scroll area that holds it).
+    QWidget* clientArea() const { return central_; }
+    // The key of "Rechnen" (menu and tooltip).
+    static QKeySequence calculateKey();
 
     // "Sprache": shows every text of the windows in the language, also what the
     // handlers have written, and tells languageChosen (which remembers it).
@@ -96,7 +102,11 @@ class MainWindow : public QMainWindow, public FormView {
     void bindEvents();
     void retranslate();
     void checkLanguageAction();
+    // `wanted`, made no larger than the screen's free area.
+    QSize fittedSize(QSize wanted) const;
+    void showCalculateKey();
 
+    QScrollArea* scroll_ = nullptr;
     QWidget* central_ = nullptr;
     QMap<QString, QWidget*> widgets_;
     QMap<QString, QAction*> actions_;

@@ -1,6 +1,5 @@
 #include "app/qt/plan_printer.h"
 
-#include "app/qt/language.h"
 #include "app/qt/safe_file.h"
 #include "calc/errors.h"
 
@@ -137,7 +136,7 @@ void QtPlanSheets::text(PlanPoint at, double heightMm, std::string_view text, Te
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(heightMm * scale_))));
     painter_->setFont(f);
     painter_->setPen(pen_.color());
-    const QString t = trq(text); // the sheets' words in the chosen language
+    const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const double w = QFontMetricsF(f).horizontalAdvance(t);
     QPointF p = device(at);
     if (align == TextAlign::Centre) p.rx() -= w / 2;

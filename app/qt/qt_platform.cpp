@@ -1,6 +1,7 @@
 #include "app/qt/qt_platform.h"
 
 #include "app/qt/language.h"
+#include "app/qt/paper_dialog.h"
 #include "app/qt/safe_file.h"
 #include "calc/errors.h"
 
@@ -119,14 +120,21 @@ std::string QtPrinter::outputFile() const {
     return printer.outputFileName().toStdString();
 }
 
-std::optional<PaperSize> QtDialogs::choosePaper(PaperSize preset) {
-    const QStringList papers{QStringLiteral("A4"), QStringLiteral("A3"), QStringLiteral("Letter")};
-    bool ok = false;
-    const QString choice =
-        QInputDialog::getItem(parent_, trq("Bauplan"), trq("Papierformat der Blätter:"), papers,
-                              static_cast<int>(preset), false, &ok);
-    if (!ok) return std::nullopt;
-    return static_cast<PaperSize>(std::max<qsizetype>(0, papers.indexOf(choice)));
+bool QtPrinter::printerAvailable() const {
+    const QPrinter& printer = printerDevice_();
+    // Without any printer Qt quietly turns the printer into a PDF writer without
+    // a file name; that is no printer either.
+    const bool toFile =
+        printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    return toFile || (!QPrinterInfo::availablePrinters().isEmpty() &&
+                      printer.outputFormat() == QPrinter::NativeFormat);
+}
+
+std::optional<PaperSize> QtDialogs::choosePaper(PaperSize preset,
+                                                const std::vector<PaperOption>& options) {
+    PaperDialog dialog(options, preset, parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.chosen();
 }
 
 PlanSheets& QtPrinter::planSheets() {

@@ -27,7 +27,8 @@ class QtDialogs : public Dialogs {
     std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) override;
     void printerSetup() override;
     SaveChangesAnswer askSaveChanges(const std::string& question) override;
-    std::optional<PaperSize> choosePaper(PaperSize preset) override;
+    std::optional<PaperSize> choosePaper(PaperSize preset,
+                                         const std::vector<PaperOption>& options) override;
     // The printer chosen in "Drucker einstellen"; made at its first use, since
     // setting up a printer asks the print system, which the start need not wait for.
     QPrinter& printer();
@@ -93,6 +94,7 @@ class QtPrinter : public Printer {
     PlanSheets& planSheets() override;
     PlanSheets& planPdf(const std::string& path) override;
     std::string outputFile() const override;
+    bool printerAvailable() const override;
     // The file operations the PDF files are written through (tests make them fail).
     void setFileSystem(FileSystem& fs) {
         files_ = &fs;

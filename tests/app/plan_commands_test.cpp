@@ -49,11 +49,11 @@ TEST(PlanMenu, TheThreeCommandsFollowTheResultsPdf) {
     const auto at = std::find(names.begin(), names.end(), "AlsPDF1") - names.begin();
     ASSERT_LT(at + 3, static_cast<long>(names.size()));
     EXPECT_EQ(names[at + 1], "BauplanDrucken1");
-    EXPECT_EQ(captions[at + 1], "Bauplan drucken…");
+    EXPECT_EQ(captions[at + 1], "&Bauplan drucken…");
     EXPECT_EQ(names[at + 2], "BauplanPDF1");
-    EXPECT_EQ(captions[at + 2], "Bauplan als PDF speichern…");
+    EXPECT_EQ(captions[at + 2], "Bauplan &als PDF speichern…");
     EXPECT_EQ(names[at + 3], "BauplanExportieren1");
-    EXPECT_EQ(captions[at + 3], "Bauplan exportieren…");
+    EXPECT_EQ(captions[at + 3], "Bauplan e&xportieren…");
 }
 
 TEST_F(PlanCommands, MarksOnlyWhatTheLastRunComputedFromTheseInputs) {
@@ -83,8 +83,8 @@ TEST_F(PlanCommands, PrintsOnTheChosenPaperOverAsManySheetsAsTheTilingNeeds) {
     dialogs.paperAnswers.push_back(PaperSize::A3);
     run(&TForm1::BauplanDrucken1Click);
     ASSERT_TRUE(form.messages.empty()) << form.messages.front();
-    const Tiling t = ComputeTiling(MeasurePlan(f.BuildingPlan()), PaperSize::A3);
-    EXPECT_EQ(static_cast<int>(printer.planCanvas.sheets.size()), t.sheets());
+    const Tiling t = f.SheetPlan(PaperSize::A3).second;
+    EXPECT_EQ(static_cast<int>(printer.planCanvas.sheets.size()), t.printedSheets());
     EXPECT_EQ(printer.planCanvas.pageWidth, t.landscape ? 420 : 297);
     // The next time the dialog offers the paper chosen last; cancelling prints nothing.
     printer.planCanvas.sheets.clear();
@@ -147,7 +147,8 @@ TEST_F(PlanCommands, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
 }
 
 TEST_F(PlanCommands, APlanTooLargeForPaperSaysSoBeforeAskingForAFile) {
-    form.setCell(GridId::StringGrid1, 1, 2, "12000"); // 12 m span
+    form.setCell(GridId::StringGrid1, 1, 2,
+                 "40000"); // 40 m span: sheets enough even without the empty ones
     dialogs.answers.push_back(dir.path("gross.pdf"));
     run(&TForm1::BauplanPDF1Click);
     ASSERT_EQ(form.messages.size(), 1u);
@@ -176,6 +177,78 @@ TEST_F(PlanCommands, AModelWithoutAWingGivesItsMessageAndNoFile) {
     EXPECT_EQ(form.messages[0], "Für den Bauplan muss der Flügel 1 bis 4 Trapeze haben.");
     EXPECT_FALSE(std::filesystem::exists(dir.path("plan.svg")));
 }
+
+} // namespace
+} // namespace kalmora
+
+namespace kalmora {
+namespace {
+
+// The examples on each paper: the sheets printed, each holding a drawn part of
+// the plan, numbered 1..N in the footers, at most `most` of them.
+struct SheetCase {
+    const char* name;
+    const char* model;
+    PaperSize paper;
+    int most;          // printed sheets at most
+    int fullGridAbove; // the grid of the plan at its true size has more sheets
+};
+void PrintTo(const SheetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlanSheetCounts : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(PlanSheetCounts, OnlySheetsWithADrawnPartArePrintedAndNumbered) {
+    const SheetCase& c = GetParam();
+    HeadlessWindow w;
+    w.f.planDate = "16.12.2026";
+    w.f.handle(
+        [&] { w.f.openModelFile(std::string(KALMORA_SOURCE_DIR) + "/examples/" + c.model); });
+    w.f.handle([&] { w.f.Button1MouseDown(); });
+    ASSERT_TRUE(w.form.messages.empty()) << w.form.messages.front();
+    w.dialogs.paperAnswers.push_back(c.paper);
+    w.f.handle([&] { w.f.BauplanDrucken1Click(); });
+    ASSERT_TRUE(w.form.messages.empty()) << w.form.messages.front();
+    const auto& sheets = w.printer.planCanvas.sheets;
+    const int n = static_cast<int>(sheets.size());
+    EXPECT_GE(n, 1);
+    EXPECT_LE(n, c.most);
+    // The paper question offered every paper with the count it prints.
+    ASSERT_EQ(w.dialogs.paperOptions.size(), 3u);
+    for (const PaperOption& o : w.dialogs.paperOptions)
+        if (o.paper == c.paper) {
+            EXPECT_EQ(o.sheets, n);
+        }
+    const Tiling full = ComputeTiling(MeasurePlan(w.f.BuildingPlan()), c.paper);
+    EXPECT_GT(full.sheets(), c.fullGridAbove);
+    for (int k = 0; k < n; ++k) {
+        const auto& items = sheets[static_cast<std::size_t>(k)].items;
+        // Some outline, rib or mark of the plan inside the sheet's window (not
+        // only the sheet's own footer, marks and bar, drawn unclipped).
+        const auto& clips = sheets[static_cast<std::size_t>(k)].clips;
+        bool drawn = false;
+        for (std::size_t i = 0; i < items.size() && !drawn; ++i) {
+            if (clips[i] == std::pair<PlanPoint, PlanPoint>{}) continue;
+            const auto [tl, br] = clips[i];
+            for (const PlanPoint& p : items[i].points)
+                drawn = drawn || (p.x >= tl.x && p.x <= br.x && p.y >= tl.y && p.y <= br.y);
+        }
+        EXPECT_TRUE(drawn) << "sheet " << k + 1 << " is empty";
+        const std::string number = "Blatt " + std::to_string(k + 1) + "/" + std::to_string(n);
+        EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const PlanItem& it) {
+            return it.text.rfind(number, 0) == 0;
+        })) << number;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, PlanSheetCounts,
+    ::testing::Values(SheetCase{"SeglerA4", "segler.dam", PaperSize::A4, 16, 16},
+                      SheetCase{"SeglerA3", "segler.dam", PaperSize::A3, 8, 4},
+                      SheetCase{"SeglerLetter", "segler.dam", PaperSize::Letter, 16, 16},
+                      SheetCase{"VierfachA4", "vierfach.dam", PaperSize::A4, 30, 30}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kalmora

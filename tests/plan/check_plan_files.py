@@ -6,6 +6,7 @@ outline compared with the exact rib coordinates, and the file faults.
 Usage: check_plan_files.py KALMORA SOURCE_DIR
 """
 import math
+import re
 import os
 import resource
 import signal
@@ -118,15 +119,17 @@ with tempfile.TemporaryDirectory() as tmp:
     left, top, width, height = vb[0] + 5, vb[1] + 5, vb[2] - 10, vb[3] - 10
     sheets, landscape, rows, cols, ww, wh, ox, oy = tiling(left, top, width, height, "A3")
     info = subprocess.run(["pdfinfo", "plan.pdf"], capture_output=True, text=True).stdout
-    check(f"Pages:           {sheets}\n" in info, f"PDF: {sheets} Blätter\n{info}")
-    size = (1190.55, 841.89) if landscape else (841.89, 1190.55)
+    pages = int(re.search(r"Pages:\s+(\d+)", info).group(1))
+    # Sheets without a drawn part are left out, and the tail may be drawn nearer
+    # the wing: never more sheets than the plan at its true size needs.
+    check(1 <= pages <= sheets, f"PDF: {pages} Blätter, höchstens {sheets}\n{info}")
     got = [line.split()[2:5:2] for line in info.splitlines() if line.startswith("Page size:")]
-    check(got and abs(float(got[0][0]) - size[0]) < 1 and abs(float(got[0][1]) - size[1]) < 1,
-          f"PDF: A3 {'quer' if landscape else 'hoch'}\n{info}")
+    check(got and {round(float(got[0][0])), round(float(got[0][1]))} == {842, 1191},
+          f"PDF: A3\n{info}")
     bbox = subprocess.run(["pdftotext", "-bbox", "plan.pdf", "-"], capture_output=True,
                           text=True).stdout
     page = 0
-    found_root_label = False
+    words = []  # (page, word, xMin, xMax, yMin) in mm
     pt = 72 / 25.4
     for line in bbox.splitlines():
         line = line.strip()
@@ -135,16 +138,28 @@ with tempfile.TemporaryDirectory() as tmp:
         if not line.startswith("<word"):
             continue
         attrs = dict(a.split("=") for a in line[6:line.index(">")].split())
-        x = float(attrs["xMin"].strip('"')) / pt
-        word = line[line.index(">") + 1:line.rindex("<")]
-        if word == "Blatt":
-            check(abs(x - 10) < 0.6, f"PDF Blatt {page}: 'Blatt' bei {x:.2f} mm statt 10")
-        if word == "Wurzelrippe":
-            # Anchor 9 mm right of the root rib; the sheet that shows it.
-            col = (page - 1) % cols
-            expect = 9 - (ox + col * (ww - 10)) + 10
-            if abs(x - expect) < 0.6:
-                found_root_label = True
+        box = [float(attrs[k].strip('"')) / pt for k in ("xMin", "xMax", "yMin")]
+        words.append((page, line[line.index(">") + 1:line.rindex("<")], *box))
+    footers = [w for w in words if w[1] == "Blatt"]
+    check(len(footers) == pages, f"PDF: {len(footers)} Blattnummern auf {pages} Blättern")
+    for w in footers:
+        check(abs(w[2] - 10) < 0.6, f"PDF Blatt {w[0]}: 'Blatt' bei {w[2]:.2f} mm statt 10")
+    numbers = sorted(w[1] for w in words if re.fullmatch(r"\d+/\d+", w[1]))
+    check(numbers == sorted(f"{k}/{pages}" for k in range(1, pages + 1)),
+          f"PDF: Blätter 1/{pages} bis {pages}/{pages}: {numbers}")
+    # At 1:1 the root rib's label starts 9 mm right of the root rib, and the
+    # neutral points' labels end 14 mm left of it: 23 mm apart on the sheet.
+    found_root_label = False
+    for p in range(1, pages + 1):
+        on = [w for w in words if w[0] == p]
+        root = [w for w in on if w[1] == "Wurzelrippe"]
+        russow = [w for w in on if w[1] == "Rußow"]
+        if not root or not russow:
+            continue
+        end = max(w[3] for w in on if w[1] == "mm" and abs(w[4] - russow[0][4]) < 0.5)
+        check(abs(root[0][2] - end - 23) < 0.6,
+              f"PDF Blatt {p}: Wurzelrippe {root[0][2] - end:.2f} mm neben den Neutralpunkten")
+        found_root_label = True
     check(found_root_label, "PDF: 'Wurzelrippe' an seiner Stelle im Maßstab 1:1")
 
     # ---- faults: exit 1, a message, the old file kept, /dev/full untouched
@@ -168,9 +183,20 @@ with tempfile.TemporaryDirectory() as tmp:
 
     # ---- a 12 m glider: no thousands of pages, but SVG and DXF at full size
     gross = os.path.join(DATA, "gross.dam")
+    # Only the sheets the wing crosses are printed: a row along the span.
     r = run("--plan", "gross.pdf", gross)
-    check(r.returncode == 1 and "höchstens 100" in r.stderr and not os.path.exists("gross.pdf"),
-          f"12 m als PDF: Status {r.returncode} {r.stderr}")
+    info = subprocess.run(["pdfinfo", "gross.pdf"], capture_output=True, text=True).stdout
+    check(r.returncode == 0 and 1 <= int(re.search(r"Pages:\s+(\d+)", info).group(1)) <= 100,
+          f"12 m als PDF: Status {r.returncode} {r.stderr}\n{info}")
+    # 40 m span (the third line of the model file): more than 100 sheets are refused.
+    with open(gross, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    lines[2] = b"40000"
+    with open("riesig.dam", "wb") as f:
+        f.write(b"\r\n".join(lines))
+    r = run("--plan", "riesig.pdf", "riesig.dam")
+    check(r.returncode == 1 and "höchstens 100" in r.stderr and not os.path.exists("riesig.pdf"),
+          f"40 m als PDF: Status {r.returncode} {r.stderr}")
     r = run("--plan", "gross.dxf", gross)
     check(r.returncode == 0 and os.path.getsize("gross.dxf") > 1000, "12 m als DXF")
     # ---- a model without span: the message, no file, no success

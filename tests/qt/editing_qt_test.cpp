@@ -101,8 +101,12 @@ class EditingTest : public QObject, ShownWindow {
         type(QStringLiteral("1,5"));
         QCOMPARE(e->text(), QStringLiteral("1.5"));
         type(QStringLiteral("ab +e"));
+        QCOMPARE(e->text(), QStringLiteral("1.5"));
+        // Enter types nothing; it computes, as "Rechnen" does.
         QTest::keyClick(e, Qt::Key_Return);
         QCOMPARE(e->text(), QStringLiteral("1.5"));
+        QCOMPARE(messages, QStringList{QStringLiteral("Anzahl der Trapeze min. 1")});
+        messages.clear();
         QTest::keyClick(e, Qt::Key_Backspace);
         QCOMPARE(e->text(), QStringLiteral("1."));
         QVERIFY(messages.isEmpty());

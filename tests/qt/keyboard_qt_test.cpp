@@ -9,6 +9,8 @@
 #include "shown_window.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -50,10 +52,11 @@ class KeyboardTest : public QObject, ShownWindow {
     void init() { QVERIFY(open()); }
 
     void tabWalksTheEditableRibCellsThenLeaves() {
-        // At start the wing grid has the focus, with no cell chosen: Tab goes
-        // to its first editable cell.
-        QCOMPARE(cellOfFocus().first, window->grid(GridId::StringGrid1));
-        QCOMPARE(cellOfFocus().second, QPoint(-1, -1));
+        // At start the model name has the focus; Tab goes to the wing's count,
+        // then into the wing grid's first editable cell.
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit7)));
+        tab();
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit1)));
         tab();
         QList<QPoint> walked;
         for (int i = 0; i < 20 && cellOfFocus().first == window->grid(GridId::StringGrid1); ++i) {
@@ -64,15 +67,82 @@ class KeyboardTest : public QObject, ShownWindow {
         for (int row = 2; row <= 5; ++row)
             for (int col = 1; col <= 3; ++col) expected << QPoint(col, row);
         QCOMPARE(walked, expected);
-        // The next control in the form's tab order: the tail grid's first cell.
+        // Then the tail's count and the tail grid's first cell.
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit2)));
+        tab();
         QCOMPARE(cellOfFocus().first, window->grid(GridId::StringGrid2));
         QCOMPARE(cellOfFocus().second, QPoint(2, 1));
-        // Shift+Tab goes back to the wing grid's last cell.
+        // Shift+Tab goes back over the count to the wing grid's last cell.
+        backtab();
         backtab();
         QCOMPARE(cellOfFocus().first, window->grid(GridId::StringGrid1));
         QCOMPARE(cellOfFocus().second, QPoint(3, 5));
         // No heading was ever the current cell, and the walk typed nothing.
         QCOMPARE(messages, QStringList());
+    }
+
+    // The controls in the order a reader meets them: down the input side, the
+    // weight before "Rechnen", then the results and the single values.
+    void tabFollowsTheReadingOrder() {
+        QStringList walked{focused()->objectName()};
+        for (int i = 0; i < 80 && walked.size() < 40; ++i) {
+            tab();
+            QWidget* w = focused();
+            for (GridId id : {GridId::StringGrid1, GridId::StringGrid2})
+                if (window->grid(id)->isAncestorOf(w)) w = window->grid(id);
+            if (w->objectName() != walked.last()) walked << w->objectName();
+            if (w == window->edit(EditId::Edit7)) break;
+        }
+        const QStringList expected{"Edit7",       "Edit1",   "StringGrid1",  "Edit2",
+                                   "StringGrid2", "Edit3",   "Button2",      "Edit4",
+                                   "Edit5",       "Edit6",   "RadioButton1", "Button3",
+                                   "Edit11",      "Button1", "StringGrid3",  "StringGrid4",
+                                   "Edit8",       "Edit9",   "Edit10",       "Edit7"};
+        QCOMPARE(walked.join(' '), expected.join(' '));
+        QCOMPARE(messages, QStringList());
+    }
+
+    // Alt+letter opens its menu (and types nothing), the standard keys run
+    // their commands, F10 opens the menu bar, F9 and Enter in a field compute.
+    void mnemonicsShortcutsAndEnter() {
+        FormEdit* name = window->edit(EditId::Edit7);
+        QCOMPARE(focused(), static_cast<QWidget*>(name));
+        QTest::keyClick(name, Qt::Key_D, Qt::AltModifier);
+        QMenu* file = window->menuAction(QStringLiteral("Datei1"))->menu();
+        QTRY_VERIFY(file->isVisible());
+        QCOMPARE(name->text(), QString());
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+        QTRY_VERIFY(!file->isVisible());
+
+        name->setFocus();
+        QTRY_COMPARE(focused(), static_cast<QWidget*>(name));
+        dialogs.answers.push_back(std::nullopt); // the open dialog, cancelled
+        QTest::keyClick(name, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogs.requests.size(), std::size_t(1));
+        QCOMPARE(dialogs.requests.back().first, DialogId::OpenDialog1);
+        dialogs.answers.push_back(std::nullopt); // "Speichern" without a name asks
+        QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs.requests.size(), std::size_t(2));
+        QCOMPARE(dialogs.requests.back().first, DialogId::SaveDialog1);
+
+        QTest::keyClick(name, Qt::Key_F1);
+        QCOMPARE(messages.value(0), QStringLiteral("Hilfe: Siehe ReadMe-Dokument"));
+        messages.clear();
+        QTest::keyClick(name, Qt::Key_F9);
+        QCOMPARE(messages, QStringList{QStringLiteral("Anzahl der Trapeze min. 1")});
+        messages.clear();
+        for (EditId id : {EditId::Edit7, EditId::Edit3, EditId::Edit11}) {
+            window->edit(id)->setFocus();
+            QTRY_COMPARE(focused(), static_cast<QWidget*>(window->edit(id)));
+            key(Qt::Key_Return);
+            QCOMPARE(messages, QStringList{QStringLiteral("Anzahl der Trapeze min. 1")});
+            messages.clear();
+        }
+
+        QTest::keyClick(focused(), Qt::Key_F10);
+        QTRY_COMPARE(window->menuBar()->activeAction(),
+                     window->menuAction(QStringLiteral("Datei1")));
     }
 
     void enterOnACountMessageDoesNotBringItBack() {
@@ -101,10 +171,9 @@ class KeyboardTest : public QObject, ShownWindow {
     }
 
     void tabArrivingInACountFieldRunsNoHandler() {
-        window->edit(EditId::Edit1)->setFocus();
-        QTRY_COMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit1)));
-        tab(); // its release lands in the empty tail count
-        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit2)));
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit7)));
+        tab(); // its release lands in the empty wing count
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit1)));
         QCOMPARE(messages, QStringList());
         // A key pressed and released in the field still runs it.
         key(Qt::Key_Backspace);
@@ -129,52 +198,40 @@ class KeyboardTest : public QObject, ShownWindow {
         window->hideGeometryWindow();
     }
 
-    // One whole model typed and computed without the mouse.
+    // One whole model typed and computed without the mouse, in reading order.
     void wholeModelWithTheKeyboardAlone() {
-        // From the start focus, Tab to the wing's count.
-        if (!focused()) tab();
-        for (int i = 0; i < 60 && focused() != window->edit(EditId::Edit1); ++i) tab();
-        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit1)));
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit7)));
+        type("Tastatur");
+        tab();
         type("2");
         tab();
-        type("1");
-        // Back into the rib grids: tail grid's last cell, then to the first.
-        backtab();
-        backtab();
-        QCOMPARE(cellOfFocus().second, QPoint(3, 2));
-        for (int i = 0; i < 4; ++i) backtab();
-        QCOMPARE(cellOfFocus().second, QPoint(2, 1));
-        backtab(); // the wing grid's last cell (Knick1's sweep)
-        QCOMPARE(cellOfFocus().first, window->grid(GridId::StringGrid1));
-        QCOMPARE(cellOfFocus().second, QPoint(3, 3));
-        for (int i = 0; i < 7; ++i) backtab();
         QCOMPARE(cellOfFocus().second, QPoint(2, 1));
         // Wing: root chord, sweep; tip span, chord, sweep; kink span, chord, sweep.
         for (const char* t : {"200", "0", "1000", "150", "30", "600", "180", "10"}) {
             type(t);
             tab();
         }
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit2)));
+        type("1");
+        tab();
         // Tail: root chord, sweep; tip span, chord, sweep.
         for (const char* t : {"120", "0", "300", "90", "20"}) {
             type(t);
             tab();
         }
-        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit1)));
-        tab();
-        tab();
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit3)));
         type("700"); // tail distance
         tab();
+        tab(); // over "Profildatei"
         type("MH 32");
         tab();
         type("-0,05"); // cm0, the comma becomes a point
         tab();
         type("-2");
-        tab();
-        type("Tastatur");
-        for (int i = 0; i < 8; ++i) tab(); // over the result grids and buttons to the weight
+        for (int i = 0; i < 3; ++i) tab(); // over the ranges and "Modellgeometrie"
         QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit11)));
         type("1,2");
-        for (int i = 0; i < 5; ++i) backtab(); // back to "Rechnen"
+        tab();
         QCOMPARE(focused(), window->findChild<QWidget*>(QStringLiteral("Button1")));
         key(Qt::Key_Space);
 

@@ -109,7 +109,7 @@ class LanguageTest : public QObject, ShownWindow {
         window->menuAction(QStringLiteral("English1"))->trigger();
         QCOMPARE(currentLanguage(), Language::English);
         QVERIFY(window->menuAction(QStringLiteral("English1"))->isChecked());
-        QCOMPARE(window->menuAction(QStringLiteral("Datei1"))->text(), QStringLiteral("File"));
+        QCOMPARE(window->menuAction(QStringLiteral("Datei1"))->text(), QStringLiteral("&File"));
         QCOMPARE(window->label(Label(30))->text(), QStringLiteral("CG at 8%"));
         QCOMPARE(window->label(Label(26))->text(),
                  QStringLiteral("(computed for lift coefficients from 0.1 to 1.2)"));

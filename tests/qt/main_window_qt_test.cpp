@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace kalmora;
@@ -38,7 +39,9 @@ class MainWindowTest : public QObject, ShownWindow {
     void windowFrame() {
         QCOMPARE(window->windowTitle(), QStringLiteral("Kalmora"));
         window->showNormal();
-        QCOMPARE(window->size(), QSize(1021, 876));
+        // The form's size, unless the screen's free area is smaller.
+        const QSize room = window->screen()->availableGeometry().size() - QSize(16, 40);
+        QCOMPARE(window->size(), QSize(1021, 876).boundedTo(room));
     }
 
     // The icon's pixels are drawn at build time; the window system must get what
@@ -65,7 +68,7 @@ class MainWindowTest : public QObject, ShownWindow {
     // the controls in the table's fonts.
     void gridsKeepTheirLookAndControlsTheirFonts() {
         const QColor appWindow = QApplication::palette().color(QPalette::Window);
-        QVERIFY(window->centralWidget()->palette().color(QPalette::Window) != appWindow);
+        QVERIFY(window->clientArea()->palette().color(QPalette::Window) != appWindow);
         FormGrid* g = window->grid(GridId::StringGrid1);
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(g->palette().color(group, QPalette::Window),
@@ -140,23 +143,53 @@ class MainWindowTest : public QObject, ShownWindow {
         QVERIFY(window->grid(GridId::StringGrid1)->item(2, 2)->flags() & Qt::ItemIsEditable);
     }
 
-    void menuHasEveryItemWithoutShortcuts() {
-        QStringList seen;
-        for (QAction* top : window->menuBar()->actions()) {
-            seen << top->text();
-            if (QMenu* m = top->menu())
-                for (QAction* a : m->actions()) {
-                    seen << (a->isSeparator() ? QStringLiteral("-") : a->text());
-                    QVERIFY(a->shortcut().isEmpty());
-                }
+    // Every item has its own letter within its menu (Alt+letter), in both
+    // languages; the file commands have the platform's keys.
+    void menuHasEveryItemWithItsLetterAndTheStandardKeys() {
+        for (Language language : {Language::German, Language::English}) {
+            window->switchLanguage(language);
+            QStringList bar;
+            QList<QChar> barLetters;
+            const auto letter = [](const QString& text) {
+                const qsizetype at = text.indexOf(QLatin1Char('&'));
+                return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+            };
+            for (QAction* top : window->menuBar()->actions()) {
+                bar << top->text();
+                QVERIFY2(!letter(top->text()).isNull(), qPrintable(top->text()));
+                QVERIFY2(!barLetters.contains(letter(top->text())), qPrintable(top->text()));
+                barLetters << letter(top->text());
+                QList<QChar> letters;
+                if (QMenu* m = top->menu())
+                    for (QAction* a : m->actions()) {
+                        if (a->isSeparator()) continue;
+                        QVERIFY2(!letter(a->text()).isNull(), qPrintable(a->text()));
+                        QVERIFY2(!letters.contains(letter(a->text())), qPrintable(a->text()));
+                        letters << letter(a->text());
+                    }
+            }
+            if (language == Language::German)
+                QCOMPARE(bar, (QStringList{"&Datei", "&Modell", "&Profil", "&Sprache", "&Info",
+                                           "&Hilfe"}));
         }
-        QCOMPARE(
-            seen.mid(0, 11),
-            (QStringList{"Datei", "Neu", "Öffnen", "Speichern", "Speichern unter", "-", "Drucken"}
-             << seen.mid(7, 4)));
-        QVERIFY(seen.contains(QStringLiteral("Drucker einstellen")));
-        QVERIFY(seen.contains(QStringLiteral("Ende")));
-        QCOMPARE(seen.mid(seen.size() - 2), (QStringList{"Info", "Hilfe"}));
+        window->switchLanguage(Language::German);
+        const auto keyOf = [&](const char* name) {
+            return window->menuAction(QString::fromLatin1(name))->shortcut();
+        };
+        QCOMPARE(keyOf("Neu1"), QKeySequence(QKeySequence::New));
+        QCOMPARE(keyOf("ffnen1"), QKeySequence(QKeySequence::Open));
+        QCOMPARE(keyOf("Speichern1"), QKeySequence(QKeySequence::Save));
+        QVERIFY(!keyOf("Speichernunter1").isEmpty());
+        QCOMPARE(keyOf("ErgebnisDrucken1"), QKeySequence(QKeySequence::Print));
+        // Where the platform has no key to quit, the common one.
+        QCOMPARE(keyOf("Ende2"), QKeySequence::keyBindings(QKeySequence::Quit)
+                                     .value(0, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+        QCOMPARE(keyOf("Hilfe1"), QKeySequence(Qt::Key_F1));
+        QCOMPARE(keyOf("Rechnen1"), QKeySequence(Qt::Key_F9));
+        // "Rechnen" tells its key.
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("Button1"))
+                    ->toolTip()
+                    .contains(QStringLiteral("F9")));
     }
 
     void helpShowsItsMessage() {

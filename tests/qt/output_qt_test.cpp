@@ -192,7 +192,7 @@ class OutputTest : public QObject {
         const qsizetype print = names.indexOf(QStringLiteral("ErgebnisDrucken1"));
         QCOMPARE(names.value(print + 1), QStringLiteral("AlsPDF1"));
         QCOMPARE(window.menuAction(QStringLiteral("AlsPDF1"))->text(),
-                 QStringLiteral("Als PDF speichern…"));
+                 QStringLiteral("Als &PDF speichern…"));
 
         glider(window);
         window.form1().model().modelData.tailDistance = 600;

@@ -64,7 +64,7 @@ class WindowTextsTest : public QObject, ShownWindow {
     QStringList faults;
     void checkLayout(const char* state) {
         for (WindowId id : {WindowId::Form1, WindowId::AboutBox1, WindowId::Form3}) {
-            QWidget* top = id == WindowId::Form1       ? window->centralWidget()
+            QWidget* top = id == WindowId::Form1       ? window->clientArea()
                            : id == WindowId::AboutBox1 ? static_cast<QWidget*>(window->aboutBox())
                                                        : window->geometryWindow();
             struct Placed {
