@@ -61,9 +61,7 @@ class EditingTest : public QObject, ShownWindow {
     }
 
   private slots:
-    void init() {
-        QVERIFY(openActiveWindow());
-    }
+    void init() { QVERIFY(openActiveWindow()); }
     void cleanup() { window.reset(); }
 
     void countShrinksTheGridThenWarns() {

@@ -53,9 +53,7 @@ class ResultsTest : public QObject, ShownWindow {
     std::string cell(GridId g, int col, int row) { return trimmed(window->cell(g, col, row)); }
 
   private slots:
-    void init() {
-        QVERIFY(openActiveWindow());
-    }
+    void init() { QVERIFY(openActiveWindow()); }
     void cleanup() { window.reset(); }
 
     void openingAnotherModelLeavesNoResultOnThePage() {
