@@ -25,7 +25,7 @@ if [[ $(id -u) -eq 0 ]]; then sudo_cmd=(); else sudo_cmd=(sudo); fi
 
 # ---- packages
 packages=(mingw-w64 wine wine64 cmake dpkg-dev googletest libcli11-dev nlohmann-json3-dev
-          libeigen3-dev pkg-config)
+          libeigen3-dev pkg-config locales)
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
@@ -42,8 +42,12 @@ wine=$(command -v wine || command -v wine-stable || true)
 [[ -n "$wine" ]] || { echo "wine nicht gefunden" >&2; exit 1; }
 export KALMORA_WINE=$wine
 export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all
-# Under a German user interface, as the tests and CI's C locale on Linux expect
-# (Wine takes it from the locale variables).
+# Under a German user interface, as the tests and CI's C locale on Linux expect.
+# Wine takes the interface language and the character set of Unix file names
+# and arguments from the locale, which must exist for both: de_DE.UTF-8.
+if ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8'; then
+  "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
 wine_de() { LC_ALL=de_DE.UTF-8 "$wine" "$@"; }
 prefix="$build/deps"
 export KALMORA_WIN_PREFIX=$prefix
