@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <string>
 
 namespace kalmora::airfoil {
 
@@ -197,6 +200,28 @@ bool takeShortMantissa(const char*& pos, const char* end, Digits& d, bool& anyDi
     return true;
 }
 
+// The correctly rounded long double of the text [first, last). mingw's
+// from_chars for long double has only double precision; its strtold has the
+// full one (the text is plain digits, point and exponent, and the command line
+// keeps the C locale's decimal point).
+std::from_chars_result longDoubleFromChars(const char* first, const char* last,
+                                           long double& value) {
+#ifdef _WIN32
+    const std::string text(first, last);
+    char* stop = nullptr;
+    errno = 0;
+    const long double v = std::strtold(text.c_str(), &stop);
+    const auto used = static_cast<std::size_t>(stop - text.c_str());
+    if (used == 0) return {first, std::errc::invalid_argument};
+    if (errno == ERANGE && (v == 0 || std::isinf(v)))
+        return {first + used, std::errc::result_out_of_range};
+    value = v;
+    return {first + used, std::errc()};
+#else
+    return std::from_chars(first, last, value);
+#endif
+}
+
 // Reads the longest number at p of the form -digits[.digits][(E|e)[+-]digits]
 // with at least one digit before the exponent.
 const char* scanNumber(const char* const start, const char* const end, long double& value,
@@ -251,7 +276,7 @@ const char* scanNumber(const char* const start, const char* const end, long doub
 
     // Long or extreme numbers: the library's correctly rounded conversion.
     long double converted = 0;
-    const auto [stop, ec] = std::from_chars(start, p, converted);
+    const auto [stop, ec] = longDoubleFromChars(start, p, converted);
     if (ec == std::errc::result_out_of_range) {
         // Beyond the range: too large is no number, too small is zero.
         valid = power + digits.significant <= 0;

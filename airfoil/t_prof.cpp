@@ -2,6 +2,7 @@
 
 #include "airfoil/coordinate_reader.h"
 #include "calc/checked.h"
+#include "platform/path_text.h"
 
 #include <cerrno>
 #include <cmath>
@@ -99,7 +100,7 @@ long double mul(long double a, long double b) {
 LoadOutcome TProfil2::LoadCoordinates(const std::string& path, FileSystem& fs) {
     points.clear();
     title.clear();
-    fileName = std::filesystem::path(path).filename().string();
+    fileName = BytesFromPath(PathFromBytes(path).filename());
 
     airfoil::ContourText text = readContourFile(path, fs);
     title = std::move(text.title);

@@ -9,6 +9,7 @@
 #include "output/building_plan.h"
 #include "output/output_files.h"
 #include "output/rib_files.h"
+#include "platform/path_text.h"
 #include "ribs/nesting.h"
 #include "ribs/rib_geometry.h"
 
@@ -74,7 +75,7 @@ ribs::RibBuildData buildData(const std::string& path) {
     } catch (const std::exception& e) {
         throw ribs::RibError(kBuildFileMalformed, {path, e.what()});
     }
-    ribs::ResolveAirfoilPaths(d, std::filesystem::path(path).parent_path().string());
+    ribs::ResolveAirfoilPaths(d, BytesFromPath(PathFromBytes(path).parent_path()));
     return d;
 }
 
@@ -178,7 +179,7 @@ int runCores(const RibOptions& o, std::ostream&, std::ostream& err) {
             std::vector<std::pair<std::string, std::string>> files;
             for (const ribs::CoreSection& c : cores) {
                 const std::string path =
-                    (std::filesystem::path(o.output) / (c.name + ".dat")).string();
+                    BytesFromPath(PathFromBytes(o.output) / PathFromBytes(c.name + ".dat"));
                 for (const std::string& in : inputs)
                     if (!in.empty() && sameExistingFile(path, in))
                         throw ribs::RibError(kCoreWouldReplaceInput, {path});

@@ -5,6 +5,13 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 namespace kalmora {
 
 namespace i18n_detail {
@@ -294,8 +301,17 @@ Language systemLanguage(const GetEnv& getEnv) {
     return own == "en" ? Language::English : Language::German;
 }
 
+Language windowsLanguage(unsigned short languageId) {
+    // The primary language is the low ten bits; 0x09 is LANG_ENGLISH.
+    return (languageId & 0x3FF) == 0x09 ? Language::English : Language::German;
+}
+
 Language systemLanguage() {
+#ifdef _WIN32
+    return windowsLanguage(::GetUserDefaultUILanguage());
+#else
     return systemLanguage([](const char* name) { return std::getenv(name); });
+#endif
 }
 
 Language currentLanguage() {

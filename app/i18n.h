@@ -31,6 +31,12 @@ std::string_view languageCode(Language language);
 // the locale itself. English when that names English, German otherwise.
 using GetEnv = std::function<const char*(const char*)>;
 Language systemLanguage(const GetEnv& getEnv);
+// On Windows the language of the user's interface decides instead (a LANGID as
+// GetUserDefaultUILanguage gives it): English when it is one of the English
+// ones, German otherwise.
+Language windowsLanguage(unsigned short languageId);
+// The system's language: the environment's on POSIX, the user interface's on
+// Windows.
 Language systemLanguage();
 
 // The language of the texts shown; German until set. The command line and the

@@ -17,7 +17,11 @@ namespace {
 std::string today() {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
+#ifdef _WIN32
+    localtime_s(&tm, &now);
+#else
     localtime_r(&now, &tm);
+#endif
     char buf[16];
     std::strftime(buf, sizeof buf, "%d.%m.%Y", &tm);
     return buf;

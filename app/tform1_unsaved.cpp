@@ -1,6 +1,7 @@
 // The question before typed inputs would be discarded ("Ende", closing the main
 // window, "Neu", "Öffnen").
 #include "app/tform1.h"
+#include "platform/path_text.h"
 
 #include <filesystem>
 
@@ -10,7 +11,7 @@ namespace {
 
 // The model as the user knows it: the file's name, else the model name typed.
 std::string documentName(const std::string& fileName, const std::string& modelName) {
-    if (!fileName.empty()) return std::filesystem::path(fileName).filename().string();
+    if (!fileName.empty()) return BytesFromPath(PathFromBytes(fileName).filename());
     if (modelName.find_first_not_of(' ') != std::string::npos) return modelName;
     return "Unbenannt";
 }

@@ -8,7 +8,11 @@
 #include <string>
 #include <string_view>
 
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace kalmora::fuzz {
 
@@ -16,15 +20,27 @@ namespace kalmora::fuzz {
 class ScratchDir {
   public:
     ScratchDir() {
+#ifdef _WIN32
+        // The system's temporary folder, a name of the process's own.
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                          ("kalmora-fuzz-" + std::to_string(::_getpid()));
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (ec) std::abort();
+        path_ = dir.generic_string();
+#else
         const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
         path_ = std::string(base) + "/kalmora-fuzz-XXXXXX";
         if (!::mkdtemp(path_.data())) std::abort();
+#endif
     }
     ~ScratchDir() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
-    const std::string& path() const { return path_; }
+    const std::string& path() const {
+        return path_;
+    }
 
   private:
     std::string path_;

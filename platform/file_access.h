@@ -2,7 +2,9 @@
 // File access for the core: reading a regular file and writing a file
 // safely, with one German text for every failure. Paths are byte strings,
 // passed to the system unchanged, so any existing file name works whatever its
-// character set. The POSIX implementation is platform/posix_file_access.cpp.
+// character set (on Windows: UTF-8, converted to UTF-16 for the system). The
+// implementations are platform/posix_file_access.cpp and
+// platform/win_file_access.cpp.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,13 +12,22 @@
 
 namespace kalmora {
 
-// The German text for a failed file operation (an errno value), without the
-// file's name: "Zugriff verweigert", "Datenträger voll" ...
+// Causes errno has no value for on every system, numbered above every errno
+// value: another program holds the file open (Windows refuses to replace or
+// write it then), a quota where there is no EDQUOT, and any other Windows error
+// (kErrorWindowsBase + its code).
+inline constexpr int kErrorSharingViolation = 0x10001;
+inline constexpr int kErrorQuotaExceeded = 0x10002;
+inline constexpr int kErrorWindowsBase = 0x20000;
+
+// The German text for a failed file operation (an errno value or one of the
+// causes above), without the file's name: "Zugriff verweigert", "Datenträger
+// voll" ...
 std::string FileErrorText(int error);
 
 // The low-level operations, replaceable so that a failure at any step of a
 // read or a save can be provoked. Each returns -1 or false and leaves errno
-// set on failure. Descriptors are the system's.
+// set on failure. Descriptors are the system's (on Windows, its handles).
 class FileSystem {
   public:
     virtual ~FileSystem() = default;

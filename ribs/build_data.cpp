@@ -1,5 +1,7 @@
 #include "ribs/build_data.h"
 
+#include "platform/path_text.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -137,7 +139,8 @@ void ResolveAirfoilPaths(RibBuildData& d, const std::string& folder) {
     if (folder.empty()) return;
     for (SurfaceBuild* s : {&d.wing, &d.tail})
         for (std::string& f : s->airfoils)
-            if (!f.empty() && f.front() != '/') f = (std::filesystem::path(folder) / f).string();
+            if (!f.empty() && !PathFromBytes(f).is_absolute())
+                f = BytesFromPath(PathFromBytes(folder) / PathFromBytes(f));
 }
 
 } // namespace kalmora::ribs

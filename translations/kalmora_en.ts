@@ -928,6 +928,10 @@
         <translation>The file is in use</translation>
     </message>
     <message>
+        <source>Die Datei wird gerade von einem anderen Programm benutzt</source>
+        <translation>The file is in use by another program</translation>
+    </message>
+    <message>
         <source>Die Datei ist gesperrt</source>
         <translation>The file is locked</translation>
     </message>

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     }
     auto grid = std::make_unique<kalmora::airfoil::CosineGrid>();
     kalmora::airfoil::ComputeCosineGrid(*grid);
-    std::FILE* f = std::fopen(argv[1], "w");
+    std::FILE* f = std::fopen(argv[1], "wb");
     if (!f) {
         std::perror(argv[1]);
         return 1;

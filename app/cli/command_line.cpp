@@ -5,12 +5,16 @@
 #include "kalmora_version.h"
 #include "output/output_files.h"
 #include "platform/file_access.h"
+#include "platform/path_text.h"
 #include "ribs/nesting.h"
 
 #include <CLI/CLI.hpp>
 
-#include <sys/stat.h>
+#ifdef _WIN32
+#include "platform/win_text.h"
+#else
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -79,6 +83,8 @@ struct Parser {
         f->column_width(28);
         app.option_defaults()->group(tr("Optionen"));
         app.allow_extras(true); // unknown options are reported below, in German
+        // "/x.dam" is a file name on every system, never an option.
+        app.allow_windows_style_options(false);
         app.set_help_flag();
         help = flag("-h,--help", "Zeigt diese Hilfe.");
         app.add_flag("--help-all")->description(tr("Wie --help."))->group("");
@@ -167,16 +173,14 @@ bool oneOf(const std::string& v, std::initializer_list<const char*> allowed) {
 // Whether two names lead to one file: where both exist, the same file (links
 // followed, further hard links included); else the same place, normalised.
 bool sameFile(const std::string& a, const std::string& b) {
-    struct stat sa {
-    }, sb{};
-    const bool hasA = ::stat(a.c_str(), &sa) == 0;
-    const bool hasB = ::stat(b.c_str(), &sb) == 0;
-    if (hasA && hasB) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    if (hasA != hasB) return false;
     std::error_code ec;
+    const bool hasA = std::filesystem::exists(PathFromBytes(a), ec);
+    const bool hasB = std::filesystem::exists(PathFromBytes(b), ec);
+    if (hasA && hasB) return std::filesystem::equivalent(PathFromBytes(a), PathFromBytes(b), ec);
+    if (hasA != hasB) return false;
     const auto normal = [&](const std::string& p) {
-        const std::filesystem::path absolute = std::filesystem::absolute(p, ec);
-        return (ec ? std::filesystem::path(p) : absolute).lexically_normal();
+        const std::filesystem::path absolute = std::filesystem::absolute(PathFromBytes(p), ec);
+        return (ec ? PathFromBytes(p) : absolute).lexically_normal();
     };
     return normal(a) == normal(b);
 }
@@ -391,6 +395,26 @@ int parseOrReport(int argc, const char* const* argv, CommandLine& line, std::ost
     return -1;
 }
 
+#ifdef _WIN32
+GuiProgram FindGuiProgram(const std::string& self, const std::string& installedFolder) {
+    const std::size_t slash = self.find_last_of("\\/");
+    if (slash == std::string::npos)
+        return {{},
+                tr("der Ort dieses Programms lässt sich nicht feststellen (" + visibleText(self) +
+                   ": " + FileErrorText(ENOENT) + "); kalmora-gui wird nur neben ihm gesucht")};
+    const std::string folder = self.substr(0, slash);
+    const char separator = self[slash];
+    for (const std::string& candidate :
+         {folder + separator + "kalmora-gui.exe",
+          folder + separator + installedFolder + separator + "kalmora-gui.exe"}) {
+        const DWORD attributes = ::GetFileAttributesW(WideFromUtf8(candidate).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return {candidate, {}};
+    }
+    return {{}, tr("das Programmfenster (kalmora-gui) ist nicht installiert")};
+}
+
+#else
 GuiProgram FindGuiProgram(const std::string& self, const std::string& installedFolder) {
     std::string exe(PATH_MAX, '\0');
     const ssize_t n = ::readlink(self.c_str(), exe.data(), exe.size());
@@ -408,6 +432,28 @@ GuiProgram FindGuiProgram(const std::string& self, const std::string& installedF
          {folder + "/kalmora-gui", folder + "/" + installedFolder + "/kalmora-gui"})
         if (::access(candidate.c_str(), X_OK) == 0) return {candidate, {}};
     return {{}, tr("das Programmfenster (kalmora-gui) ist nicht installiert")};
+}
+
+#endif
+
+std::string QuoteWindowsArgument(const std::string& argument) {
+    if (!argument.empty() && argument.find_first_of(" \t\n\v\"") == std::string::npos)
+        return argument;
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes before a quote are doubled, and the quote escaped.
+        quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    // Before the closing quote, too.
+    quoted.append(2 * backslashes, '\\');
+    return quoted + "\"";
 }
 
 int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {

@@ -61,14 +61,21 @@ int parseOrReport(int argc, const char* const* argv, CommandLine& line, std::ost
                   std::ostream& err);
 
 // Where `kalmora` finds `kalmora-gui`: only beside itself, in the folder of the
-// executable the link `self` names (/proc/self/exe), or in `installedFolder`
-// relative to that folder; never in the current folder or on the PATH. `path`
-// is the program found; otherwise `error` says why not, in the current language.
+// executable the link `self` names (/proc/self/exe; on Windows `self` is the
+// executable's own path, from GetModuleFileNameW, and the program is
+// kalmora-gui.exe), or in `installedFolder` relative to that folder; never in
+// the current folder or on the PATH. `path` is the program found; otherwise
+// `error` says why not, in the current language.
 struct GuiProgram {
     std::string path;
     std::string error;
 };
 GuiProgram FindGuiProgram(const std::string& self, const std::string& installedFolder);
+
+// One argument of a Windows command line, quoted so that the C run-time of the
+// started program splits it back into the same argument (spaces, quotes and
+// backslashes before them).
+std::string QuoteWindowsArgument(const std::string& argument);
 
 // Runs --report or the airfoil list, the modes without a window system. Returns
 // the exit status, or -1 for the other modes.

@@ -24,11 +24,15 @@ using kalmora::cmdline::Mode;
 namespace {
 
 bool haveDisplay() {
+#ifdef _WIN32
+    return true; // the desktop is always there
+#else
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (platform && *platform) return true;
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
+#endif
 }
 
 // Qt sees only the program name: the command line is parsed already, and a

@@ -78,7 +78,7 @@ std::optional<std::string> QtDialogs::run(DialogId id, const FileDialogRequest& 
     }
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     last = dlg.selectedNameFilter();
-    return QFile::encodeName(dlg.selectedFiles().first()).toStdString();
+    return fileNameBytes(dlg.selectedFiles().first());
 }
 
 std::optional<std::string> QtDialogs::openFile(DialogId id, const FileDialogRequest& req) {

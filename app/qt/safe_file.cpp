@@ -7,7 +7,12 @@
 namespace kalmora::qt {
 
 std::string fileNameBytes(const QString& path) {
+#ifdef _WIN32
+    // The file layer takes UTF-8 there; encodeName would give the ANSI code page.
+    return path.toUtf8().toStdString();
+#else
     return QFile::encodeName(path).toStdString();
+#endif
 }
 
 void writeOutput(const std::string& pathBytes, const QByteArray& content, FileSystem& fs) {

@@ -53,6 +53,7 @@ TEST(CliAirfoil, LineWithThreeNumbersRefusesTheFile) {
     EXPECT_EQ(out.str().rfind("n0012.dat\t0.0000\t0.000\t", 0), 0u);
 }
 
+#ifndef _WIN32 // no control characters in Windows file names
 // A tab or a line break in a file name would add a column or a line: each
 // file stays one line of eleven tab-separated fields.
 TEST(CliAirfoil, ControlCharactersInNamesKeepTheColumns) {
@@ -75,5 +76,6 @@ TEST(CliAirfoil, ControlCharactersInNamesKeepTheColumns) {
     EXPECT_EQ(err.str().find('\x1b'), std::string::npos);
     EXPECT_NE(err.str().find("fehlt\\x1b[2J.dat: "), std::string::npos);
 }
+#endif
 
 } // namespace

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32 // the launcher run through the shell
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -241,6 +243,7 @@ TEST(CommandLine, FileNamesPassAsBytes) {
     EXPECT_EQ(parseArgs({"--report", "--", "-m.dam"}).files, std::vector<std::string>{"-m.dam"});
 }
 
+#ifndef _WIN32 // links, /proc/self/exe and the POSIX shell
 // The same file under another name: a symbolic link, a further hard link.
 TEST(CommandLine, AnOutputThatIsTheModelUnderAnotherNameIsRefused) {
     kalmora::testing::TempDir dir;
@@ -265,7 +268,9 @@ TEST(CommandLine, AnOutputThatIsTheModelUnderAnotherNameIsRefused) {
     // Another file beside it is fine.
     EXPECT_EQ(parseArgs({"--pdf", dir.path("seite.pdf"), model}).mode, Mode::Pdf);
 }
+#endif
 
+#ifndef _WIN32 // links, /proc/self/exe and the POSIX shell
 // The launcher itself: the model stays as it was, nothing else is written.
 TEST(CommandLine, ThePdfOfAModelOverTheModelLeavesItAsItWas) {
     kalmora::testing::TempDir dir;
@@ -283,7 +288,9 @@ TEST(CommandLine, ThePdfOfAModelOverTheModelLeavesItAsItWas) {
     EXPECT_EQ(kalmora::testing::readBytes(model), original);
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"stderr", "v.dam"}));
 }
+#endif
 
+#ifndef _WIN32 // links, /proc/self/exe and the POSIX shell
 // `kalmora` hands the window modes to `kalmora-gui` beside itself (a build
 // folder) or in the installed folder relative to it, and to nothing else.
 TEST(Launcher, FindsTheWindowProgramOnlyBesideItself) {
@@ -315,7 +322,9 @@ TEST(Launcher, FindsTheWindowProgramOnlyBesideItself) {
                                  dir.path("kein-link") +
                                  ": Pfad nicht gefunden); kalmora-gui wird nur neben ihm gesucht");
 }
+#endif
 
+#ifndef _WIN32 // links, /proc/self/exe and the POSIX shell
 // The real launcher, alone in a folder, started from a folder that holds a
 // planted kalmora-gui: it runs nothing and says so in the language asked for.
 TEST(Launcher, NeverRunsAWindowProgramFromTheCurrentFolder) {
@@ -339,6 +348,7 @@ TEST(Launcher, NeverRunsAWindowProgramFromTheCurrentFolder) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path("hier/gestartet")));
 }
+#endif
 
 TEST(CommandLine, HelpAndVersionWinAndListEveryOption) {
     for (const char* flag : {"--help", "-h", "--help-all"}) {
@@ -378,3 +388,46 @@ TEST(CommandLine, HelpAndVersionWinAndListEveryOption) {
 }
 
 } // namespace
+
+namespace {
+
+struct QuoteCase {
+    const char* name;
+    std::string argument;
+    std::string quoted;
+};
+
+void PrintTo(const QuoteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WindowsArgument : public ::testing::TestWithParam<QuoteCase> {};
+
+} // namespace
+
+// The launcher's hand-over on Windows: each argument comes back whole from the
+// C run-time's splitting, spaces, quotes and backslashes included.
+TEST_P(WindowsArgument, IsQuotedToSplitBackWhole) {
+    EXPECT_EQ(QuoteWindowsArgument(GetParam().argument), GetParam().quoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowsArgument,
+    ::testing::Values(QuoteCase{"Plain", "--report", "--report"}, QuoteCase{"Empty", "", "\"\""},
+                      QuoteCase{"Space", "Mein Segler.dam", "\"Mein Segler.dam\""},
+                      QuoteCase{"FolderWithSpace", R"(C:\Eigene Dateien\)",
+                                R"("C:\Eigene Dateien\\")"},
+                      QuoteCase{"BackslashesInside", R"(C:\a\b.dam)", R"(C:\a\b.dam)"},
+                      QuoteCase{"Quote", R"(a"b)", R"("a\"b")"},
+                      QuoteCase{"BackslashBeforeQuote", R"(a\"b)", R"("a\\\"b")"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Windows: the user interface's language decides; English in any of its
+// regional forms, German otherwise.
+TEST(WindowsLanguage, EnglishOnlyForEnglishInterfaces) {
+    EXPECT_EQ(kalmora::windowsLanguage(0x0409), kalmora::Language::English); // en-US
+    EXPECT_EQ(kalmora::windowsLanguage(0x0809), kalmora::Language::English); // en-GB
+    EXPECT_EQ(kalmora::windowsLanguage(0x0407), kalmora::Language::German);  // de-DE
+    EXPECT_EQ(kalmora::windowsLanguage(0x0807), kalmora::Language::German);  // de-CH
+    EXPECT_EQ(kalmora::windowsLanguage(0x0415), kalmora::Language::German);  // pl-PL
+}

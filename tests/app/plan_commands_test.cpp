@@ -132,10 +132,13 @@ TEST_F(PlanCommands, ExportsSvgOrDxfByTheNameGivenAndRefusesOtherEndings) {
 TEST_F(PlanCommands, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     const std::string path = dir.write("plan.svg", "alter Plan");
     std::filesystem::create_directory(dir.path("ordner.svg"));
+    std::vector<std::string> targets{dir.path("fehlt/plan.svg"), dir.path("ordner.svg")};
+#ifndef _WIN32 // /dev/full
     // A name that leads to a device that is always full.
     std::filesystem::create_symlink("/dev/full", dir.path("voll.svg"));
-    for (const std::string& target :
-         {dir.path("fehlt/plan.svg"), dir.path("voll.svg"), dir.path("ordner.svg")}) {
+    targets.push_back(dir.path("voll.svg"));
+#endif
+    for (const std::string& target : targets) {
         form.messages.clear();
         dialogs.answers.push_back(target);
         run(&TForm1::BauplanExportieren1Click);

@@ -62,6 +62,7 @@ TEST(PlanDxf, IsWhatDxflibsFileWriterWritesAndNeedsNoTemporaryFolder) {
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(FormatPlanDxf(everyKindOfItem()), expected);
 
+#ifndef _WIN32 // setenv; Windows has no TMPDIR
     // A temporary folder that is not there changes nothing.
     const char* saved = std::getenv("TMPDIR");
     const std::string previous = saved ? saved : "";
@@ -72,6 +73,7 @@ TEST(PlanDxf, IsWhatDxflibsFileWriterWritesAndNeedsNoTemporaryFolder) {
     else
         ::unsetenv("TMPDIR");
     EXPECT_EQ(made, expected);
+#endif
 }
 
 } // namespace

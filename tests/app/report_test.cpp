@@ -165,6 +165,7 @@ TEST(Report, LatticeLineAndObjectPerModel) {
     }
 }
 
+#ifndef _WIN32 // no control characters in Windows file names
 // A model from elsewhere must not act on the terminal: its name and the
 // messages its texts give are shown with their control characters escaped, in
 // the text on stdout and on stderr; JSON escapes them itself and keeps a NUL.
@@ -194,3 +195,4 @@ TEST(Report, ControlCharactersFromTheFileAreShownEscaped) {
     EXPECT_EQ(j["messages"][0], "'2\\x00' ist kein gültiger Integerwert");
     EXPECT_EQ(j["inputs"]["Edit7"], "\x1b]0;gehackt\x07\x1b[2J");
 }
+#endif

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32 // rlimit
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -345,6 +347,7 @@ TEST(PlanSvg, SizeAndViewBoxInMillimetresAndTextEscaped) {
 
 // ---- writing files
 
+#ifndef _WIN32 // rlimit, /dev/full
 std::string readFile(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     std::stringstream s;
@@ -388,6 +391,7 @@ TEST(PlanFile, AFailedWriteKeepsTheOldFileAndLeavesNoScratchFile) {
         EXPECT_NE(std::string(e.what()).find("/dev/full"), std::string::npos);
     }
 }
+#endif
 
 } // namespace
 } // namespace kalmora

@@ -2,6 +2,9 @@
 // replaces (owner, group, mode, extended attributes and access lists, further
 // names), links, long names, the in-place write where no temporary file can be
 // made, failures provoked at each step, and a German text for every cause.
+// POSIX by nature throughout (owners, modes, xattr, fork, rlimit); the Windows
+// layer's counterparts are in file_names_test.cpp.
+#ifndef _WIN32
 #include "airfoil/t_prof.h"
 #include "calc/errors.h"
 #include "modelfile/model_file.h"
@@ -357,3 +360,5 @@ TEST(FileNames, NotValidUtf8AreReadAndSaved) {
 }
 
 } // namespace
+
+#endif

@@ -7,7 +7,9 @@
 #include "calc/errors.h"
 #include "modelfile/model_file.h"
 #include "tests/support/error_message.h"
+#ifndef _WIN32 // fork, setuid
 #include "tests/support/ordinary_user.h"
+#endif
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,9 @@
 #include <random>
 #include <string>
 
+#ifndef _WIN32 // modes, fifos
 #include <sys/stat.h>
+#endif
 
 using namespace kalmora;
 using kalmora::testing::messageOf;
@@ -40,10 +44,12 @@ std::string garbage(std::size_t size, std::uint32_t seed) {
     return s;
 }
 
+#ifndef _WIN32 // modes
 // A folder an ordinary user may enter, for the checks run as one.
 void openToEveryone(const TempDir& dir) {
     ::chmod(dir.path("").c_str(), 0777);
 }
+#endif
 
 // ---- airfoil coordinate files
 
@@ -101,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         AirfoilFault{"SeventyThousandPoints", [] { return pointLines(70000); }, kTooManyPoints}),
     [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32 // modes, owners, fifos and devices are POSIX
 TEST(AirfoilFile, WithoutReadPermissionIsDenied) {
     TempDir dir;
     openToEveryone(dir);
@@ -112,9 +119,11 @@ TEST(AirfoilFile, WithoutReadPermissionIsDenied) {
                std::string(kFileUnreadablePrefix) + "Zugriff verweigert";
     }));
 }
+#endif
 
 // ---- model files
 
+#ifndef _WIN32 // modes, owners, fifos and devices are POSIX
 TEST(ModelFileFaults, UnreadableFilesNameTheCause) {
     TempDir dir;
     openToEveryone(dir);
@@ -125,6 +134,7 @@ TEST(ModelFileFaults, UnreadableFilesNameTheCause) {
                "Die Modelldatei \"" + path + "\" kann nicht gelesen werden: Zugriff verweigert";
     }));
 }
+#endif
 
 // Whatever a file holds reads as some model that is saved and read back unchanged.
 void expectSavedAsRead(const TempDir& dir, const ModelFileContents& read) {
@@ -143,8 +153,8 @@ TEST(ModelFileFaults, BinaryGarbageReadsAsSomeModel) {
 TEST(ModelFileFaults, NulBytesStayInTheirTexts) {
     TempDir dir;
     const std::string name("Seg\0ler", 7);
-    const ModelFileContents read = ReadModelFile(
-        dir.write("nul.dam", name + std::string("\r\n2\r\n\0\r\n", 7) + std::string(3, '\0')));
+    const ModelFileContents read = ReadModelFile(dir.write(
+        "nullbytes.dam", name + std::string("\r\n2\r\n\0\r\n", 7) + std::string(3, '\0')));
     ASSERT_TRUE(read.texts);
     EXPECT_EQ((*read.texts)[0], name);
     EXPECT_EQ((*read.texts)[2], std::string(1, '\0'));
@@ -174,7 +184,7 @@ TEST(ModelFileFaults, LongestFileIsKeptWholeLargerIsRefused) {
         "Die Modelldatei \"" + path +
             "\" kann nicht gespeichert werden: Mit mehr als 1 MiB wäre sie keine Modelldatei.");
     EXPECT_EQ(fs::file_size(path), kMaxModelFileBytes);
-    for (const char* big : {"lang.dam", "nul.dam"}) {
+    for (const char* big : {"lang.dam", "nullbytes.dam"}) {
         const std::string file =
             dir.write(big, std::string(kMaxModelFileBytes + 1, big[0] == 'n' ? '\0' : 'M'));
         EXPECT_EQ(messageOf([&] { ReadModelFile(file); }), "Die Datei \"" + file + tooLarge);
@@ -195,6 +205,7 @@ TEST(ModelFileFaults, TenThousandLinesGiveTheLastRecord) {
     EXPECT_EQ(*read.texts, expected);
 }
 
+#ifndef _WIN32 // modes, owners, fifos and devices are POSIX
 // A folder the user may not write to: a writable file there is written in
 // place (the same file, nothing left beside it); a new file cannot be made.
 TEST(ModelFileFaults, SavingIntoAnUnwritableFolderWritesInPlace) {
@@ -220,7 +231,9 @@ TEST(ModelFileFaults, SavingIntoAnUnwritableFolderWritesInPlace) {
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path("")), fs::directory_iterator()), 1);
 }
+#endif
 
+#ifndef _WIN32 // modes, owners, fifos and devices are POSIX
 // In a shared folder with the sticky bit (like /tmp) no one may replace
 // another's file; a file the user may write is written in place.
 TEST(ModelFileFaults, SavingAnothersWritableFileInAStickyFolderWritesInPlace) {
@@ -241,7 +254,9 @@ TEST(ModelFileFaults, SavingAnothersWritableFileInAStickyFolderWritesInPlace) {
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path("")), fs::directory_iterator()), 1);
 }
+#endif
 
+#ifndef _WIN32 // modes, owners, fifos and devices are POSIX
 // A pipe (or a device) of that name is not replaced by a plain file.
 TEST(ModelFileFaults, SavingOverAPipeIsRefused) {
     TempDir dir;
@@ -252,7 +267,9 @@ TEST(ModelFileFaults, SavingOverAPipeIsRefused) {
                   "\" kann nicht gespeichert werden: Der Name bezeichnet keine gewöhnliche Datei");
     EXPECT_TRUE(fs::is_fifo(path));
 }
+#endif
 
+#ifndef _WIN32 // modes, owners, fifos and devices are POSIX
 // A pipe or a device given as the file is refused at once: reading it would wait
 // for a writer or never end.
 TEST(FileFaults, PipesAndDevicesAreNotRead) {
@@ -269,5 +286,6 @@ TEST(FileFaults, PipesAndDevicesAreNotRead) {
                       "Der Name bezeichnet keine gewöhnliche Datei");
     }
 }
+#endif
 
 } // namespace

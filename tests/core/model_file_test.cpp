@@ -2,7 +2,9 @@
 // never damages the previous file.
 #include "calc/errors.h"
 #include "modelfile/model_file.h"
+#ifndef _WIN32 // fork, setuid
 #include "tests/support/ordinary_user.h"
+#endif
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +17,10 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#ifndef _WIN32 // modes
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace kalmora;
 using kalmora::testing::readBytes;
@@ -225,6 +229,7 @@ TEST(ModelFileDisk, RoundTripKeepsEveryTextAndWritesCrLf) {
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"modell.dam"});
 }
 
+#ifndef _WIN32 // modes and owners are POSIX; Windows: win_file_access_test
 TEST(ModelFileDisk, SavingKeepsPermissionsAndLinks) {
     TempDir dir;
     const fs::path real = dir.root() / "echt.dam";
@@ -239,6 +244,7 @@ TEST(ModelFileDisk, SavingKeepsPermissionsAndLinks) {
     ASSERT_EQ(::stat(real.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
+#endif
 
 TEST(ModelFileDisk, FailuresNameTheCause) {
     TempDir dir;
@@ -268,6 +274,7 @@ TEST(ModelFileDisk, FailuresNameTheCause) {
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"datei", "ordner.dam"}));
 }
 
+#ifndef _WIN32 // modes and owners are POSIX; Windows: win_file_access_test
 TEST(ModelFileDisk, WriteProtectedFileIsNotReplaced) {
     TempDir dir;
     const fs::path p = dir.root() / "geschuetzt.dam";
@@ -283,6 +290,7 @@ TEST(ModelFileDisk, WriteProtectedFileIsNotReplaced) {
     EXPECT_EQ(readBytes(p), "alt\r\n");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"geschuetzt.dam"});
 }
+#endif
 
 // A file system that fails at one step of the save, after doing the real work
 // up to there (so the temporary file really holds part of the model).

@@ -6,15 +6,14 @@
 
 #include "../support/error_message.h"
 #include "../support/temp_dir.h"
+#include "platform/path_text.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace kalmora {
 namespace {
@@ -71,27 +70,33 @@ TEST_P(OutputNames, AreWrittenWholeUnderTheirBytes) {
         EXPECT_EQ(entry.find(".tmp-"), std::string::npos) << entry;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OutputNames,
-    ::testing::Values(
-        // The temporary name beside it must be shortened to fit.
-        NameCase{"LongName", [](const TempDir& dir) { return dir.path(kLongName); }, kLongName},
-        NameCase{"NotUtf8", [](const TempDir& dir) { return dir.path("M\xf6we.pdf"); },
-                 "M\xf6we.pdf"},
-        NameCase{"DanglingLinkCreatesItsTarget",
-                 [](const TempDir& dir) {
-                     std::filesystem::create_symlink("ziel.dxf", dir.path("link.dxf"));
-                     return dir.path("link.dxf");
-                 },
-                 "ziel.dxf"},
-        NameCase{"HardLinkKeepsBothNames",
-                 [](const TempDir& dir) {
-                     const std::string a = dir.write("a.png", "ALT");
-                     ::link(a.c_str(), dir.path("b.png").c_str());
-                     return a;
-                 },
-                 "b.png"}),
-    [](const auto& info) { return std::string(info.param.name); });
+std::vector<NameCase> nameCases() {
+    return {// The temporary name beside it must be shortened to fit.
+            NameCase{"LongName", [](const TempDir& dir) { return dir.path(kLongName); }, kLongName},
+#ifndef _WIN32 // names are UTF-8 on Windows; links need a privilege there
+            NameCase{"NotUtf8", [](const TempDir& dir) { return dir.path("M\xf6we.pdf"); },
+                     "M\xf6we.pdf"},
+            NameCase{"DanglingLinkCreatesItsTarget",
+                     [](const TempDir& dir) {
+                         std::filesystem::create_symlink("ziel.dxf", dir.path("link.dxf"));
+                         return dir.path("link.dxf");
+                     },
+                     "ziel.dxf"},
+#endif
+            NameCase{"Umlauts", [](const TempDir& dir) { return dir.path("Möwe Łódź 模型.pdf"); },
+                     "Möwe Łódź 模型.pdf"},
+            NameCase{"HardLinkKeepsBothNames",
+                     [](const TempDir& dir) {
+                         const std::string a = dir.write("a.png", "ALT");
+                         std::filesystem::create_hard_link(PathFromBytes(a),
+                                                           PathFromBytes(dir.path("b.png")));
+                         return a;
+                     },
+                     "b.png"}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutputNames, ::testing::ValuesIn(nameCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OutputFile, AFailureNamesTheFileAndTheCauseAndKeepsWhatWasThere) {
     TempDir dir;
@@ -99,9 +104,14 @@ TEST(OutputFile, AFailureNamesTheFileAndTheCauseAndKeepsWhatWasThere) {
     EXPECT_EQ(messageOf([&] { WriteOutputFile(dir.path("ordner.svg"), "x"); }),
               "Die Datei \"" + dir.path("ordner.svg") +
                   "\" kann nicht geschrieben werden: Der Name bezeichnet ein Verzeichnis");
-    EXPECT_EQ(messageOf([&] { WriteOutputFile("/dev/null", "x"); }),
-              "Die Datei \"/dev/null\" kann nicht geschrieben werden: Der Name bezeichnet keine "
-              "gewöhnliche Datei");
+#ifdef _WIN32
+    const std::string device = "NUL";
+#else
+    const std::string device = "/dev/null";
+#endif
+    EXPECT_EQ(messageOf([&] { WriteOutputFile(device, "x"); }),
+              "Die Datei \"" + device +
+                  "\" kann nicht geschrieben werden: Der Name bezeichnet keine gewöhnliche Datei");
     EXPECT_EQ(messageOf([&] { WriteOutputFile(dir.path("fehlt/plan.dxf"), "x"); }),
               "Die Datei \"" + dir.path("fehlt/plan.dxf") +
                   "\" kann nicht geschrieben werden: Pfad nicht gefunden");

@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Root chord 1.5, half span √2, tip chord 0.5, leading edge swept 53.54°; in mm × 1000.
         ReferenceCase{
             "SweptTaperedWing",
-            surface({{0, 1500, 0}, {1414.2136, 500, 1414.2136 * std::tan(53.54 * M_PI / 180)}}),
+            surface({{0, 1500, 0},
+                     {1414.2136, 500, 1414.2136 * std::tan(53.54 * std::numbers::pi / 180)}}),
             std::nullopt, 0, 2.743, 2 * 1500 * (1 + 1.0 / 3 + 1.0 / 9) / 3 / (4.0 / 3)}),
     [](const auto& info) { return info.param.name; });
 

@@ -8,17 +8,32 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
+#include "platform/path_text.h"
+
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace kalmora::testing {
+
+inline int processId() {
+#ifdef _WIN32
+    return ::_getpid();
+#else
+    return static_cast<int>(::getpid());
+#endif
+}
 
 class TempDir {
   public:
     TempDir() {
         static std::atomic<int> counter{0};
         path_ = std::filesystem::temp_directory_path() /
-                ("kalmora-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+                ("kalmora-test-" + std::to_string(processId()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(path_);
     }
     ~TempDir() {
@@ -28,20 +43,23 @@ class TempDir {
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    // Writes the bytes unchanged and returns the file's path.
+    // Writes the bytes unchanged and returns the file's path. Names and paths
+    // are UTF-8 (any bytes on POSIX), as the program's own.
     std::string write(const std::string& name, std::string_view bytes) const {
-        const auto p = path_ / name;
+        const auto p = path_ / PathFromBytes(name);
         std::ofstream(p, std::ios::binary)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return p.string();
+        return BytesFromPath(p);
     }
-    std::string path(const std::string& name) const { return (path_ / name).string(); }
+    std::string path(const std::string& name) const {
+        return BytesFromPath(path_ / PathFromBytes(name));
+    }
     const std::filesystem::path& root() const { return path_; }
     // The names of the files in it, sorted.
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(path_))
-            names.push_back(e.path().filename());
+            names.push_back(BytesFromPath(e.path().filename()));
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -54,6 +72,12 @@ class TempDir {
 inline std::string readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+inline std::string readBytes(const std::string& path) {
+    return readBytes(PathFromBytes(path));
+}
+inline std::string readBytes(const char* path) {
+    return readBytes(PathFromBytes(path));
 }
 
 } // namespace kalmora::testing
