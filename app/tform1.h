@@ -9,6 +9,8 @@
 // handler in the message box and lets the program go on. The one model state
 // and the one airfoil object live here; nothing is computed in the front ends.
 #include "calc/model_state.h"
+#include "calc/stability.h"
+#include "model/model.h"
 #include "modelfile/model_file.h"
 #include "output/plan_sheets.h"
 #include "output/planform_drawing.h"
@@ -79,13 +81,17 @@ class TForm1 : public EditChangeSink {
     void Click2();
     void Click3();
     // The steps of the run, each raising on a failure (public for the tests).
+    // Without a model they read the one now in the window.
     void ReadWingPlanform();
+    void ReadWingPlanform(const AircraftModel& m);
     void checkRibSpans();
     void ShowWingGeometry();
     void ReadTailPlanform();
-    void ShowTailGeometry();
+    void ReadTailPlanform(const AircraftModel& m);
+    void ShowTailGeometry(const AircraftModel& m);
     void ShowNeutralPointPanel();
     void ComputeTrimTable();
+    void ComputeTrimTable(const AircraftModel& m);
     // The vortex-lattice neutral point into model().latticeResult; a model the
     // lattice cannot represent leaves its message there and stops nothing else.
     void ComputeLatticeNeutralPoint(const LatticeSurface& wing, const LatticeSurface* tail);
@@ -186,6 +192,9 @@ class TForm1 : public EditChangeSink {
     // started with.
     bool modelChanged() const;
 
+    // The typed model of the inputs now in the window.
+    AircraftModel currentModel() const;
+
   private:
     // The paper asked for and the sheets it needs; nothing when cancelled.
     // Raises when the plan would need too many sheets.
@@ -197,15 +206,15 @@ class TForm1 : public EditChangeSink {
     void showGeometryColumn(int column, const PlanformGeometry& g);
     // Reads a surface's count and rib grid into the working table; returns the
     // count. `span` receives the tip's span.
-    int readSurfaceRibs(EditId countEdit, GridId grid, int maxCount, float& span);
-    // Edit3 converted into modelData.tailDistance; returns the stored value.
-    float convertTailDistance();
+    int readSurfaceRibs(const ModelSurface& surface, int maxCount, float& span);
+    // The tail distance converted into modelData.tailDistance; returns the stored value.
+    float convertTailDistance(const AircraftModel& m);
     // The lattice line of the neutral-point panel and the spread between the
     // given handbook neutral points and the lattice's.
-    void showLatticeLine(std::initializer_list<double> handbook, int npDecimals, double firstMargin,
-                         double secondMargin);
+    void showLatticeLine(std::initializer_list<double> handbook, int npDecimals,
+                         const StabilityMargins& margins);
     // A count outside what the rib table holds, refused with its message.
-    bool refuseTrapezoidCount();
+    bool refuseTrapezoidCount(const AircraftModel& m);
     void writeCalculatorResult(EditId first, float a, EditId second, float b);
     // Makes the field the one that drives the others; false (and nothing
     // active) when there is nothing computed for the inputs on screen, or for
@@ -219,7 +228,7 @@ class TForm1 : public EditChangeSink {
     void clearResults();
     // The first input the run would read that is not a well-formed number, as
     // the message naming its field; nothing when all are numbers.
-    std::optional<std::string> malformedInput() const;
+    std::optional<std::string> malformedInput(const AircraftModel& m) const;
     void showStability(const std::array<float, 13>& margins);
     void countKeyUp(EditId edit, GridId grid, int maximum);
     void ShowRibRows(GridId grid, int count);

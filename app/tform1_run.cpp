@@ -7,8 +7,10 @@
 #include "calc/neutral_point.h"
 #include "calc/number_text.h"
 #include "calc/planform_geometry.h"
+#include "calc/stability.h"
 #include "calc/trim_table.h"
 #include "lattice/vortex_lattice.h"
+#include "model/model.h"
 #include "output/messages.h"
 #include "output/rib_grid.h"
 
@@ -43,12 +45,14 @@ void TForm1::Button1MouseDown() {
 void TForm1::RunCalculation() {
     // The plan marks only what a complete run computed from the texts it read.
     lastRunTexts_.reset();
-    if (form_.text(EditId::Edit1).empty() || form_.text(EditId::Edit2).empty()) {
+    // The inputs are read once; every step below works on this model.
+    const AircraftModel m = currentModel();
+    if (m.wing.trapezoids.text.empty() || m.tail.trapezoids.text.empty()) {
         form_.showMessage(kTooFewTrapezoids);
         return;
     }
-    if (refuseTrapezoidCount()) return;
-    if (const auto malformed = malformedInput()) {
+    if (refuseTrapezoidCount(m)) return;
+    if (const auto malformed = malformedInput(m)) {
         form_.showMessage(*malformed);
         return;
     }
@@ -64,35 +68,35 @@ void TForm1::RunCalculation() {
                               p.ribSweep.data(), xOffset, zOffset);
     };
     try {
-        ReadWingPlanform();
+        ReadWingPlanform(m);
         checkRibSpans();
         wing = surfaceOf(0, 0);
         ComputePlanformGeometry(model_);
         ShowWingGeometry();
         // A tail ahead of the wing has no meaning here; refuse it before anything
         // of the tail is read, so that no earlier tail result is shown as its own.
-        if (f32(ParseDecimal(form_.text(EditId::Edit3))) < 0) {
+        if (m.tailDistance.value() < 0) {
             form_.showMessage(kNegativeTailDistance);
             return;
         }
-        ReadTailPlanform();
+        ReadTailPlanform(m);
         if (model_.currentSurface == 0) {
             checkRibSpans();
             tail = surfaceOf(model_.modelData.tailDistance, model_.modelData.tailHeight);
         }
-        if (convertTailDistance() > 0) {
+        if (convertTailDistance(m) > 0) {
             ComputePlanformGeometry(model_);
-            ShowTailGeometry();
-            convertTailDistance();
+            ShowTailGeometry(m);
+            convertTailDistance(m);
             ComputeLeverArm(model_);
             ComputeNeutralPointSchenk(model_);
             ComputeNeutralPointAltenkirch(model_);
             ComputeNeutralPointRussow(model_);
         }
         ComputeLatticeNeutralPoint(*wing, model_.modelData.tailDistance > 0 ? &*tail : nullptr);
-        ShowTailGeometry();
+        ShowTailGeometry(m);
         ShowNeutralPointPanel();
-        if (convertTailDistance() > 0) ComputeTrimTable();
+        if (convertTailDistance(m) > 0) ComputeTrimTable(m);
         lastRunTexts_ = planformTexts();
         resultsComplete_ = true;
     } catch (const std::exception&) {
@@ -100,13 +104,13 @@ void TForm1::RunCalculation() {
     }
 }
 
-bool TForm1::refuseTrapezoidCount() {
+bool TForm1::refuseTrapezoidCount(const AircraftModel& m) {
     // Only a count that reads as an integer is judged here; any other text fails
     // in the step that reads it, like every other input error.
-    const auto refuse = [this](EditId edit, int max, const char* tooMany) {
+    const auto refuse = [this](const ModelSurface& surface, int max, const char* tooMany) {
         std::int32_t n = 0;
         try {
-            n = ParseInteger(form_.text(edit));
+            n = ParseInteger(surface.trapezoids.text);
         } catch (const ConversionError&) {
             return false;
         }
@@ -120,34 +124,37 @@ bool TForm1::refuseTrapezoidCount() {
         }
         return false;
     };
-    if (refuse(EditId::Edit1, rib_grid::kWingMaxTrapezoids, kTooManyWingTrapezoids)) return true;
+    if (refuse(m.wing, rib_grid::kWingMaxTrapezoids, kTooManyWingTrapezoids)) return true;
     // The tail's count matters only when the tail is read.
-    return ParseDecimal(form_.text(EditId::Edit3)) > 0 &&
-           refuse(EditId::Edit2, rib_grid::kTailMaxTrapezoids, kTooManyTailTrapezoids);
+    return ParseDecimal(m.tailDistance.text) > 0 &&
+           refuse(m.tail, rib_grid::kTailMaxTrapezoids, kTooManyTailTrapezoids);
 }
 
-float TForm1::convertTailDistance() {
-    model_.modelData.tailDistance = f32(ParseDecimal(form_.text(EditId::Edit3)));
+float TForm1::convertTailDistance(const AircraftModel& m) {
+    model_.modelData.tailDistance = m.tailDistance.value();
     return model_.modelData.tailDistance;
 }
 
 void TForm1::ReadWingPlanform() {
+    ReadWingPlanform(currentModel());
+}
+
+void TForm1::ReadWingPlanform(const AircraftModel& m) {
     Planform& p = model_.planform;
     ClearRibs(p);
     model_.currentSurface = 1;
-    const int n = readSurfaceRibs(EditId::Edit1, GridId::StringGrid1, rib_grid::kWingMaxTrapezoids,
-                                  model_.wingGeometry.span);
+    const int n = readSurfaceRibs(m.wing, rib_grid::kWingMaxTrapezoids, model_.wingGeometry.span);
     model_.reynoldsChord = 0;
     model_.reynoldsChord = p.ribChord[n] >= 70.0f ? p.ribChord[n] : p.ribChord[n - 1];
 }
 
-int TForm1::readSurfaceRibs(EditId countEdit, GridId grid, int maxCount, float& span) {
+int TForm1::readSurfaceRibs(const ModelSurface& surface, int maxCount, float& span) {
     Planform& p = model_.planform;
-    p.trapezoidCount = ParseInteger(form_.text(countEdit));
+    p.trapezoidCount = ParseInteger(surface.trapezoids.text);
     const int n = p.trapezoidCount;
     if (n < 1 || n > maxCount)
         throw KalmoraError("Anzahl der Trapeze außerhalb 1 bis " + std::to_string(maxCount));
-    ReadRibs(readRibCells(form_, grid), p);
+    LoadRibs(surface, p);
     // The tip, read into its own slot, also closes the last trapezoid in use.
     span = p.ribSpan[kTipSlot];
     p.ribSpan[n] = p.ribSpan[kTipSlot];
@@ -167,20 +174,23 @@ void TForm1::ShowWingGeometry() {
 }
 
 void TForm1::ReadTailPlanform() {
+    ReadTailPlanform(currentModel());
+}
+
+void TForm1::ReadTailPlanform(const AircraftModel& m) {
     Planform& p = model_.planform;
     ClearRibs(p);
-    if (convertTailDistance() == 0) {
+    if (convertTailDistance(m) == 0) {
         model_.currentSurface = 1;
         return;
     }
     model_.currentSurface = 0;
-    readSurfaceRibs(EditId::Edit2, GridId::StringGrid2, rib_grid::kTailMaxTrapezoids,
-                    model_.tailGeometry.span);
+    readSurfaceRibs(m.tail, rib_grid::kTailMaxTrapezoids, model_.tailGeometry.span);
 }
 
-void TForm1::ShowTailGeometry() {
+void TForm1::ShowTailGeometry(const AircraftModel& m) {
     using namespace geometry_grid;
-    if (convertTailDistance() == 0) {
+    if (convertTailDistance(m) == 0) {
         for (int row : {kAreaRow, kMeanChordRow, kAspectRatioRow, kNeutralPointRow})
             form_.setCell(GridId::StringGrid3, kTailColumn, row, "");
         form_.setCaption(result_label::kRelativeTailArea, "");
@@ -210,13 +220,14 @@ void TForm1::ShowNeutralPointPanel() {
         const double n[3] = {np.schenk, np.altenkirch, np.russow};
         form_.setCaption(kFlyingWing, "");
         for (int k = 0; k < 3; ++k) form_.setCaption(kNeutralPoint[k], FormatFixed(n[k], 6, 1));
-        form_.setCaption(kForwardCgHeading, "Schwerpkt bei 8%");
-        form_.setCaption(kRearCgHeading, "Schwerpkt bei 16%");
+        const StabilityMargins s = kTailedMargins;
+        form_.setCaption(kForwardCgHeading, "Schwerpkt bei " + MarginPercent(s.slope) + "%");
+        form_.setCaption(kRearCgHeading, "Schwerpkt bei " + MarginPercent(s.thermal) + "%");
         for (int k = 0; k < 3; ++k)
-            form_.setCaption(kForwardCg[k], FormatFixed(n[k] - 0.08 * cw, 6, 1));
+            form_.setCaption(kForwardCg[k], FormatFixed(n[k] - s.slope * cw, 6, 1));
         for (int k = 0; k < 3; ++k)
-            form_.setCaption(kRearCg[k], FormatFixed(n[k] - 0.16 * cw, 6, 1));
-        showLatticeLine({n[0], n[1], n[2]}, 1, 0.08, 0.16);
+            form_.setCaption(kRearCg[k], FormatFixed(n[k] - s.thermal * cw, 6, 1));
+        showLatticeLine({n[0], n[1], n[2]}, 1, s);
         return;
     }
     // A flying wing has one neutral point, shown in the first method's place.
@@ -226,11 +237,12 @@ void TForm1::ShowNeutralPointPanel() {
     for (LabelId l :
          {kNeutralPoint[1], kNeutralPoint[2], kForwardCg[1], kForwardCg[2], kRearCg[1], kRearCg[2]})
         form_.setCaption(l, " ");
-    form_.setCaption(kForwardCgHeading, "Schwerpkt bei 4%");
-    form_.setCaption(kRearCgHeading, "Schwerpkt bei 8%");
-    form_.setCaption(kForwardCg[0], FormatFixed(xw - 0.04 * cw, 6, 1));
-    form_.setCaption(kRearCg[0], FormatFixed(xw - 0.08 * cw, 6, 1));
-    showLatticeLine({xw}, 2, 0.04, 0.08);
+    const StabilityMargins s = kFlyingWingMargins;
+    form_.setCaption(kForwardCgHeading, "Schwerpkt bei " + MarginPercent(s.slope) + "%");
+    form_.setCaption(kRearCgHeading, "Schwerpkt bei " + MarginPercent(s.thermal) + "%");
+    form_.setCaption(kForwardCg[0], FormatFixed(xw - s.slope * cw, 6, 1));
+    form_.setCaption(kRearCg[0], FormatFixed(xw - s.thermal * cw, 6, 1));
+    showLatticeLine({xw}, 2, s);
     // A flying wing has no trim table: none of its rows may show another
     // model's values.
     using namespace trim_grid;
@@ -261,7 +273,7 @@ void TForm1::ComputeLatticeNeutralPoint(const LatticeSurface& wing, const Lattic
 }
 
 void TForm1::showLatticeLine(std::initializer_list<double> handbook, int npDecimals,
-                             double firstMargin, double secondMargin) {
+                             const StabilityMargins& margins) {
     using namespace result_label;
     const LatticeResult& r = model_.latticeResult;
     if (!r.solved) {
@@ -273,8 +285,8 @@ void TForm1::showLatticeLine(std::initializer_list<double> handbook, int npDecim
     const double cw = model_.wingGeometry.meanChord;
     const double np = r.neutralPoint;
     form_.setCaption(kLatticeNeutralPoint, FormatFixed(np, 6, npDecimals));
-    form_.setCaption(kLatticeForwardCg, FormatFixed(np - firstMargin * cw, 6, 1));
-    form_.setCaption(kLatticeRearCg, FormatFixed(np - secondMargin * cw, 6, 1));
+    form_.setCaption(kLatticeForwardCg, FormatFixed(np - margins.slope * cw, 6, 1));
+    form_.setCaption(kLatticeRearCg, FormatFixed(np - margins.thermal * cw, 6, 1));
     // How far the methods disagree, in the unit the margins are given in.
     double lo = np, hi = np;
     for (double n : handbook) {
@@ -292,9 +304,13 @@ void TForm1::showLatticeLine(std::initializer_list<double> handbook, int npDecim
 }
 
 void TForm1::ComputeTrimTable() {
-    const double cm0 = ParseDecimal(form_.text(EditId::Edit5));
-    const double a0 = ParseDecimal(form_.text(EditId::Edit6));
-    const double weight = ParseDecimal(form_.text(EditId::Edit11));
+    ComputeTrimTable(currentModel());
+}
+
+void TForm1::ComputeTrimTable(const AircraftModel& m) {
+    const double cm0 = ParseDecimal(m.airfoil.cm0.text);
+    const double a0 = ParseDecimal(m.airfoil.a0.text);
+    const double weight = ParseDecimal(m.weight.text);
     constexpr GridId g = GridId::StringGrid4;
     // From the first column written on, the table holds this range.
     model_.trimTableRange = model_.modelData.liftRange;

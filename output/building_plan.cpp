@@ -3,6 +3,7 @@
 #include "calc/checked.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "calc/stability.h"
 #include "output/messages.h"
 #include "output/rib_grid.h"
 
@@ -146,7 +147,8 @@ void drawResults(const BuildingPlanInput& in, const PlanResults& r, PlanCanvas& 
     // Recommended centre-of-gravity band: margins of 8 % and 16 % of the mean chord
     // ahead of the Rußow neutral point (4 % and 8 % ahead of a flying wing's own).
     const double reference = r.withTail ? r.russow : r.wingNeutralPoint;
-    const double small = r.withTail ? 0.08 : 0.04, large = r.withTail ? 0.16 : 0.08;
+    const StabilityMargins margins = StabilityMarginsFor(r.withTail);
+    const double small = margins.slope, large = margins.thermal;
     const double rear = reference - small * cw, front = reference - large * cw;
     const PlanPoint band[] = {
         {-kBandHalf, front}, {kBandHalf, front}, {kBandHalf, rear}, {-kBandHalf, rear}};
@@ -156,9 +158,8 @@ void drawResults(const BuildingPlanInput& in, const PlanResults& r, PlanCanvas& 
     canvas.polyline(band, true);
 
     std::vector<Mark> marks;
-    const auto pct = [](double m) { return FormatFixed(static_cast<long double>(m * 100), 0, 0); };
-    marks.push_back({front, "Schwerpunkt " + pct(large) + " %: " + mm(front)});
-    marks.push_back({rear, "Schwerpunkt " + pct(small) + " %: " + mm(rear)});
+    marks.push_back({front, "Schwerpunkt " + MarginPercent(large) + " %: " + mm(front)});
+    marks.push_back({rear, "Schwerpunkt " + MarginPercent(small) + " %: " + mm(rear)});
     std::vector<Mark> points;
     if (r.withTail) {
         points.push_back({r.schenk, "NP Schenk " + mm(r.schenk)});
