@@ -11,6 +11,7 @@
 #include "calc/model_state.h"
 #include "calc/stability.h"
 #include "model/model.h"
+#include "model/results.h"
 #include "modelfile/model_file.h"
 #include "output/plan_sheets.h"
 #include "output/planform_drawing.h"
@@ -186,6 +187,9 @@ class TForm1 : public EditChangeSink {
     // the inputs now on screen (for results put there by hand, as the page's
     // layout tests do).
     void markResultsComputed();
+    // The typed results of the last "Rechnen" when they stand for the inputs
+    // now in the window, else nothing.
+    const CalculationResults* results() const;
 
     // ---- unsaved changes
     // Whether the thirty model texts differ from those last opened, saved or
@@ -211,8 +215,9 @@ class TForm1 : public EditChangeSink {
     float convertTailDistance(const AircraftModel& m);
     // The lattice line of the neutral-point panel and the spread between the
     // given handbook neutral points and the lattice's.
-    void showLatticeLine(std::initializer_list<double> handbook, int npDecimals,
-                         const StabilityMargins& margins);
+    void showLatticeLine(const CalculationResults& r, int npDecimals);
+    // The neutral points of the model state, with their CG positions and spread.
+    void collectNeutralPoints(CalculationResults& r) const;
     // A count outside what the rib table holds, refused with its message.
     bool refuseTrapezoidCount(const AircraftModel& m);
     void writeCalculatorResult(EditId first, float a, EditId second, float b);
@@ -257,10 +262,10 @@ class TForm1 : public EditChangeSink {
     ModelTexts savedTexts_; // the texts last opened, saved or started with
     // The inputs of the last complete "Rechnen"; nothing after a failed one.
     std::optional<PlanformDrawingInput> lastRunTexts_;
-    // The model texts the results on screen were computed from (nothing when
-    // the screen shows none), and whether that run completed.
-    std::optional<ModelTexts> resultTexts_;
-    bool resultsComplete_ = false;
+    // The results on screen with the fingerprint of the inputs they were
+    // computed from (nothing when the screen shows none), and whether that run
+    // completed.
+    std::optional<CalculationResults> results_;
     // A calculator field entered by Tab while nothing was computed: its first
     // keystroke says why nothing happens.
     CalculatorField refusedCalculatorField_ = CalculatorField::None;

@@ -17,26 +17,20 @@
 
 namespace kalmora {
 
-namespace {
-
-// The model texts that decide the results: the model's and the airfoil's names
-// are only printed beside them.
-ModelTexts resultInputs(const FormView& form) {
-    ModelTexts texts = CollectModelTexts(form);
-    texts[0].clear();  // model name
-    texts[26].clear(); // airfoil name
-    return texts;
+bool TForm1::resultsCurrent() const {
+    return results_ && results_->complete && results_->inputs == InputsFingerprint(currentModel());
 }
 
-} // namespace
-
-bool TForm1::resultsCurrent() const {
-    return resultsComplete_ && resultTexts_ && *resultTexts_ == resultInputs(form_);
+const CalculationResults* TForm1::results() const {
+    return resultsCurrent() ? &*results_ : nullptr;
 }
 
 void TForm1::markResultsComputed() {
-    resultTexts_ = resultInputs(form_);
-    resultsComplete_ = true;
+    results_.emplace();
+    results_->inputs = InputsFingerprint(currentModel());
+    // Results put on screen by hand: the typed ones follow the model state.
+    collectNeutralPoints(*results_);
+    results_->complete = true;
 }
 
 void TForm1::cellChanged(GridId id, int col, int row) {
@@ -48,12 +42,11 @@ void TForm1::cellChanged(GridId id, int col, int row) {
 void TForm1::inputsChanged() {
     // Cheap enough for every keystroke; a text set back to what was computed
     // (a language switch rewriting the grid's headings) changes nothing.
-    if (resultTexts_ && *resultTexts_ != resultInputs(form_)) clearResults();
+    if (results_ && results_->inputs != InputsFingerprint(currentModel())) clearResults();
 }
 
 void TForm1::clearResults() {
-    resultTexts_.reset();
-    resultsComplete_ = false;
+    results_.reset();
     lastRunTexts_.reset();
     activeCalculatorField_ = CalculatorField::None;
     refusedCalculatorField_ = CalculatorField::None;

@@ -57,8 +57,8 @@ void TForm1::RunCalculation() {
         return;
     }
     // Whatever the run writes from here on comes from these inputs.
-    markResultsComputed();
-    resultsComplete_ = false;
+    results_.emplace();
+    results_->inputs = InputsFingerprint(m);
     model_.latticeResult = {};
     // The working rib table serves both surfaces in turn; the lattice needs both.
     std::optional<LatticeSurface> wing, tail;
@@ -98,7 +98,7 @@ void TForm1::RunCalculation() {
         ShowNeutralPointPanel();
         if (convertTailDistance(m) > 0) ComputeTrimTable(m);
         lastRunTexts_ = planformTexts();
-        resultsComplete_ = true;
+        results_->complete = true;
     } catch (const std::exception&) {
         form_.showMessage(kInputError);
     }
@@ -214,35 +214,35 @@ void TForm1::showGeometryColumn(int column, const PlanformGeometry& g) {
 
 void TForm1::ShowNeutralPointPanel() {
     using namespace result_label;
-    const double cw = model_.wingGeometry.meanChord;
-    if (model_.modelData.tailDistance > 0) {
-        const NeutralPoints& np = model_.neutralPoints;
-        const double n[3] = {np.schenk, np.altenkirch, np.russow};
+    CalculationResults scratch;
+    CalculationResults& r = results_ ? *results_ : scratch;
+    collectNeutralPoints(r);
+    const auto percent = [](double margin) {
+        return "Schwerpkt bei " + MarginPercent(margin) + "%";
+    };
+    form_.setCaption(kForwardCgHeading, percent(r.margins.slope));
+    form_.setCaption(kRearCgHeading, percent(r.margins.thermal));
+    if (r.withTail) {
         form_.setCaption(kFlyingWing, "");
-        for (int k = 0; k < 3; ++k) form_.setCaption(kNeutralPoint[k], FormatFixed(n[k], 6, 1));
-        const StabilityMargins s = kTailedMargins;
-        form_.setCaption(kForwardCgHeading, "Schwerpkt bei " + MarginPercent(s.slope) + "%");
-        form_.setCaption(kRearCgHeading, "Schwerpkt bei " + MarginPercent(s.thermal) + "%");
-        for (int k = 0; k < 3; ++k)
-            form_.setCaption(kForwardCg[k], FormatFixed(n[k] - s.slope * cw, 6, 1));
-        for (int k = 0; k < 3; ++k)
-            form_.setCaption(kRearCg[k], FormatFixed(n[k] - s.thermal * cw, 6, 1));
-        showLatticeLine({n[0], n[1], n[2]}, 1, s);
+        for (int k = 0; k < 3; ++k) {
+            const MethodNeutralPoint& n = r.neutralPoints[static_cast<std::size_t>(k)];
+            form_.setCaption(kNeutralPoint[k], FormatFixed(n.neutralPoint, 6, 1));
+            form_.setCaption(kForwardCg[k], FormatFixed(n.cgAtSlope, 6, 1));
+            form_.setCaption(kRearCg[k], FormatFixed(n.cgAtThermal, 6, 1));
+        }
+        showLatticeLine(r, 1);
         return;
     }
     // A flying wing has one neutral point, shown in the first method's place.
-    const double xw = model_.wingGeometry.neutralPoint;
+    const MethodNeutralPoint& n = r.neutralPoints.front();
     form_.setCaption(kFlyingWing, "( Nurflügel )");
-    form_.setCaption(kNeutralPoint[0], FormatFixed(xw, 6, 2));
+    form_.setCaption(kNeutralPoint[0], FormatFixed(n.neutralPoint, 6, 2));
     for (LabelId l :
          {kNeutralPoint[1], kNeutralPoint[2], kForwardCg[1], kForwardCg[2], kRearCg[1], kRearCg[2]})
         form_.setCaption(l, " ");
-    const StabilityMargins s = kFlyingWingMargins;
-    form_.setCaption(kForwardCgHeading, "Schwerpkt bei " + MarginPercent(s.slope) + "%");
-    form_.setCaption(kRearCgHeading, "Schwerpkt bei " + MarginPercent(s.thermal) + "%");
-    form_.setCaption(kForwardCg[0], FormatFixed(xw - s.slope * cw, 6, 1));
-    form_.setCaption(kRearCg[0], FormatFixed(xw - s.thermal * cw, 6, 1));
-    showLatticeLine({xw}, 2, s);
+    form_.setCaption(kForwardCg[0], FormatFixed(n.cgAtSlope, 6, 1));
+    form_.setCaption(kRearCg[0], FormatFixed(n.cgAtThermal, 6, 1));
+    showLatticeLine(r, 2);
     // A flying wing has no trim table: none of its rows may show another
     // model's values.
     using namespace trim_grid;
@@ -252,6 +252,42 @@ void TForm1::ShowNeutralPointPanel() {
         for (int col = kFirstColumn; col <= kLastColumn; ++col) form_.setCell(g, col, row, "");
     form_.setCaption(kReynoldsChord, "");
     form_.setCaption(kBandNote, kBandNoteText);
+}
+
+void TForm1::collectNeutralPoints(CalculationResults& r) const {
+    const double cw = model_.wingGeometry.meanChord;
+    r.withTail = model_.modelData.tailDistance > 0;
+    r.margins = StabilityMarginsFor(r.withTail);
+    r.wing = model_.wingGeometry;
+    if (r.withTail)
+        r.tail = model_.tailGeometry;
+    else
+        r.tail.reset();
+    r.lattice = model_.latticeResult;
+    r.neutralPoints.clear();
+    const auto add = [&](NeutralPointMethod method, float np) {
+        r.neutralPoints.push_back(
+            {method, np, double(np) - r.margins.slope * cw, double(np) - r.margins.thermal * cw});
+    };
+    if (r.withTail) {
+        const NeutralPoints& np = model_.neutralPoints;
+        add(NeutralPointMethod::Schenk, np.schenk);
+        add(NeutralPointMethod::Altenkirch, np.altenkirch);
+        add(NeutralPointMethod::Russow, np.russow);
+    } else {
+        add(NeutralPointMethod::FlyingWing, model_.wingGeometry.neutralPoint);
+    }
+    r.spreadPctMac.reset();
+    if (!r.lattice.solved) return;
+    add(NeutralPointMethod::VortexLattice, r.lattice.neutralPoint);
+    // How far the methods disagree, in the unit the margins are given in.
+    if (!(cw > 0)) return;
+    double lo = r.neutralPoints.back().neutralPoint, hi = lo;
+    for (const MethodNeutralPoint& n : r.neutralPoints) {
+        lo = std::min(lo, double(n.neutralPoint));
+        hi = std::max(hi, double(n.neutralPoint));
+    }
+    r.spreadPctMac = (hi - lo) / cw * 100;
 }
 
 void TForm1::ComputeLatticeNeutralPoint(const LatticeSurface& wing, const LatticeSurface* tail) {
@@ -272,35 +308,25 @@ void TForm1::ComputeLatticeNeutralPoint(const LatticeSurface& wing, const Lattic
     }
 }
 
-void TForm1::showLatticeLine(std::initializer_list<double> handbook, int npDecimals,
-                             const StabilityMargins& margins) {
+void TForm1::showLatticeLine(const CalculationResults& r, int npDecimals) {
     using namespace result_label;
-    const LatticeResult& r = model_.latticeResult;
-    if (!r.solved) {
+    if (!r.lattice.solved) {
         for (LabelId l : {kLatticeNeutralPoint, kLatticeForwardCg, kLatticeRearCg})
             form_.setCaption(l, " ");
-        form_.setCaption(kNeutralPointSpread, r.failure ? kLatticeRefused + *r.failure : "");
+        form_.setCaption(kNeutralPointSpread,
+                         r.lattice.failure ? kLatticeRefused + *r.lattice.failure : "");
         return;
     }
-    const double cw = model_.wingGeometry.meanChord;
-    const double np = r.neutralPoint;
-    form_.setCaption(kLatticeNeutralPoint, FormatFixed(np, 6, npDecimals));
-    form_.setCaption(kLatticeForwardCg, FormatFixed(np - margins.slope * cw, 6, 1));
-    form_.setCaption(kLatticeRearCg, FormatFixed(np - margins.thermal * cw, 6, 1));
-    // How far the methods disagree, in the unit the margins are given in.
-    double lo = np, hi = np;
-    for (double n : handbook) {
-        lo = std::min(lo, n);
-        hi = std::max(hi, n);
-    }
-    if (!(cw > 0)) {
+    const MethodNeutralPoint& n = r.neutralPoints.back();
+    form_.setCaption(kLatticeNeutralPoint, FormatFixed(n.neutralPoint, 6, npDecimals));
+    form_.setCaption(kLatticeForwardCg, FormatFixed(n.cgAtSlope, 6, 1));
+    form_.setCaption(kLatticeRearCg, FormatFixed(n.cgAtThermal, 6, 1));
+    if (!r.spreadPctMac) {
         form_.setCaption(kNeutralPointSpread, "");
         return;
     }
-    const double spread = (hi - lo) / cw * 100;
-    form_.setCaption(kNeutralPointSpread,
-                     std::string(handbook.size() > 1 ? kSpreadOfFour : kSpreadOfTwo) +
-                         FormatFixed(spread, 1, 1) + kSpreadUnit);
+    form_.setCaption(kNeutralPointSpread, std::string(r.withTail ? kSpreadOfFour : kSpreadOfTwo) +
+                                              FormatFixed(*r.spreadPctMac, 1, 1) + kSpreadUnit);
 }
 
 void TForm1::ComputeTrimTable() {
@@ -315,9 +341,11 @@ void TForm1::ComputeTrimTable(const AircraftModel& m) {
     // From the first column written on, the table holds this range.
     model_.trimTableRange = model_.modelData.liftRange;
     std::array<float, 13> margins{};
+    std::vector<TrimResult> rows;
     const auto band = ComputeTrimColumns(model_, cm0, a0, weight, [&](const TrimColumn& c) {
         using namespace trim_grid;
         margins[static_cast<std::size_t>(c.column)] = c.stabi;
+        rows.push_back({c, false});
         form_.setCell(g, c.column, kLiftRow, FormatFixed(c.caHeading, 2, 1));
         form_.setCell(g, c.column, kCgRow, FormatFixed(c.sp, 6, 2));
         form_.setCell(g, c.column, kDecalageRow, FormatFixed(c.ewd, 6, 2));
@@ -329,6 +357,14 @@ void TForm1::ComputeTrimTable(const AircraftModel& m) {
     form_.setSelection(
         g, band ? GridRect{band->first, trim_grid::kCgRow, band->last, trim_grid::kMarginRow}
                 : kNoSelection);
+    for (TrimResult& row : rows)
+        row.preferred = band && row.values.column >= band->first && row.values.column <= band->last;
+    if (results_) {
+        results_->trim = std::move(rows);
+        results_->band = band;
+        results_->reynoldsChord = model_.reynoldsChord;
+        results_->liftRange = model_.trimTableRange;
+    }
     showStability(margins);
     form_.setCaption(result_label::kReynoldsChord, FormatFixed(model_.reynoldsChord, 6, 2));
     // The caption above the table names the range the table now shows.

@@ -34,7 +34,10 @@ std::vector<fs::path> modelFilesOfTheRepository() {
 // Thirty distinct texts: every line lands in its own field and back.
 ModelTexts distinctTexts() {
     ModelTexts t;
-    for (std::size_t i = 0; i < t.size(); ++i) t[i] = "t" + std::to_string(i + 1);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        t[i] = std::to_string(i + 1);
+        t[i].insert(0, 1, 't');
+    }
     return t;
 }
 
