@@ -8,6 +8,8 @@
 #include "output/messages.h"
 #include "platform/grid_layout.h"
 
+#include "calc/utf8.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -109,9 +111,7 @@ ordered_json exactValues(const TForm1& f) {
 
 std::string pad(const std::string& s, std::size_t width) {
     // Width in characters, not bytes: the texts are UTF-8.
-    std::size_t chars = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++chars;
+    const std::size_t chars = Utf8Length(s);
     return chars >= width ? s : s + std::string(width - chars, ' ');
 }
 

@@ -7,6 +7,8 @@
 #include "output/messages.h"
 #include "output/rib_grid.h"
 
+#include "calc/utf8.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -267,10 +269,7 @@ void DrawBuildingPlan(const BuildingPlanInput& in, PlanCanvas& canvas) {
 }
 
 double EstimateTextWidth(std::string_view text, double heightMm) {
-    std::size_t chars = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++chars;
-    return 0.62 * heightMm * static_cast<double>(chars);
+    return 0.62 * heightMm * static_cast<double>(Utf8Length(text));
 }
 
 PlanExtent MeasurePlan(const std::vector<PlanItem>& items) {

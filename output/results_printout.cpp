@@ -6,24 +6,14 @@
 #include "calc/stability.h"
 #include "output/messages.h"
 
+#include "calc/utf8.h"
+
 #include <algorithm>
 #include <span>
 #include <string_view>
 #include <vector>
 
 namespace kalmora {
-
-std::string Utf8Prefix(const std::string& text, std::size_t count) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // A character starts at every byte that is not a continuation byte.
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == count) return text.substr(0, i);
-            ++chars;
-        }
-    }
-    return text;
-}
 
 namespace {
 
@@ -36,11 +26,6 @@ constexpr std::size_t kTitleFullSizeChars = 38;
 constexpr std::size_t kTitleMaxChars = 68;
 constexpr int kSmallTitleHeight = 44;
 
-std::size_t utf8Length(const std::string& text) {
-    std::size_t chars = 0;
-    for (char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return chars;
-}
 constexpr int lineY(int line) {
     return 100 + 50 * line;
 }
@@ -119,7 +104,7 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
     Page page(canvas);
 
     const std::string name = Utf8Prefix(in.modelName, kTitleMaxChars);
-    page.title(utf8Length(name));
+    page.title(Utf8Length(name));
     page.text(0, kLeft, name);
 
     page.heading();
