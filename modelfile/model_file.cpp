@@ -302,14 +302,34 @@ std::string FormatModelFile(const ModelTexts& texts, ModelFileEncoding* encoding
 
 ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& texts, FileSystem& fs) {
     ModelFileEncoding encoding{};
-    const std::string bytes = FormatModelFile(texts, &encoding);
+    WriteModelFileBytes(path, FormatModelFile(texts, &encoding), fs);
+    return encoding;
+}
+
+void WriteModelFileBytes(const std::string& path, std::string_view bytes, FileSystem& fs) {
     // What is saved must open again.
     if (bytes.size() > kMaxModelFileBytes)
         throw FileError("Die Modelldatei \"" + path +
                         "\" kann nicht gespeichert werden: Mit mehr als 1 MiB wäre sie keine "
                         "Modelldatei.");
     if (const int err = WriteFileSafely(path, bytes, fs)) saveFailed(path, err);
-    return encoding;
+}
+
+std::string ReadModelFileBytes(const std::string& path, FileSystem& fs) {
+    RegularFile file(path, fs);
+    if (file.error() == ENOENT) throw FileError(kFileNotFound);
+    if (file.error() != 0) readFailed(path, FileErrorText(file.error()));
+    if (file.size() > kMaxModelFileBytes) tooLarge(path);
+    std::string bytes;
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const long n = file.read(buffer.data(), buffer.size());
+        if (n < 0) readFailed(path, FileErrorText(file.error()));
+        if (n == 0) break;
+        bytes.append(buffer.data(), static_cast<std::size_t>(n));
+        if (bytes.size() > kMaxModelFileBytes) tooLarge(path);
+    }
+    return bytes;
 }
 
 } // namespace kalmora
