@@ -5,8 +5,12 @@
 #include "app/i18n.h"
 #include "app/tform1.h"
 #include "calc/visible_text.h"
+#include "model/project_file.h"
 #include "output/messages.h"
+#include "output/report_json.h"
 #include "platform/grid_layout.h"
+
+#include "calc/utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,32 +64,6 @@ ordered_json results(const MemoryForm& form) {
     return j;
 }
 
-// A stored float as the JSON number with the fewest digits that reads back to
-// it: the double nearest to the float's shortest decimal form, which the JSON
-// writer prints with those digits (60.774952, not 60.77495193481445).
-ordered_json shortest(float v) {
-    char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-    double d = 0;
-    std::from_chars(buf, end, d);
-    return d;
-}
-
-// The vortex-lattice result of the run; null when the run stopped before it,
-// and null figures with the reason when the lattice refused the model.
-ordered_json lattice(const LatticeResult& r) {
-    if (r.solved)
-        return ordered_json{{"neutralPoint", shortest(r.neutralPoint)},
-                            {"liftSlope", shortest(r.liftSlope)},
-                            {"panels", r.panels}};
-    if (r.failure)
-        return ordered_json{{"neutralPoint", nullptr},
-                            {"liftSlope", nullptr},
-                            {"panels", nullptr},
-                            {"failure", *r.failure}};
-    return nullptr;
-}
-
 ordered_json highlight(const MemoryForm& form) {
     const GridRect s = form.selection(GridId::StringGrid4);
     if (s.left < 1) return nullptr;
@@ -109,9 +87,7 @@ ordered_json exactValues(const TForm1& f) {
 
 std::string pad(const std::string& s, std::size_t width) {
     // Width in characters, not bytes: the texts are UTF-8.
-    std::size_t chars = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++chars;
+    const std::size_t chars = Utf8Length(s);
     return chars >= width ? s : s + std::string(width - chars, ' ');
 }
 
@@ -202,16 +178,21 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
         if (!ok) status = 1;
         if (options.json) {
             ordered_json j;
+            j["schema"] = kReportSchema;
             j["file"] = file;
             j["ok"] = ok;
             std::vector<std::string> shown;
             for (const auto& m : s.form.messages) shown.push_back(tr(m));
             j["messages"] = shown;
-            j["inputs"] = inputs(s.form);
-            j["results"] = results(s.form);
-            j["highlight"] = highlight(s.form);
-            j["lattice"] = lattice(s.f.model().latticeResult);
+            j["model"] = ModelToJson(s.f.currentModel());
+            const CalculationResults* r = s.f.results();
+            j["results"] = r ? ResultsJson(*r) : ordered_json(nullptr);
+            j["lattice"] = LatticeJson(s.f.model().latticeResult);
             if (!options.airfoil.empty()) j["airfoil"] = exactValues(s.f);
+            // The texts of the controls exactly as the window shows them.
+            j["form"] = ordered_json{{"inputs", inputs(s.form)},
+                                     {"results", results(s.form)},
+                                     {"highlight", highlight(s.form)}};
             out << j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) << "\n";
         } else {
             if (!first) out << "\n" << std::string(72, '-') << "\n\n";

@@ -1,5 +1,7 @@
 #include "app/i18n.h"
 
+#include "calc/utf8.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -52,22 +54,7 @@ std::string decodeEntities(std::string_view s) {
             const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
             const std::string digits(name.substr(hex ? 2 : 1));
             const unsigned long cp = std::strtoul(digits.c_str(), nullptr, hex ? 16 : 10);
-            // UTF-8 of the code point.
-            if (cp < 0x80) {
-                out += static_cast<char>(cp);
-            } else if (cp < 0x800) {
-                out += static_cast<char>(0xC0 | (cp >> 6));
-                out += static_cast<char>(0x80 | (cp & 0x3F));
-            } else if (cp < 0x10000) {
-                out += static_cast<char>(0xE0 | (cp >> 12));
-                out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (cp & 0x3F));
-            } else {
-                out += static_cast<char>(0xF0 | (cp >> 18));
-                out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-                out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (cp & 0x3F));
-            }
+            AppendUtf8(out, static_cast<char32_t>(cp));
         } else {
             out += s[i];
             continue;

@@ -4,6 +4,8 @@
 
 #include "output/plan_files.h"
 
+#include "calc/utf8.h"
+
 #include <dxflib/dl_dxf.h>
 #include <dxflib/dl_writer_ascii.h>
 
@@ -56,22 +58,8 @@ unsigned char cp1252(char32_t cp) {
 std::string dxfText(const std::string& utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        char32_t cp = c;
-        std::size_t len = 1;
-        if (c >= 0xF0) {
-            cp = c & 0x07;
-            len = 4;
-        } else if (c >= 0xE0) {
-            cp = c & 0x0F;
-            len = 3;
-        } else if (c >= 0xC0) {
-            cp = c & 0x1F;
-            len = 2;
-        }
-        if (i + len > utf8.size()) break;
-        for (std::size_t k = 1; k < len; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        const auto [cp, len] = DecodeUtf8(utf8, i);
+        if (len == 0) break;
         i += len;
         if (cp < 0x20) continue;
         if (const unsigned char b = cp1252(cp)) {

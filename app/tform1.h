@@ -9,6 +9,9 @@
 // handler in the message box and lets the program go on. The one model state
 // and the one airfoil object live here; nothing is computed in the front ends.
 #include "calc/model_state.h"
+#include "calc/stability.h"
+#include "model/model.h"
+#include "model/results.h"
 #include "modelfile/model_file.h"
 #include "output/plan_sheets.h"
 #include "output/planform_drawing.h"
@@ -79,13 +82,17 @@ class TForm1 : public EditChangeSink {
     void Click2();
     void Click3();
     // The steps of the run, each raising on a failure (public for the tests).
+    // Without a model they read the one now in the window.
     void ReadWingPlanform();
+    void ReadWingPlanform(const AircraftModel& m);
     void checkRibSpans();
     void ShowWingGeometry();
     void ReadTailPlanform();
-    void ShowTailGeometry();
+    void ReadTailPlanform(const AircraftModel& m);
+    void ShowTailGeometry(const AircraftModel& m);
     void ShowNeutralPointPanel();
     void ComputeTrimTable();
+    void ComputeTrimTable(const AircraftModel& m);
     // The vortex-lattice neutral point into model().latticeResult; a model the
     // lattice cannot represent leaves its message there and stops nothing else.
     void ComputeLatticeNeutralPoint(const LatticeSurface& wing, const LatticeSurface* tail);
@@ -184,11 +191,17 @@ class TForm1 : public EditChangeSink {
     // the inputs now on screen (for results put there by hand, as the page's
     // layout tests do).
     void markResultsComputed();
+    // The typed results of the last "Rechnen" when they stand for the inputs
+    // now in the window, else nothing.
+    const CalculationResults* results() const;
 
     // ---- unsaved changes
     // Whether the thirty model texts differ from those last opened, saved or
     // started with.
     bool modelChanged() const;
+
+    // The typed model of the inputs now in the window.
+    AircraftModel currentModel() const;
 
   private:
     // The paper asked for and the sheets it needs; nothing when cancelled.
@@ -201,15 +214,16 @@ class TForm1 : public EditChangeSink {
     void showGeometryColumn(int column, const PlanformGeometry& g);
     // Reads a surface's count and rib grid into the working table; returns the
     // count. `span` receives the tip's span.
-    int readSurfaceRibs(EditId countEdit, GridId grid, int maxCount, float& span);
-    // Edit3 converted into modelData.tailDistance; returns the stored value.
-    float convertTailDistance();
+    int readSurfaceRibs(const ModelSurface& surface, int maxCount, float& span);
+    // The tail distance converted into modelData.tailDistance; returns the stored value.
+    float convertTailDistance(const AircraftModel& m);
     // The lattice line of the neutral-point panel and the spread between the
     // given handbook neutral points and the lattice's.
-    void showLatticeLine(std::initializer_list<double> handbook, int npDecimals, double firstMargin,
-                         double secondMargin);
+    void showLatticeLine(const CalculationResults& r, int npDecimals);
+    // The neutral points of the model state, with their CG positions and spread.
+    void collectNeutralPoints(CalculationResults& r) const;
     // A count outside what the rib table holds, refused with its message.
-    bool refuseTrapezoidCount();
+    bool refuseTrapezoidCount(const AircraftModel& m);
     void writeCalculatorResult(EditId first, float a, EditId second, float b);
     // Makes the field the one that drives the others; false (and nothing
     // active) when there is nothing computed for the inputs on screen, or for
@@ -223,7 +237,7 @@ class TForm1 : public EditChangeSink {
     void clearResults();
     // The first input the run would read that is not a well-formed number, as
     // the message naming its field; nothing when all are numbers.
-    std::optional<std::string> malformedInput() const;
+    std::optional<std::string> malformedInput(const AircraftModel& m) const;
     void showStability(const std::array<float, 13>& margins);
     void countKeyUp(EditId edit, GridId grid, int maximum);
     void ShowRibRows(GridId grid, int count);
@@ -253,10 +267,10 @@ class TForm1 : public EditChangeSink {
     ModelTexts savedTexts_; // the texts last opened, saved or started with
     // The inputs of the last complete "Rechnen"; nothing after a failed one.
     std::optional<PlanformDrawingInput> lastRunTexts_;
-    // The model texts the results on screen were computed from (nothing when
-    // the screen shows none), and whether that run completed.
-    std::optional<ModelTexts> resultTexts_;
-    bool resultsComplete_ = false;
+    // The results on screen with the fingerprint of the inputs they were
+    // computed from (nothing when the screen shows none), and whether that run
+    // completed.
+    std::optional<CalculationResults> results_;
     // A calculator field entered by Tab while nothing was computed: its first
     // keystroke says why nothing happens.
     CalculatorField refusedCalculatorField_ = CalculatorField::None;

@@ -145,15 +145,14 @@ void TForm1::BauplanExportieren1Click() {
     req.defaultExt = "svg";
     const auto path = dialogs_.saveFile(DialogId::PlanExportDialog, req);
     if (!path) return;
-    const std::string ending = FileEnding(*path);
-    if (ending == "dxf") {
-        WriteOutputFile(*path, FormatPlanDxf(plan), *files_);
-    } else if (ending == "svg") {
-        WriteOutputFile(*path, FormatPlanSvg(plan), *files_);
-    } else {
+    // The endings the export takes are the format table's; each has its writer here.
+    if (!TakesOutputName(output_use::PlanExport, *path)) {
         form_.showMessage("Der Bauplan wird als SVG (.svg) oder DXF (.dxf) gespeichert; bitte "
                           "einen Dateinamen mit einer dieser Endungen wählen.");
+        return;
     }
+    const std::string ending = FileEnding(*path);
+    WriteOutputFile(*path, ending == "dxf" ? FormatPlanDxf(plan) : FormatPlanSvg(plan), *files_);
 }
 
 } // namespace kalmora

@@ -10,32 +10,27 @@
 #include "platform/grid_layout.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <string_view>
 #include <utility>
 
 namespace kalmora {
 
-namespace {
-
-// The model texts that decide the results: the model's and the airfoil's names
-// are only printed beside them.
-ModelTexts resultInputs(const FormView& form) {
-    ModelTexts texts = CollectModelTexts(form);
-    texts[0].clear();  // model name
-    texts[26].clear(); // airfoil name
-    return texts;
+bool TForm1::resultsCurrent() const {
+    return results_ && results_->complete && results_->inputs == InputsFingerprint(currentModel());
 }
 
-} // namespace
-
-bool TForm1::resultsCurrent() const {
-    return resultsComplete_ && resultTexts_ && *resultTexts_ == resultInputs(form_);
+const CalculationResults* TForm1::results() const {
+    return resultsCurrent() ? &*results_ : nullptr;
 }
 
 void TForm1::markResultsComputed() {
-    resultTexts_ = resultInputs(form_);
-    resultsComplete_ = true;
+    results_.emplace();
+    results_->inputs = InputsFingerprint(currentModel());
+    // Results put on screen by hand: the typed ones follow the model state.
+    collectNeutralPoints(*results_);
+    results_->complete = true;
 }
 
 void TForm1::cellChanged(GridId id, int col, int row) {
@@ -47,12 +42,11 @@ void TForm1::cellChanged(GridId id, int col, int row) {
 void TForm1::inputsChanged() {
     // Cheap enough for every keystroke; a text set back to what was computed
     // (a language switch rewriting the grid's headings) changes nothing.
-    if (resultTexts_ && *resultTexts_ != resultInputs(form_)) clearResults();
+    if (results_ && results_->inputs != InputsFingerprint(currentModel())) clearResults();
 }
 
 void TForm1::clearResults() {
-    resultTexts_.reset();
-    resultsComplete_ = false;
+    results_.reset();
     lastRunTexts_.reset();
     activeCalculatorField_ = CalculatorField::None;
     refusedCalculatorField_ = CalculatorField::None;
@@ -71,54 +65,31 @@ void TForm1::clearResults() {
     for (EditId id : {EditId::Edit8, EditId::Edit9, EditId::Edit10}) form_.setText(id, "");
 }
 
-std::optional<std::string> TForm1::malformedInput() const {
+AircraftModel TForm1::currentModel() const {
+    AircraftModel m = ModelFromTexts(CollectModelTexts(form_));
+    // The window has no field for the height yet: the model state holds it.
+    if (const float h = model_.modelData.tailHeight; h != 0) {
+        char buf[32];
+        m.tailHeight.text.assign(buf, std::to_chars(buf, buf + sizeof buf, h).ptr);
+    }
+    return m;
+}
+
+std::optional<std::string> TForm1::malformedInput(const AircraftModel& m) const {
+    const auto malformed = FirstMalformedNumber(m);
+    if (!malformed) return std::nullopt;
     // The field is named in the language of the message; the pattern around it
     // is translated where the message is shown.
-    const auto message = [](const std::string& field, const std::string& text) {
-        const std::string_view pattern = kNotANumber;
-        const std::size_t first = pattern.find("%s"), second = pattern.find("%s", first + 2);
-        return std::string(pattern.substr(0, first)) + field +
-               std::string(pattern.substr(first + 2, second - first - 2)) + visibleText(text) +
-               std::string(pattern.substr(second + 2));
-    };
-    const auto checkRibs = [&](GridId grid, EditId countEdit, const char* surface,
-                               int maxCount) -> std::optional<std::string> {
-        using namespace rib_grid;
-        // Only the rows in use are read; a count that is no integer fails later
-        // with its own message.
-        int count = 1;
-        try {
-            count = ParseInteger(form_.text(countEdit));
-        } catch (const std::exception&) {
-        }
-        count = std::clamp(count, 1, maxCount);
-        const char* columns[] = {"", "Spannweite", "Profiltiefe", "Pfeilung"};
-        for (int row = kRootRow; row < kFirstKinkRow + count - 1; ++row)
-            for (int col = kSpanColumn; col <= kSweepColumn; ++col) {
-                if (row == kRootRow && col == kSpanColumn) continue; // "-----"
-                const std::string text = form_.cell(grid, col, row);
-                if (!IsWellFormedDecimal(text))
-                    return message(
-                        tr(surface) + ", " + tr(RibRowName(row)) + ", " + tr(columns[col]), text);
-            }
-        return std::nullopt;
-    };
-    if (auto m =
-            checkRibs(GridId::StringGrid1, EditId::Edit1, "Flügel", rib_grid::kWingMaxTrapezoids))
-        return m;
-    const std::string distance = form_.text(EditId::Edit3);
-    if (!IsWellFormedDecimal(distance)) return message(tr(kTailDistanceField), distance);
-    if (ParseDecimal(distance) <= 0) return std::nullopt; // a flying wing reads nothing more
-    if (auto m = checkRibs(GridId::StringGrid2, EditId::Edit2, "Höhenleitwerk",
-                           rib_grid::kTailMaxTrapezoids))
-        return m;
-    const std::pair<EditId, const char*> fields[] = {{EditId::Edit5, "Momentenbeiwert (cm0)"},
-                                                     {EditId::Edit6, "Nullauftriebswinkel (a0)"},
-                                                     {EditId::Edit11, "Modellgewicht in kg"}};
-    for (const auto& [id, name] : fields)
-        if (const std::string text = form_.text(id); !IsWellFormedDecimal(text))
-            return message(tr(name), text);
-    return std::nullopt;
+    std::string field;
+    for (const std::string& part : malformed->field) {
+        if (!field.empty()) field += ", ";
+        field += tr(part);
+    }
+    const std::string_view pattern = kNotANumber;
+    const std::size_t first = pattern.find("%s"), second = pattern.find("%s", first + 2);
+    return std::string(pattern.substr(0, first)) + field +
+           std::string(pattern.substr(first + 2, second - first - 2)) +
+           visibleText(malformed->text) + std::string(pattern.substr(second + 2));
 }
 
 } // namespace kalmora

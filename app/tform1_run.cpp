@@ -7,8 +7,10 @@
 #include "calc/neutral_point.h"
 #include "calc/number_text.h"
 #include "calc/planform_geometry.h"
+#include "calc/stability.h"
 #include "calc/trim_table.h"
 #include "lattice/vortex_lattice.h"
+#include "model/model.h"
 #include "output/messages.h"
 #include "output/rib_grid.h"
 
@@ -43,18 +45,20 @@ void TForm1::Button1MouseDown() {
 void TForm1::RunCalculation() {
     // The plan marks only what a complete run computed from the texts it read.
     lastRunTexts_.reset();
-    if (form_.text(EditId::Edit1).empty() || form_.text(EditId::Edit2).empty()) {
+    // The inputs are read once; every step below works on this model.
+    const AircraftModel m = currentModel();
+    if (m.wing.trapezoids.text.empty() || m.tail.trapezoids.text.empty()) {
         form_.showMessage(kTooFewTrapezoids);
         return;
     }
-    if (refuseTrapezoidCount()) return;
-    if (const auto malformed = malformedInput()) {
+    if (refuseTrapezoidCount(m)) return;
+    if (const auto malformed = malformedInput(m)) {
         form_.showMessage(*malformed);
         return;
     }
     // Whatever the run writes from here on comes from these inputs.
-    markResultsComputed();
-    resultsComplete_ = false;
+    results_.emplace();
+    results_->inputs = InputsFingerprint(m);
     model_.latticeResult = {};
     // The working rib table serves both surfaces in turn; the lattice needs both.
     std::optional<LatticeSurface> wing, tail;
@@ -64,49 +68,49 @@ void TForm1::RunCalculation() {
                               p.ribSweep.data(), xOffset, zOffset);
     };
     try {
-        ReadWingPlanform();
+        ReadWingPlanform(m);
         checkRibSpans();
         wing = surfaceOf(0, 0);
         ComputePlanformGeometry(model_);
         ShowWingGeometry();
         // A tail ahead of the wing has no meaning here; refuse it before anything
         // of the tail is read, so that no earlier tail result is shown as its own.
-        if (f32(ParseDecimal(form_.text(EditId::Edit3))) < 0) {
+        if (m.tailDistance.value() < 0) {
             form_.showMessage(kNegativeTailDistance);
             return;
         }
-        ReadTailPlanform();
+        ReadTailPlanform(m);
         if (model_.currentSurface == 0) {
             checkRibSpans();
             tail = surfaceOf(model_.modelData.tailDistance, model_.modelData.tailHeight);
         }
-        if (convertTailDistance() > 0) {
+        if (convertTailDistance(m) > 0) {
             ComputePlanformGeometry(model_);
-            ShowTailGeometry();
-            convertTailDistance();
+            ShowTailGeometry(m);
+            convertTailDistance(m);
             ComputeLeverArm(model_);
             ComputeNeutralPointSchenk(model_);
             ComputeNeutralPointAltenkirch(model_);
             ComputeNeutralPointRussow(model_);
         }
         ComputeLatticeNeutralPoint(*wing, model_.modelData.tailDistance > 0 ? &*tail : nullptr);
-        ShowTailGeometry();
+        ShowTailGeometry(m);
         ShowNeutralPointPanel();
-        if (convertTailDistance() > 0) ComputeTrimTable();
+        if (convertTailDistance(m) > 0) ComputeTrimTable(m);
         lastRunTexts_ = planformTexts();
-        resultsComplete_ = true;
+        results_->complete = true;
     } catch (const std::exception&) {
         form_.showMessage(kInputError);
     }
 }
 
-bool TForm1::refuseTrapezoidCount() {
+bool TForm1::refuseTrapezoidCount(const AircraftModel& m) {
     // Only a count that reads as an integer is judged here; any other text fails
     // in the step that reads it, like every other input error.
-    const auto refuse = [this](EditId edit, int max, const char* tooMany) {
+    const auto refuse = [this](const ModelSurface& surface, int max, const char* tooMany) {
         std::int32_t n = 0;
         try {
-            n = ParseInteger(form_.text(edit));
+            n = ParseInteger(surface.trapezoids.text);
         } catch (const ConversionError&) {
             return false;
         }
@@ -120,34 +124,37 @@ bool TForm1::refuseTrapezoidCount() {
         }
         return false;
     };
-    if (refuse(EditId::Edit1, rib_grid::kWingMaxTrapezoids, kTooManyWingTrapezoids)) return true;
+    if (refuse(m.wing, rib_grid::kWingMaxTrapezoids, kTooManyWingTrapezoids)) return true;
     // The tail's count matters only when the tail is read.
-    return ParseDecimal(form_.text(EditId::Edit3)) > 0 &&
-           refuse(EditId::Edit2, rib_grid::kTailMaxTrapezoids, kTooManyTailTrapezoids);
+    return ParseDecimal(m.tailDistance.text) > 0 &&
+           refuse(m.tail, rib_grid::kTailMaxTrapezoids, kTooManyTailTrapezoids);
 }
 
-float TForm1::convertTailDistance() {
-    model_.modelData.tailDistance = f32(ParseDecimal(form_.text(EditId::Edit3)));
+float TForm1::convertTailDistance(const AircraftModel& m) {
+    model_.modelData.tailDistance = m.tailDistance.value();
     return model_.modelData.tailDistance;
 }
 
 void TForm1::ReadWingPlanform() {
+    ReadWingPlanform(currentModel());
+}
+
+void TForm1::ReadWingPlanform(const AircraftModel& m) {
     Planform& p = model_.planform;
     ClearRibs(p);
     model_.currentSurface = 1;
-    const int n = readSurfaceRibs(EditId::Edit1, GridId::StringGrid1, rib_grid::kWingMaxTrapezoids,
-                                  model_.wingGeometry.span);
+    const int n = readSurfaceRibs(m.wing, rib_grid::kWingMaxTrapezoids, model_.wingGeometry.span);
     model_.reynoldsChord = 0;
     model_.reynoldsChord = p.ribChord[n] >= 70.0f ? p.ribChord[n] : p.ribChord[n - 1];
 }
 
-int TForm1::readSurfaceRibs(EditId countEdit, GridId grid, int maxCount, float& span) {
+int TForm1::readSurfaceRibs(const ModelSurface& surface, int maxCount, float& span) {
     Planform& p = model_.planform;
-    p.trapezoidCount = ParseInteger(form_.text(countEdit));
+    p.trapezoidCount = ParseInteger(surface.trapezoids.text);
     const int n = p.trapezoidCount;
     if (n < 1 || n > maxCount)
         throw KalmoraError("Anzahl der Trapeze außerhalb 1 bis " + std::to_string(maxCount));
-    ReadRibs(readRibCells(form_, grid), p);
+    LoadRibs(surface, p);
     // The tip, read into its own slot, also closes the last trapezoid in use.
     span = p.ribSpan[kTipSlot];
     p.ribSpan[n] = p.ribSpan[kTipSlot];
@@ -167,20 +174,23 @@ void TForm1::ShowWingGeometry() {
 }
 
 void TForm1::ReadTailPlanform() {
+    ReadTailPlanform(currentModel());
+}
+
+void TForm1::ReadTailPlanform(const AircraftModel& m) {
     Planform& p = model_.planform;
     ClearRibs(p);
-    if (convertTailDistance() == 0) {
+    if (convertTailDistance(m) == 0) {
         model_.currentSurface = 1;
         return;
     }
     model_.currentSurface = 0;
-    readSurfaceRibs(EditId::Edit2, GridId::StringGrid2, rib_grid::kTailMaxTrapezoids,
-                    model_.tailGeometry.span);
+    readSurfaceRibs(m.tail, rib_grid::kTailMaxTrapezoids, model_.tailGeometry.span);
 }
 
-void TForm1::ShowTailGeometry() {
+void TForm1::ShowTailGeometry(const AircraftModel& m) {
     using namespace geometry_grid;
-    if (convertTailDistance() == 0) {
+    if (convertTailDistance(m) == 0) {
         for (int row : {kAreaRow, kMeanChordRow, kAspectRatioRow, kNeutralPointRow})
             form_.setCell(GridId::StringGrid3, kTailColumn, row, "");
         form_.setCaption(result_label::kRelativeTailArea, "");
@@ -204,33 +214,35 @@ void TForm1::showGeometryColumn(int column, const PlanformGeometry& g) {
 
 void TForm1::ShowNeutralPointPanel() {
     using namespace result_label;
-    const double cw = model_.wingGeometry.meanChord;
-    if (model_.modelData.tailDistance > 0) {
-        const NeutralPoints& np = model_.neutralPoints;
-        const double n[3] = {np.schenk, np.altenkirch, np.russow};
+    CalculationResults scratch;
+    CalculationResults& r = results_ ? *results_ : scratch;
+    collectNeutralPoints(r);
+    const auto percent = [](double margin) {
+        return "Schwerpkt bei " + MarginPercent(margin) + "%";
+    };
+    form_.setCaption(kForwardCgHeading, percent(r.margins.slope));
+    form_.setCaption(kRearCgHeading, percent(r.margins.thermal));
+    if (r.withTail) {
         form_.setCaption(kFlyingWing, "");
-        for (int k = 0; k < 3; ++k) form_.setCaption(kNeutralPoint[k], FormatFixed(n[k], 6, 1));
-        form_.setCaption(kForwardCgHeading, "Schwerpkt bei 8%");
-        form_.setCaption(kRearCgHeading, "Schwerpkt bei 16%");
-        for (int k = 0; k < 3; ++k)
-            form_.setCaption(kForwardCg[k], FormatFixed(n[k] - 0.08 * cw, 6, 1));
-        for (int k = 0; k < 3; ++k)
-            form_.setCaption(kRearCg[k], FormatFixed(n[k] - 0.16 * cw, 6, 1));
-        showLatticeLine({n[0], n[1], n[2]}, 1, 0.08, 0.16);
+        for (int k = 0; k < 3; ++k) {
+            const MethodNeutralPoint& n = r.neutralPoints[static_cast<std::size_t>(k)];
+            form_.setCaption(kNeutralPoint[k], FormatFixed(n.neutralPoint, 6, 1));
+            form_.setCaption(kForwardCg[k], FormatFixed(n.cgAtSlope, 6, 1));
+            form_.setCaption(kRearCg[k], FormatFixed(n.cgAtThermal, 6, 1));
+        }
+        showLatticeLine(r, 1);
         return;
     }
     // A flying wing has one neutral point, shown in the first method's place.
-    const double xw = model_.wingGeometry.neutralPoint;
+    const MethodNeutralPoint& n = r.neutralPoints.front();
     form_.setCaption(kFlyingWing, "( Nurflügel )");
-    form_.setCaption(kNeutralPoint[0], FormatFixed(xw, 6, 2));
+    form_.setCaption(kNeutralPoint[0], FormatFixed(n.neutralPoint, 6, 2));
     for (LabelId l :
          {kNeutralPoint[1], kNeutralPoint[2], kForwardCg[1], kForwardCg[2], kRearCg[1], kRearCg[2]})
         form_.setCaption(l, " ");
-    form_.setCaption(kForwardCgHeading, "Schwerpkt bei 4%");
-    form_.setCaption(kRearCgHeading, "Schwerpkt bei 8%");
-    form_.setCaption(kForwardCg[0], FormatFixed(xw - 0.04 * cw, 6, 1));
-    form_.setCaption(kRearCg[0], FormatFixed(xw - 0.08 * cw, 6, 1));
-    showLatticeLine({xw}, 2, 0.04, 0.08);
+    form_.setCaption(kForwardCg[0], FormatFixed(n.cgAtSlope, 6, 1));
+    form_.setCaption(kRearCg[0], FormatFixed(n.cgAtThermal, 6, 1));
+    showLatticeLine(r, 2);
     // A flying wing has no trim table: none of its rows may show another
     // model's values.
     using namespace trim_grid;
@@ -240,6 +252,42 @@ void TForm1::ShowNeutralPointPanel() {
         for (int col = kFirstColumn; col <= kLastColumn; ++col) form_.setCell(g, col, row, "");
     form_.setCaption(kReynoldsChord, "");
     form_.setCaption(kBandNote, kBandNoteText);
+}
+
+void TForm1::collectNeutralPoints(CalculationResults& r) const {
+    const double cw = model_.wingGeometry.meanChord;
+    r.withTail = model_.modelData.tailDistance > 0;
+    r.margins = StabilityMarginsFor(r.withTail);
+    r.wing = model_.wingGeometry;
+    if (r.withTail)
+        r.tail = model_.tailGeometry;
+    else
+        r.tail.reset();
+    r.lattice = model_.latticeResult;
+    r.neutralPoints.clear();
+    const auto add = [&](NeutralPointMethod method, float np) {
+        r.neutralPoints.push_back(
+            {method, np, double(np) - r.margins.slope * cw, double(np) - r.margins.thermal * cw});
+    };
+    if (r.withTail) {
+        const NeutralPoints& np = model_.neutralPoints;
+        add(NeutralPointMethod::Schenk, np.schenk);
+        add(NeutralPointMethod::Altenkirch, np.altenkirch);
+        add(NeutralPointMethod::Russow, np.russow);
+    } else {
+        add(NeutralPointMethod::FlyingWing, model_.wingGeometry.neutralPoint);
+    }
+    r.spreadPctMac.reset();
+    if (!r.lattice.solved) return;
+    add(NeutralPointMethod::VortexLattice, r.lattice.neutralPoint);
+    // How far the methods disagree, in the unit the margins are given in.
+    if (!(cw > 0)) return;
+    double lo = r.neutralPoints.back().neutralPoint, hi = lo;
+    for (const MethodNeutralPoint& n : r.neutralPoints) {
+        lo = std::min(lo, double(n.neutralPoint));
+        hi = std::max(hi, double(n.neutralPoint));
+    }
+    r.spreadPctMac = (hi - lo) / cw * 100;
 }
 
 void TForm1::ComputeLatticeNeutralPoint(const LatticeSurface& wing, const LatticeSurface* tail) {
@@ -260,48 +308,44 @@ void TForm1::ComputeLatticeNeutralPoint(const LatticeSurface& wing, const Lattic
     }
 }
 
-void TForm1::showLatticeLine(std::initializer_list<double> handbook, int npDecimals,
-                             double firstMargin, double secondMargin) {
+void TForm1::showLatticeLine(const CalculationResults& r, int npDecimals) {
     using namespace result_label;
-    const LatticeResult& r = model_.latticeResult;
-    if (!r.solved) {
+    if (!r.lattice.solved) {
         for (LabelId l : {kLatticeNeutralPoint, kLatticeForwardCg, kLatticeRearCg})
             form_.setCaption(l, " ");
-        form_.setCaption(kNeutralPointSpread, r.failure ? kLatticeRefused + *r.failure : "");
+        form_.setCaption(kNeutralPointSpread,
+                         r.lattice.failure ? kLatticeRefused + *r.lattice.failure : "");
         return;
     }
-    const double cw = model_.wingGeometry.meanChord;
-    const double np = r.neutralPoint;
-    form_.setCaption(kLatticeNeutralPoint, FormatFixed(np, 6, npDecimals));
-    form_.setCaption(kLatticeForwardCg, FormatFixed(np - firstMargin * cw, 6, 1));
-    form_.setCaption(kLatticeRearCg, FormatFixed(np - secondMargin * cw, 6, 1));
-    // How far the methods disagree, in the unit the margins are given in.
-    double lo = np, hi = np;
-    for (double n : handbook) {
-        lo = std::min(lo, n);
-        hi = std::max(hi, n);
-    }
-    if (!(cw > 0)) {
+    const MethodNeutralPoint& n = r.neutralPoints.back();
+    form_.setCaption(kLatticeNeutralPoint, FormatFixed(n.neutralPoint, 6, npDecimals));
+    form_.setCaption(kLatticeForwardCg, FormatFixed(n.cgAtSlope, 6, 1));
+    form_.setCaption(kLatticeRearCg, FormatFixed(n.cgAtThermal, 6, 1));
+    if (!r.spreadPctMac) {
         form_.setCaption(kNeutralPointSpread, "");
         return;
     }
-    const double spread = (hi - lo) / cw * 100;
-    form_.setCaption(kNeutralPointSpread,
-                     std::string(handbook.size() > 1 ? kSpreadOfFour : kSpreadOfTwo) +
-                         FormatFixed(spread, 1, 1) + kSpreadUnit);
+    form_.setCaption(kNeutralPointSpread, std::string(r.withTail ? kSpreadOfFour : kSpreadOfTwo) +
+                                              FormatFixed(*r.spreadPctMac, 1, 1) + kSpreadUnit);
 }
 
 void TForm1::ComputeTrimTable() {
-    const double cm0 = ParseDecimal(form_.text(EditId::Edit5));
-    const double a0 = ParseDecimal(form_.text(EditId::Edit6));
-    const double weight = ParseDecimal(form_.text(EditId::Edit11));
+    ComputeTrimTable(currentModel());
+}
+
+void TForm1::ComputeTrimTable(const AircraftModel& m) {
+    const double cm0 = ParseDecimal(m.airfoil.cm0.text);
+    const double a0 = ParseDecimal(m.airfoil.a0.text);
+    const double weight = ParseDecimal(m.weight.text);
     constexpr GridId g = GridId::StringGrid4;
     // From the first column written on, the table holds this range.
     model_.trimTableRange = model_.modelData.liftRange;
     std::array<float, 13> margins{};
+    std::vector<TrimResult> rows;
     const auto band = ComputeTrimColumns(model_, cm0, a0, weight, [&](const TrimColumn& c) {
         using namespace trim_grid;
         margins[static_cast<std::size_t>(c.column)] = c.stabi;
+        rows.push_back({c, false});
         form_.setCell(g, c.column, kLiftRow, FormatFixed(c.caHeading, 2, 1));
         form_.setCell(g, c.column, kCgRow, FormatFixed(c.sp, 6, 2));
         form_.setCell(g, c.column, kDecalageRow, FormatFixed(c.ewd, 6, 2));
@@ -313,6 +357,14 @@ void TForm1::ComputeTrimTable() {
     form_.setSelection(
         g, band ? GridRect{band->first, trim_grid::kCgRow, band->last, trim_grid::kMarginRow}
                 : kNoSelection);
+    for (TrimResult& row : rows)
+        row.preferred = band && row.values.column >= band->first && row.values.column <= band->last;
+    if (results_) {
+        results_->trim = std::move(rows);
+        results_->band = band;
+        results_->reynoldsChord = model_.reynoldsChord;
+        results_->liftRange = model_.trimTableRange;
+    }
     showStability(margins);
     form_.setCaption(result_label::kReynoldsChord, FormatFixed(model_.reynoldsChord, 6, 2));
     // The caption above the table names the range the table now shows.

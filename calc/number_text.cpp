@@ -4,6 +4,8 @@
 #include "calc/errors.h"
 #include "calc/visible_text.h"
 
+#include "calc/utf8.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -21,9 +23,7 @@ namespace {
 std::string quoted(const std::string& text) {
     constexpr std::size_t kLongest = 60;
     if (text.size() <= kLongest) return visibleText(text);
-    std::size_t cut = kLongest;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return visibleText(text.substr(0, cut)) + "…";
+    return visibleText(text.substr(0, Utf8Boundary(text, kLongest))) + "…";
 }
 
 } // namespace

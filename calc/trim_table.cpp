@@ -1,6 +1,7 @@
 #include "calc/trim_table.h"
 
 #include "calc/checked.h"
+#include "calc/stability.h"
 
 #include <algorithm>
 #include <array>
@@ -51,8 +52,8 @@ std::optional<TrimBand> ComputeTrimColumns(ModelState& m, double cm0, double a0,
         const double q = 9.119 * ca * (div(2.0, lw) + 1) + alpha0;
         c.ewd = f32(q - p);
         c.stabi = f32(div(nr - c.sp, cw) * 100);
-        if (double(c.stabi) - 7 < 0) m7 = i + 1;
-        if (double(c.stabi) - 17 < 0) m17 = i;
+        if (double(c.stabi) - kBandLowPct < 0) m7 = i + 1;
+        if (double(c.stabi) - kBandHighPct < 0) m17 = i;
         unstable[static_cast<std::size_t>(c.column)] = c.stabi < 0;
         c.vx = f32(sqrtChecked(div(mass, 0.01 * sw * ca)) * 4);
         c.reynolds = f32(double(c.vx) * m.reynoldsChord * 70 * 0.001);

@@ -8,6 +8,8 @@
 // Lengths in mm, x rearwards from the wing root's leading edge, y spanwise from
 // the symmetry plane, z upwards. The solver computes in double; the window keeps
 // its results as float like every other result of a run.
+#include "calc/errors.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,9 +18,9 @@ namespace kalmora {
 
 // A model the lattice cannot represent; the message is the German text shown
 // in the lattice line.
-class LatticeError : public std::runtime_error {
+class LatticeError : public KalmoraError {
   public:
-    using std::runtime_error::runtime_error;
+    using KalmoraError::KalmoraError;
 };
 
 struct LatticeRib {

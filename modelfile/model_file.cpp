@@ -2,6 +2,8 @@
 
 #include "calc/errors.h"
 
+#include "calc/utf8.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -35,24 +37,6 @@ std::optional<unsigned char> unicodeToCp1252(char32_t c) {
     for (int i = 0; i < 32; ++i)
         if (kCp1252High[i] == c) return static_cast<unsigned char>(0x80 + i);
     return std::nullopt;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // Checks UTF-8 byte by byte (strict: no overlong forms, no surrogates, nothing
@@ -133,7 +117,7 @@ std::string decode(std::string_view raw, ModelFileEncoding encoding) {
     if (encoding == ModelFileEncoding::Utf8) return std::string(raw);
     std::string out;
     out.reserve(raw.size());
-    for (char ch : raw) appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(ch)));
+    for (char ch : raw) AppendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(ch)));
     return out;
 }
 
@@ -159,7 +143,7 @@ bool encodeCp1252(std::string_view text, std::string& out) {
 }
 
 void encodeUtf8(std::string_view text, std::string& out) {
-    for (std::size_t i = 0; i < text.size();) appendUtf8(out, nextChar(text, i));
+    for (std::size_t i = 0; i < text.size();) AppendUtf8(out, nextChar(text, i));
 }
 
 bool isBlank(std::string_view raw) {
@@ -318,14 +302,34 @@ std::string FormatModelFile(const ModelTexts& texts, ModelFileEncoding* encoding
 
 ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& texts, FileSystem& fs) {
     ModelFileEncoding encoding{};
-    const std::string bytes = FormatModelFile(texts, &encoding);
+    WriteModelFileBytes(path, FormatModelFile(texts, &encoding), fs);
+    return encoding;
+}
+
+void WriteModelFileBytes(const std::string& path, std::string_view bytes, FileSystem& fs) {
     // What is saved must open again.
     if (bytes.size() > kMaxModelFileBytes)
         throw FileError("Die Modelldatei \"" + path +
                         "\" kann nicht gespeichert werden: Mit mehr als 1 MiB wäre sie keine "
                         "Modelldatei.");
     if (const int err = WriteFileSafely(path, bytes, fs)) saveFailed(path, err);
-    return encoding;
+}
+
+std::string ReadModelFileBytes(const std::string& path, FileSystem& fs) {
+    RegularFile file(path, fs);
+    if (file.error() == ENOENT) throw FileError(kFileNotFound);
+    if (file.error() != 0) readFailed(path, FileErrorText(file.error()));
+    if (file.size() > kMaxModelFileBytes) tooLarge(path);
+    std::string bytes;
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const long n = file.read(buffer.data(), buffer.size());
+        if (n < 0) readFailed(path, FileErrorText(file.error()));
+        if (n == 0) break;
+        bytes.append(buffer.data(), static_cast<std::size_t>(n));
+        if (bytes.size() > kMaxModelFileBytes) tooLarge(path);
+    }
+    return bytes;
 }
 
 } // namespace kalmora

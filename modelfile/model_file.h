@@ -63,4 +63,13 @@ std::string FormatModelFile(const ModelTexts& texts, ModelFileEncoding* encoding
 ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& texts,
                                  FileSystem& fs = SystemFileSystem());
 
+// The bytes of a model file of any kind (.dam or project file), read with the
+// checks and messages of ReadModelFile.
+std::string ReadModelFileBytes(const std::string& path, FileSystem& fs = SystemFileSystem());
+
+// Writes a model file's bytes (any kind) as WriteModelFile does, with its
+// messages: refused over 1 MiB, through WriteFileSafely.
+void WriteModelFileBytes(const std::string& path, std::string_view bytes,
+                         FileSystem& fs = SystemFileSystem());
+
 } // namespace kalmora

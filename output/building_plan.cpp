@@ -3,9 +3,12 @@
 #include "calc/checked.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "calc/stability.h"
 #include "output/messages.h"
 #include "output/results_printout.h"
 #include "output/rib_grid.h"
+
+#include "calc/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,7 +150,8 @@ void drawResults(const BuildingPlanInput& in, const PlanResults& r, PlanCanvas& 
     // Recommended centre-of-gravity band: margins of 8 % and 16 % of the mean chord
     // ahead of the Rußow neutral point (4 % and 8 % ahead of a flying wing's own).
     const double reference = r.withTail ? r.russow : r.wingNeutralPoint;
-    const double small = r.withTail ? 0.08 : 0.04, large = r.withTail ? 0.16 : 0.08;
+    const StabilityMargins margins = StabilityMarginsFor(r.withTail);
+    const double small = margins.slope, large = margins.thermal;
     const double rear = reference - small * cw, front = reference - large * cw;
     const PlanPoint band[] = {
         {-kBandHalf, front}, {kBandHalf, front}, {kBandHalf, rear}, {-kBandHalf, rear}};
@@ -157,9 +161,8 @@ void drawResults(const BuildingPlanInput& in, const PlanResults& r, PlanCanvas& 
     canvas.polyline(band, true);
 
     std::vector<Mark> marks;
-    const auto pct = [](double m) { return FormatFixed(static_cast<long double>(m * 100), 0, 0); };
-    marks.push_back({front, "Schwerpunkt " + pct(large) + " %: " + mm(front)});
-    marks.push_back({rear, "Schwerpunkt " + pct(small) + " %: " + mm(rear)});
+    marks.push_back({front, "Schwerpunkt " + MarginPercent(large) + " %: " + mm(front)});
+    marks.push_back({rear, "Schwerpunkt " + MarginPercent(small) + " %: " + mm(rear)});
     std::vector<Mark> points;
     if (r.withTail) {
         points.push_back({r.schenk, "NP Schenk " + mm(r.schenk)});
@@ -300,10 +303,7 @@ void DrawBuildingPlan(const BuildingPlanInput& in, PlanCanvas& canvas) {
 }
 
 double EstimateTextWidth(std::string_view text, double heightMm) {
-    std::size_t chars = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++chars;
-    return 0.62 * heightMm * static_cast<double>(chars);
+    return 0.62 * heightMm * static_cast<double>(Utf8Length(text));
 }
 
 PlanExtent MeasurePlan(const std::vector<PlanItem>& items) {

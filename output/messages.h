@@ -1,7 +1,9 @@
 #pragma once
 // The texts the user reads, where more than one part of the program shows them:
 // the messages of the handlers, the drawing and the printout, and the names of
-// the rib rows. The texts of file errors stay with their readers.
+// the rib rows (with the model's field names). The texts of file errors stay with
+// their readers.
+#include "model/model.h"
 
 namespace kalmora {
 
@@ -35,7 +37,6 @@ inline constexpr const char* kPlanTooLarge =
 // A number that is not well formed, with the field it stands in ("Flügel,
 // Endrippe, Spannweite").
 inline constexpr const char* kNotANumber = "%s: „%s“ ist keine Zahl.";
-inline constexpr const char* kTailDistanceField = "Abstand Flügel–Höhenleitwerk";
 
 // The single-value calculators work only on results of the inputs on screen.
 inline constexpr const char* kCalculatorNeedsRun =
@@ -56,13 +57,6 @@ inline constexpr const char* kNotComputedPage =
 
 inline constexpr const char* kOutOfMemory = "Zu wenig Arbeitsspeicher";
 inline constexpr const char* kHelpText = "Hilfe: Siehe ReadMe-Dokument";
-
-// Names of the rib rows (column 0 of the rib grids, and the printout), from row 1:
-// root, tip, then the kinks.
-inline constexpr const char* kRibRowNames[] = {"Wurzel", "Endrippe", "Knick1", "Knick2", "Knick3"};
-constexpr const char* RibRowName(int row) {
-    return kRibRowNames[row - 1];
-}
 
 // The vortex-lattice line of the neutral-point panel and the printout: its row
 // name, and the words before the reason when the lattice refuses a model.

@@ -3,7 +3,10 @@
 #include "calc/errors.h"
 #include "calc/model_state.h"
 #include "calc/number_text.h"
+#include "calc/stability.h"
 #include "output/messages.h"
+
+#include "calc/utf8.h"
 
 #include <algorithm>
 #include <span>
@@ -11,18 +14,6 @@
 #include <vector>
 
 namespace kalmora {
-
-std::string Utf8Prefix(const std::string& text, std::size_t count) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // A character starts at every byte that is not a continuation byte.
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == count) return text.substr(0, i);
-            ++chars;
-        }
-    }
-    return text;
-}
 
 namespace {
 
@@ -35,11 +26,6 @@ constexpr std::size_t kTitleFullSizeChars = 38;
 constexpr std::size_t kTitleMaxChars = 68;
 constexpr int kSmallTitleHeight = 44;
 
-std::size_t utf8Length(const std::string& text) {
-    std::size_t chars = 0;
-    for (char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return chars;
-}
 constexpr int lineY(int line) {
     return 100 + 50 * line;
 }
@@ -118,7 +104,7 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
     Page page(canvas);
 
     const std::string name = Utf8Prefix(in.modelName, kTitleMaxChars);
-    page.title(utf8Length(name));
+    page.title(Utf8Length(name));
     page.text(0, kLeft, name);
 
     page.heading();
@@ -158,18 +144,20 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
     const bool withTail = in.tailDistance != 0;
     const double mac = in.wingMeanChord;
     std::string n1, n2, n3, a, b, c, d;
+    const StabilityMargins tailed = kTailedMargins, wing = kFlyingWingMargins;
+    const auto sp = [](double margin) { return "SP(" + MarginPercent(margin) + "%)"; };
     if (!in.computed) {
         // No numbers of other inputs on the page.
     } else if (withTail) {
         n1 = fixed(in.schenk, 2);
         n2 = fixed(in.altenkirch, 2);
         n3 = fixed(in.russow, 2);
-        a = fixed(static_cast<double>(in.russow) - 0.08 * mac, 1);
-        c = fixed(static_cast<double>(in.russow) - 0.16 * mac, 1);
+        a = fixed(static_cast<double>(in.russow) - tailed.slope * mac, 1);
+        c = fixed(static_cast<double>(in.russow) - tailed.thermal * mac, 1);
     } else {
         n1 = n2 = n3 = fixed(in.wingNeutralPoint, 2);
-        b = fixed(static_cast<double>(in.wingNeutralPoint) - 0.04 * mac, 1);
-        d = fixed(static_cast<double>(in.wingNeutralPoint) - 0.08 * mac, 1);
+        b = fixed(static_cast<double>(in.wingNeutralPoint) - wing.slope * mac, 1);
+        d = fixed(static_cast<double>(in.wingNeutralPoint) - wing.thermal * mac, 1);
     }
     page.heading();
     page.text(29, kLeft, "Neutralpunkt des Modells");
@@ -182,15 +170,15 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
     page.text(31, 1200, "Nurflügel");
     page.text(32, kLeft, "nach Altenkirch");
     page.text(32, 600, n2);
-    page.text(32, 850, "SP(8%)");
+    page.text(32, 850, sp(tailed.slope));
     page.text(32, 1025, a);
-    page.text(32, 1200, "SP(4%)");
+    page.text(32, 1200, sp(wing.slope));
     page.text(32, 1380, b);
     page.text(33, kLeft, "nach Rußow");
     page.text(33, 600, n3);
-    page.text(33, 850, "SP(16%)");
+    page.text(33, 850, sp(tailed.thermal));
     page.text(33, 1025, c);
-    page.text(33, 1200, "SP(8%)");
+    page.text(33, 1200, sp(wing.thermal));
     page.text(33, 1380, d);
     // The vortex lattice beside the handbook methods, with how far all of them
     // spread in percent of the wing's mean chord.
@@ -243,13 +231,22 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
         }
         page.text(48, kLeft,
                   "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt");
-        page.text(49, kLeft, "werden, so dass das Stabilitätsmass zwischen 8% (Hangflug) und");
-        page.text(50, kLeft, "16% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
+        page.text(49, kLeft,
+                  "werden, so dass das Stabilitätsmass zwischen " + MarginPercent(tailed.slope) +
+                      "% (Hangflug) und");
+        page.text(50, kLeft,
+                  MarginPercent(tailed.thermal) +
+                      "% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
         if (in.computed && !in.stabilityWarning.empty()) page.text(51, kLeft, in.stabilityWarning);
     } else {
         page.text(35, kLeft, "Das Modell sollte auf einen Schwerpunkt eingestellt werden,");
-        page.text(36, kLeft, "so dass das Stabilitätsmass zwischen 4% (Hangflug) und");
-        page.text(37, kLeft, "8% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
+        const StabilityMargins wing = kFlyingWingMargins;
+        page.text(36, kLeft,
+                  "so dass das Stabilitätsmass zwischen " + MarginPercent(wing.slope) +
+                      "% (Hangflug) und");
+        page.text(37, kLeft,
+                  MarginPercent(wing.thermal) +
+                      "% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
     }
     canvas.endJob();
 }

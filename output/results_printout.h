@@ -4,6 +4,7 @@
 // positions and, for a model with tail, the CG/decalage/margin table. The texts of
 // the main window are printed as they are; only the neutral-point block is formed
 // from numbers.
+#include "calc/utf8.h"
 #include "platform/canvas.h"
 #include "platform/grid_layout.h"
 
@@ -50,8 +51,5 @@ struct ResultsPageInput {
 // Prints the page: portrait, one job, page units of 0.1 mm. A negative tail
 // distance is refused before the printer is touched.
 void PrintResultsPage(const ResultsPageInput& input, PageCanvas& page);
-
-// The first `count` characters of a UTF-8 text.
-std::string Utf8Prefix(const std::string& text, std::size_t count);
 
 } // namespace kalmora

@@ -1,17 +1,8 @@
 #include "output/rib_grid.h"
 
-#include "calc/checked.h"
-#include "calc/number_text.h"
+#include "model/model.h"
 
 namespace kalmora {
-
-namespace {
-
-float cellValue(const std::string& text) {
-    return f32(ParseDecimal(text));
-}
-
-} // namespace
 
 void ClearRibs(Planform& p) {
     p.ribSpan.fill(0);
@@ -21,14 +12,20 @@ void ClearRibs(Planform& p) {
 
 void ReadRibs(std::span<const std::array<std::string, rib_grid::kColumns>> cells, Planform& p) {
     using namespace rib_grid;
-    ClearRibs(p);
-    p.ribChord[kRootSlot] = cellValue(cells[kRootRow][kChordColumn]);
-    for (std::size_t row = kTipRow; row < cells.size(); ++row) {
-        const auto slot = static_cast<std::size_t>(RibSlot(static_cast<int>(row)));
-        p.ribSpan[slot] = cellValue(cells[row][kSpanColumn]);
-        p.ribChord[slot] = cellValue(cells[row][kChordColumn]);
-        p.ribSweep[slot] = cellValue(cells[row][kSweepColumn]);
+    // The grid's rows as the model's sections, read by the model's one rule.
+    ModelSurface surface;
+    for (std::size_t row = kRootRow; row < cells.size(); ++row) {
+        const int r = static_cast<int>(row);
+        const SectionRole role = r == kRootRow  ? SectionRole::Root
+                                 : r == kTipRow ? SectionRole::Tip
+                                                : SectionRole::Kink;
+        surface.sections.push_back({role,
+                                    role == SectionRole::Kink ? r - kFirstKinkRow + 1 : 0,
+                                    {cells[row][kSpanColumn]},
+                                    {cells[row][kChordColumn]},
+                                    {cells[row][kSweepColumn]}});
     }
+    LoadRibs(surface, p);
 }
 
 } // namespace kalmora

@@ -1,6 +1,7 @@
 #pragma once
 // What the handlers may do to the windows. Implemented by the Qt main window and
 // by the in-memory form used in tests and in the command-line modes.
+#include "calc/errors.h"
 #include "platform/controls.h"
 
 #include <stdexcept>
@@ -21,9 +22,9 @@ class EditChangeSink {
     virtual void cellChanged(GridId, int /*col*/, int /*row*/) {}
 };
 
-class GridIndexError : public std::out_of_range {
+class GridIndexError : public KalmoraError {
   public:
-    GridIndexError() : std::out_of_range("Zelle außerhalb der Tabelle") {}
+    GridIndexError() : KalmoraError("Zelle außerhalb der Tabelle") {}
 };
 
 class FormView {

@@ -2,6 +2,8 @@
 // extended attributes through <sys/xattr.h>.
 #include "platform/file_access.h"
 
+#include "calc/utf8.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -149,10 +151,8 @@ std::string temporaryTemplate(const std::string& target) {
     if (nameMax <= 0) nameMax = NAME_MAX;
     const std::size_t room = static_cast<std::size_t>(nameMax) - kTempSuffix.size();
     if (name.size() > room) {
-        std::size_t cut = room;
         // Not inside a UTF-8 character.
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-        name.resize(cut);
+        name.resize(Utf8Boundary(name, room));
     }
     return folder + name + std::string(kTempSuffix);
 }

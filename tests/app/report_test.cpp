@@ -58,16 +58,17 @@ TEST(Report, JsonHoldsEveryResultTextTheHighlightAndTheInputs) {
     std::getline(lines, line);
     const auto glider = nlohmann::json::parse(line);
     EXPECT_EQ(glider["ok"], true);
-    EXPECT_EQ(glider["results"]["StringGrid3"]["2,1"], " 48.70");
-    EXPECT_EQ(glider["results"]["StringGrid4"]["1,0"], "0.5");
-    EXPECT_EQ(glider["results"]["Label26"], "(gerechnet für Auftriebsbeiwerte von 0,5 bis 1,6)");
-    EXPECT_EQ(glider["inputs"]["Edit7"], "Thermiksegler Möwe");
-    EXPECT_TRUE(glider["highlight"].is_object());
+    EXPECT_EQ(glider["form"]["results"]["StringGrid3"]["2,1"], " 48.70");
+    EXPECT_EQ(glider["form"]["results"]["StringGrid4"]["1,0"], "0.5");
+    EXPECT_EQ(glider["form"]["results"]["Label26"],
+              "(gerechnet für Auftriebsbeiwerte von 0,5 bis 1,6)");
+    EXPECT_EQ(glider["form"]["inputs"]["Edit7"], "Thermiksegler Möwe");
+    EXPECT_TRUE(glider["form"]["highlight"].is_object());
     std::getline(lines, line);
     const auto wing = nlohmann::json::parse(line);
-    EXPECT_EQ(wing["results"]["Label36"], "( Nurflügel )");
-    EXPECT_TRUE(wing["highlight"].is_null());
-    EXPECT_EQ(wing["results"]["StringGrid3"]["3,1"], "");
+    EXPECT_EQ(wing["form"]["results"]["Label36"], "( Nurflügel )");
+    EXPECT_TRUE(wing["form"]["highlight"].is_null());
+    EXPECT_EQ(wing["form"]["results"]["StringGrid3"]["3,1"], "");
 }
 
 // A line the reader does not take refuses the airfoil: the report says so and
@@ -96,7 +97,7 @@ TEST(Report, JsonWithAnAirfoilAddsItsExactValues) {
     const Report withAirfoil = run({{kExamples + "segler.dam"}, "", kExamples + "mh32.dat", true});
     ASSERT_EQ(withAirfoil.status, 0) << withAirfoil.err;
     const auto j = nlohmann::json::parse(withAirfoil.out);
-    EXPECT_EQ(j["inputs"]["Edit6"], "-2.410"); // the quick value stays in the field
+    EXPECT_EQ(j["form"]["inputs"]["Edit6"], "-2.410"); // the quick value stays in the field
     EXPECT_DOUBLE_EQ(j["airfoil"]["a0Exact"].get<double>(), -2.3934);
     EXPECT_DOUBLE_EQ(j["airfoil"]["cm0Exact"].get<double>(), -0.0573);
     const Report without = run({{kExamples + "segler.dam"}, "", "", true});
@@ -159,8 +160,8 @@ TEST(Report, LatticeLineAndObjectPerModel) {
         // The panel's figure is the stored one, to one decimal.
         char shown[32];
         std::snprintf(shown, sizeof shown, "%6.1f", l["neutralPoint"].get<double>());
-        if (j["results"]["Label36"] == "") {
-            EXPECT_EQ(j["results"]["Label48"], shown);
+        if (j["form"]["results"]["Label36"] == "") {
+            EXPECT_EQ(j["form"]["results"]["Label48"], shown);
         }
     }
 }
@@ -193,6 +194,6 @@ TEST(Report, ControlCharactersFromTheFileAreShownEscaped) {
     const Report json = run({{path}, "", "", true});
     const auto j = nlohmann::json::parse(json.out);
     EXPECT_EQ(j["messages"][0], "'2\\x00' ist kein gültiger Integerwert");
-    EXPECT_EQ(j["inputs"]["Edit7"], "\x1b]0;gehackt\x07\x1b[2J");
+    EXPECT_EQ(j["form"]["inputs"]["Edit7"], "\x1b]0;gehackt\x07\x1b[2J");
 }
 #endif

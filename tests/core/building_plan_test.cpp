@@ -1,6 +1,8 @@
 // The building plan in millimetres: geometry at 1:1, what is marked after a run,
 // the tiling over sheets, the sheets themselves, SVG text and safe file writing.
 #include "calc/errors.h"
+#include "calc/number_text.h"
+#include "calc/stability.h"
 #include "output/building_plan.h"
 #include "output/output_files.h"
 #include "output/plan_files.h"
@@ -124,8 +126,14 @@ TEST(BuildingPlan, AfterARunTheNeutralPointsAndTheCentreOfGravityBandAreMarked) 
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
-    EXPECT_NEAR(top, np - 0.16 * cw, 1e-9);
-    EXPECT_NEAR(bottom, np - 0.08 * cw, 1e-9);
+    // The band is the stability policy's, not a copy of its figures.
+    EXPECT_NEAR(top, np - kTailedMargins.thermal * cw, 1e-9);
+    EXPECT_NEAR(bottom, np - kTailedMargins.slope * cw, 1e-9);
+    for (double m : {kTailedMargins.slope, kTailedMargins.thermal})
+        EXPECT_TRUE(hasText(items, "Schwerpunkt " + MarginPercent(m) +
+                                       " %: " + FormatFixed(np - m * cw, 0, 1) + " mm"))
+            << m;
+    // The worked figures of that policy.
     EXPECT_TRUE(hasText(items, "Schwerpunkt 16 %: 67.5 mm"));
     EXPECT_TRUE(hasText(items, "Schwerpunkt 8 %: 84.1 mm"));
     // Each neutral point is a tick across the root rib at its position.
@@ -154,8 +162,12 @@ TEST(BuildingPlan, TheMeanChordStandsAtTheCentroidOfTheHalfWing) {
     const double station = 2000.0 / 6 * (1 + 2 * 0.5) / (1 + 0.5);
     expectPoints(mac[0]->points,
                  {{station, 102.78 - 233.33 / 4}, {station, 102.78 + 233.33 * 0.75}});
-    // A flying wing: its own neutral point and the 4 % / 8 % band.
+    // A flying wing: its own neutral point and the flying wing's band.
     EXPECT_TRUE(hasText(items, "NP Nurflügel 102.8 mm"));
+    for (double m : {kFlyingWingMargins.slope, kFlyingWingMargins.thermal})
+        EXPECT_TRUE(hasText(items, "Schwerpunkt " + MarginPercent(m) +
+                                       " %: " + FormatFixed(102.78 - m * 233.33, 0, 1) + " mm"))
+            << m;
     EXPECT_TRUE(hasText(items, "Schwerpunkt 8 %: 84.1 mm"));
     EXPECT_TRUE(hasText(items, "Schwerpunkt 4 %: 93.4 mm"));
 }

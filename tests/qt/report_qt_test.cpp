@@ -70,7 +70,9 @@ class ReportTest : public QObject {
         QTest::mousePress(window.findChild<QWidget*>(QStringLiteral("Button1")), Qt::LeftButton);
         QVERIFY(messages.isEmpty());
 
-        const QJsonObject results = report.value("results").toObject();
+        // The control texts stand under "form", as the window shows them.
+        const QJsonObject formTexts = report.value("form").toObject();
+        const QJsonObject results = formTexts.value("results").toObject();
         int compared = 0;
         for (auto it = results.begin(); it != results.end(); ++it) {
             if (it.key().startsWith(QStringLiteral("StringGrid"))) {
@@ -91,13 +93,13 @@ class ReportTest : public QObject {
         }
         QVERIFY(compared > 90);
         const auto ranges = window.grid(GridId::StringGrid4)->selectedRanges();
-        if (report.value("highlight").isNull()) {
+        if (formTexts.value("highlight").isNull()) {
             QVERIFY(ranges.isEmpty());
         } else {
             QCOMPARE(ranges.first().leftColumn(),
-                     report.value("highlight").toObject().value("left").toInt());
+                     formTexts.value("highlight").toObject().value("left").toInt());
             QCOMPARE(ranges.first().rightColumn(),
-                     report.value("highlight").toObject().value("right").toInt());
+                     formTexts.value("highlight").toObject().value("right").toInt());
         }
     }
 

@@ -1,0 +1,228 @@
+#include "model/project_file.h"
+
+#include "calc/errors.h"
+#include "modelfile/model_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace kalmora {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+// A typed number: a JSON number when that gives the same text back.
+ordered_json numberJson(const ModelNumber& n) {
+    const ordered_json parsed = ordered_json::parse(n.text, nullptr, false);
+    if (parsed.is_number() && parsed.dump() == n.text) return parsed;
+    return n.text;
+}
+
+const char* roleName(SectionRole role) {
+    return role == SectionRole::Root ? "root" : role == SectionRole::Tip ? "tip" : "kink";
+}
+
+bool isEmpty(const ModelSection& s) {
+    return s.span.text.empty() && s.chord.text.empty() && s.sweep.text.empty();
+}
+
+ordered_json surfaceJson(const ModelSurface& surface) {
+    ordered_json sections = ordered_json::array();
+    // Root, the kinks, then the tip: the order along the span.
+    std::vector<const ModelSection*> order;
+    for (const ModelSection& s : surface.sections)
+        if (s.role == SectionRole::Root) order.push_back(&s);
+    for (const ModelSection& s : surface.sections)
+        if (s.role == SectionRole::Kink && !isEmpty(s)) order.push_back(&s);
+    for (const ModelSection& s : surface.sections)
+        if (s.role == SectionRole::Tip) order.push_back(&s);
+    for (const ModelSection* s : order) {
+        ordered_json j;
+        j["role"] = roleName(s->role);
+        if (s->role == SectionRole::Kink) j["kink"] = s->kink;
+        if (s->role != SectionRole::Root) j["span_mm"] = numberJson(s->span);
+        j["chord_mm"] = numberJson(s->chord);
+        j["sweep_mm"] = numberJson(s->sweep);
+        sections.push_back(j);
+    }
+    return ordered_json{{"trapezoids", numberJson(surface.trapezoids)}, {"sections", sections}};
+}
+
+// Reads what it knows of `j` and names the rest.
+class Reader {
+  public:
+    std::vector<std::string> ignored;
+
+    void number(const ordered_json& j, ModelNumber& out, const std::string& where) {
+        if (j.is_number())
+            out.text = j.dump();
+        else if (j.is_string())
+            out.text = j.get<std::string>();
+        else if (!j.is_null())
+            ignored.push_back(where);
+    }
+    void text(const ordered_json& j, std::string& out, const std::string& where) {
+        if (j.is_string())
+            out = j.get<std::string>();
+        else if (!j.is_null())
+            ignored.push_back(where);
+    }
+    // The object's keys outside `known` are named as ignored.
+    void unknownKeys(const ordered_json& j, std::initializer_list<const char*> known,
+                     const std::string& where) {
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (std::none_of(known.begin(), known.end(),
+                             [&](const char* k) { return it.key() == k; }))
+                ignored.push_back(where + "." + it.key());
+    }
+
+    void surface(const ordered_json& j, ModelSurface& s, const std::string& where) {
+        if (!j.is_object()) {
+            if (!j.is_null()) ignored.push_back(where);
+            return;
+        }
+        unknownKeys(j, {"trapezoids", "sections"}, where);
+        if (j.contains("trapezoids")) number(j["trapezoids"], s.trapezoids, where + ".trapezoids");
+        if (!j.contains("sections")) return;
+        const ordered_json& list = j["sections"];
+        if (!list.is_array()) {
+            ignored.push_back(where + ".sections");
+            return;
+        }
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const ordered_json& e = list[i];
+            const std::string at = where + ".sections[" + std::to_string(i) + "]";
+            ModelSection* target = nullptr;
+            if (e.is_object() && e.contains("role") && e["role"].is_string()) {
+                const std::string role = e["role"].get<std::string>();
+                const int kink =
+                    e.contains("kink") && e["kink"].is_number_integer() ? e["kink"].get<int>() : 0;
+                for (ModelSection& sec : s.sections)
+                    if (roleName(sec.role) == role && sec.kink == (role == "kink" ? kink : 0))
+                        target = &sec;
+            }
+            if (!target) {
+                ignored.push_back(at);
+                continue;
+            }
+            unknownKeys(e, {"role", "kink", "span_mm", "chord_mm", "sweep_mm"}, at);
+            if (target->role != SectionRole::Root && e.contains("span_mm"))
+                number(e["span_mm"], target->span, at + ".span_mm");
+            if (e.contains("chord_mm")) number(e["chord_mm"], target->chord, at + ".chord_mm");
+            if (e.contains("sweep_mm")) number(e["sweep_mm"], target->sweep, at + ".sweep_mm");
+        }
+    }
+};
+
+[[noreturn]] void notAProject(const std::string& path) {
+    throw FileError("Die Datei \"" + path + "\" ist keine Kalmora-Projektdatei.");
+}
+
+} // namespace
+
+nlohmann::ordered_json ModelToJson(const AircraftModel& m) {
+    ordered_json j;
+    j["name"] = m.name;
+    j["wing"] = surfaceJson(m.wing);
+    j["tail"] = surfaceJson(m.tail);
+    j["tailDistance_mm"] = numberJson(m.tailDistance);
+    j["tailHeight_mm"] = m.tailHeight.text.empty() ? ordered_json(0) : numberJson(m.tailHeight);
+    ordered_json airfoil{{"name", m.airfoil.name},
+                         {"cm0", numberJson(m.airfoil.cm0)},
+                         {"a0_deg", numberJson(m.airfoil.a0)}};
+    if (m.airfoil.file) airfoil["file"] = *m.airfoil.file;
+    j["airfoil"] = airfoil;
+    j["weight_kg"] = numberJson(m.weight);
+    return j;
+}
+
+ProjectFileContents ParseProjectFile(std::string_view bytes, const std::string& path) {
+    const ordered_json j = ordered_json::parse(bytes, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("format") || !j["format"].is_string())
+        notAProject(path);
+    const std::string format = j["format"].get<std::string>();
+    const std::string prefix = "kalmora/";
+    if (format.rfind(prefix, 0) != 0) notAProject(path);
+    int major = 0;
+    const char* first = format.data() + prefix.size();
+    const auto [end, ec] = std::from_chars(first, format.data() + format.size(), major);
+    if (ec != std::errc() || end == first) notAProject(path);
+    if (major != 1)
+        throw FileError("Die Datei \"" + path + "\" stammt aus einer neueren Kalmora-Version (" +
+                        format + ") und kann nicht gelesen werden.");
+
+    ProjectFileContents out;
+    out.model = EmptyModel();
+    Reader r;
+    r.unknownKeys(j, {"format", "model", "buildData"}, "");
+    if (j.contains("buildData")) {
+        // Nothing is stored there yet; whatever a later version put there is named.
+        if (j["buildData"].is_object())
+            r.unknownKeys(j["buildData"], {}, "buildData");
+        else
+            r.ignored.push_back("buildData");
+    }
+    if (j.contains("model") && j["model"].is_object()) {
+        const ordered_json& m = j["model"];
+        r.unknownKeys(
+            m, {"name", "wing", "tail", "tailDistance_mm", "tailHeight_mm", "airfoil", "weight_kg"},
+            "model");
+        AircraftModel& model = out.model;
+        if (m.contains("name")) r.text(m["name"], model.name, "model.name");
+        if (m.contains("wing")) r.surface(m["wing"], model.wing, "model.wing");
+        if (m.contains("tail")) r.surface(m["tail"], model.tail, "model.tail");
+        if (m.contains("tailDistance_mm"))
+            r.number(m["tailDistance_mm"], model.tailDistance, "model.tailDistance_mm");
+        if (m.contains("tailHeight_mm"))
+            r.number(m["tailHeight_mm"], model.tailHeight, "model.tailHeight_mm");
+        if (m.contains("weight_kg")) r.number(m["weight_kg"], model.weight, "model.weight_kg");
+        if (m.contains("airfoil") && m["airfoil"].is_object()) {
+            const ordered_json& a = m["airfoil"];
+            r.unknownKeys(a, {"name", "cm0", "a0_deg", "file"}, "model.airfoil");
+            if (a.contains("name")) r.text(a["name"], model.airfoil.name, "model.airfoil.name");
+            if (a.contains("cm0")) r.number(a["cm0"], model.airfoil.cm0, "model.airfoil.cm0");
+            if (a.contains("a0_deg"))
+                r.number(a["a0_deg"], model.airfoil.a0, "model.airfoil.a0_deg");
+            if (a.contains("file") && a["file"].is_string())
+                model.airfoil.file = a["file"].get<std::string>();
+        } else if (m.contains("airfoil")) {
+            r.ignored.push_back("model.airfoil");
+        }
+    } else {
+        notAProject(path);
+    }
+    // A key at the top level is named without the leading dot.
+    for (std::string& k : r.ignored)
+        if (!k.empty() && k[0] == '.') k.erase(0, 1);
+    out.ignored = std::move(r.ignored);
+    return out;
+}
+
+std::string FormatProjectFile(const AircraftModel& model) {
+    ordered_json j;
+    j["format"] = kProjectFormat;
+    j["model"] = ModelToJson(model);
+    j["buildData"] = ordered_json::object();
+    return j.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+}
+
+ProjectFileContents ReadProjectFile(const std::string& path, FileSystem& fs) {
+    return ParseProjectFile(ReadModelFileBytes(path, fs), path);
+}
+
+void WriteProjectFile(const std::string& path, const AircraftModel& model, FileSystem& fs) {
+    WriteModelFileBytes(path, FormatProjectFile(model), fs);
+}
+
+bool IsProjectFileName(std::string_view path) {
+    const std::string_view ending = ".kalmora";
+    if (path.size() < ending.size()) return false;
+    const std::string_view tail = path.substr(path.size() - ending.size());
+    return std::equal(tail.begin(), tail.end(), ending.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+} // namespace kalmora

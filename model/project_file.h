@@ -1,0 +1,52 @@
+#pragma once
+// The project file (.kalmora): the typed model as JSON, with room for what the
+// .dam file has no line for (the tail's height; build data later).
+//
+//   {"format": "kalmora/1.0", "model": {...}, "buildData": {}}
+//
+// A reader takes every file of major version 1. Keys it does not know (a file
+// from a later minor version) are left out and named, never a reason to
+// refuse; a later major version is refused. Numbers are JSON numbers where that
+// writes the typed text back exactly ("2000", "-0.05"), else strings ("1.50").
+#include "model/model.h"
+#include "platform/file_access.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalmora {
+
+inline constexpr const char* kProjectFormat = "kalmora/1.0";
+inline constexpr const char* kProjectEnding = "kalmora";
+
+// The model as JSON, as the project file and the JSON report hold it.
+nlohmann::ordered_json ModelToJson(const AircraftModel& model);
+
+struct ProjectFileContents {
+    AircraftModel model;
+    // Keys and values this version does not read, as JSON paths ("model.vTail").
+    std::vector<std::string> ignored;
+};
+
+// Reads the model from a project file's bytes. Raises FileError naming `path`
+// for bytes that are no project file of major version 1.
+ProjectFileContents ParseProjectFile(std::string_view bytes, const std::string& path);
+// The bytes of a project file for the model.
+std::string FormatProjectFile(const AircraftModel& model);
+
+ProjectFileContents ReadProjectFile(const std::string& path, FileSystem& fs = SystemFileSystem());
+// Written as model files are (WriteModelFileBytes: safe, with its messages).
+void WriteProjectFile(const std::string& path, const AircraftModel& model,
+                      FileSystem& fs = SystemFileSystem());
+
+// Whether the name ends in ".kalmora" (any case): the project file's format.
+bool IsProjectFileName(std::string_view path);
+
+// The message after opening a file with parts this version did not read.
+inline constexpr const char* kProjectIgnored =
+    "Nicht übernommen (aus einer neueren Kalmora-Version?): %s";
+
+} // namespace kalmora

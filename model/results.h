@@ -1,0 +1,66 @@
+#pragma once
+// The typed results of one "Rechnen": what every view (screen, page, plan, text
+// report, JSON) formats, with the fingerprint of the inputs they came from.
+#include "calc/model_state.h"
+#include "calc/stability.h"
+#include "calc/trim_table.h"
+#include "model/model.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kalmora {
+
+// What the results depend on: every input but the model's and the airfoil's
+// names, which are only printed beside them.
+class InputsFingerprint {
+  public:
+    InputsFingerprint() = default;
+    explicit InputsFingerprint(const AircraftModel& model);
+    bool operator==(const InputsFingerprint&) const = default;
+    // A short stable digest (16 hex digits) for reports.
+    std::string hex() const;
+
+  private:
+    std::string key_; // the deciding texts, length-prefixed
+};
+
+enum class NeutralPointMethod { Schenk, Altenkirch, Russow, FlyingWing, VortexLattice };
+
+// A neutral point (mm from the wing root's leading edge) with the CG positions
+// at the policy's two margins.
+struct MethodNeutralPoint {
+    NeutralPointMethod method = NeutralPointMethod::Schenk;
+    float neutralPoint = 0; // mm, as stored
+    double cgAtSlope = 0;   // mm, neutral point − slope margin × MAC
+    double cgAtThermal = 0; // mm, neutral point − thermal margin × MAC
+};
+
+// One column of the trim table.
+struct TrimResult {
+    TrimColumn values;
+    bool preferred = false; // inside the highlighted band
+};
+
+struct CalculationResults {
+    InputsFingerprint inputs;
+    bool complete = false; // the run went through without a failure
+    bool withTail = false;
+    StabilityMargins margins;
+    PlanformGeometry wing;
+    std::optional<PlanformGeometry> tail;
+    std::vector<MethodNeutralPoint> neutralPoints; // handbook methods, then the lattice
+    // How far the neutral points disagree, % of the wing's mean chord.
+    std::optional<double> spreadPctMac;
+    std::vector<TrimResult> trim;
+    std::optional<TrimBand> band;
+    float reynoldsChord = 0; // mm
+    std::int32_t liftRange = kRange01To12;
+    LatticeResult lattice;
+};
+
+// The method's name as the report's key ("schenk", "vortexLattice", ...).
+const char* MethodKey(NeutralPointMethod method);
+
+} // namespace kalmora
