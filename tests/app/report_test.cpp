@@ -90,7 +90,8 @@ TEST(Report, JsonWithARefusedAirfoilIsNotOk) {
                                 "Paar x y.");
     EXPECT_TRUE(j["airfoil"].is_null());
     const Report typed = run({{kExamples + "segler.dam"}, "", "", true});
-    EXPECT_EQ(j["inputs"]["Edit6"], nlohmann::json::parse(typed.out)["inputs"]["Edit6"]);
+    EXPECT_EQ(j["form"]["inputs"]["Edit6"],
+              nlohmann::json::parse(typed.out)["form"]["inputs"]["Edit6"]);
 }
 
 TEST(Report, JsonWithAnAirfoilAddsItsExactValues) {
