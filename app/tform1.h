@@ -198,6 +198,8 @@ class TForm1 : public EditChangeSink {
 
     // The typed model of the inputs now in the window.
     AircraftModel currentModel() const;
+    // The tail's height above the wing's plane, mm (the lattice reads it).
+    void setTailHeight(float mm) { model_.modelData.tailHeight = mm; }
 
   private:
     // The paper asked for and the sheets it needs; nothing when cancelled.
