@@ -154,6 +154,7 @@ void TForm1::Neu1Click() {
     for (EditId id : {EditId::Edit1, EditId::Edit2, EditId::Edit3, EditId::Edit4, EditId::Edit5,
                       EditId::Edit6, EditId::Edit7})
         form_.setText(id, "");
+    form_.setText(EditId::Edit12, "0");
     for (auto [grid, lastRow] : {std::pair{GridId::StringGrid1, rib_grid::kWingLastRow},
                                  std::pair{GridId::StringGrid2, rib_grid::kTailLastRow}})
         for (int row = rib_grid::kRootRow; row <= lastRow; ++row)
@@ -184,13 +185,14 @@ void TForm1::openModelFile(const std::string& path) {
     if (IsProjectFileName(path)) {
         ProjectFileContents project = ReadProjectFile(path, *files_);
         applyTexts(form_, ModelToTexts(project.model));
-        setTailHeight(project.model.tailHeight.value());
+        const std::string& height = project.model.tailHeight.text;
+        form_.setText(EditId::Edit12, height.empty() ? "0" : height);
         ignored = std::move(project.ignored);
     } else {
         const ModelFileContents contents = ReadModelFile(path);
         if (contents.texts) applyTexts(form_, *contents.texts);
         // The .dam file has no line for it: the default.
-        setTailHeight(0);
+        form_.setText(EditId::Edit12, "0");
     }
     // A file whose counts do not read as numbers may be anything (an airfoil
     // file chosen by mistake): it is not the model's file, nor is the previous

@@ -1371,7 +1371,7 @@ Exit status: 0 success, 1 a file or a calculation failed,
     </message>
     <message>
         <source>Höhe des Höhenleitwerks über der Flügelebene</source>
-        <translation>Height of the horizontal tail above the wing plane</translation>
+        <translation>Tail height above the wing plane</translation>
     </message>
 </context>
 </TS>

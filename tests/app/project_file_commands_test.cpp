@@ -12,6 +12,7 @@
 #include <fstream>
 
 using namespace kalmora;
+using namespace kalmora::result_label;
 using kalmora::testing::readBytes;
 namespace fs = std::filesystem;
 
@@ -40,7 +41,7 @@ TEST_F(ProjectFiles, OpensWithTheTailHeightAndSavesInTheSameFormat) {
     writeBytes(project, FormatProjectFile(model));
     open(project);
     ASSERT_TRUE(form.messages.empty()) << form.messages[0];
-    EXPECT_EQ(f.model().modelData.tailHeight, 30.0f);
+    EXPECT_EQ(form.text(EditId::Edit12), "30");
     EXPECT_EQ(form.text(EditId::Edit7), "Thermiksegler Möwe");
     EXPECT_EQ(f.modelFileName(), project);
     run(&TForm1::Speichern1Click);
@@ -52,7 +53,7 @@ TEST_F(ProjectFiles, OpensWithTheTailHeightAndSavesInTheSameFormat) {
     EXPECT_EQ(dialogs.requests.back().second.defaultExt, "kalmora");
     // A .dam opened afterwards has no height: the default.
     open(dam);
-    EXPECT_EQ(f.model().modelData.tailHeight, 0.0f);
+    EXPECT_EQ(form.text(EditId::Edit12), "0");
 }
 
 TEST_F(ProjectFiles, AHeightTheDamFileCannotHoldIsNeverDropped) {
@@ -102,9 +103,15 @@ TEST_F(ProjectFiles, TheTailHeightIsAnInputOfTheResults) {
     open(dam);
     run(&TForm1::Button1MouseDown);
     ASSERT_TRUE(f.resultsCurrent());
-    f.setTailHeight(40);
+    ASSERT_NE(form.caption(kLatticeNeutralPoint), "");
+    // Typed into its field like every other input: the results go.
+    form.setText(EditId::Edit12, "40");
     EXPECT_FALSE(f.resultsCurrent());
     EXPECT_EQ(f.results(), nullptr);
-    f.setTailHeight(0);
+    EXPECT_EQ(form.caption(kLatticeNeutralPoint), "");
+    EXPECT_TRUE(f.modelChanged());
+    // And the next run computes with it.
+    run(&TForm1::Button1MouseDown);
     EXPECT_TRUE(f.resultsCurrent());
+    EXPECT_EQ(f.model().modelData.tailHeight, 40.0f);
 }

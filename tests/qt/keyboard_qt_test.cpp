@@ -164,6 +164,9 @@ class KeyboardTest : public QObject, ShownWindow {
         tab();
         type("700"); // tail distance
         tab();
+        // The tail's height keeps its 0.
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit12)));
+        tab();
         type("MH 32");
         tab();
         type("-0,05"); // cm0, the comma becomes a point
