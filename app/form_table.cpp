@@ -41,22 +41,24 @@ constexpr std::array kControls{
     ControlDesc{W::Form1, "StringGrid2", K::Grid, 0, 232, 409, 87, "", 0, false, false, none, true, 4, 4, {}},
     ControlDesc{W::Form1, "Label7", K::Label, 0, 333, 0, 0, "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Edit3", K::Edit, 286, 329, 45, 21, "", 0, false, false, none, true, 0, 0, {}},
-    ControlDesc{W::Form1, "Label8", K::Label, 0, 360, 0, 0, "Flügelprofil", 15, false, true, kBlue, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Button2", K::Button, 124, 377, 91, 21, "Profildatei", 0, false, false, none, true, 0, 0, {}},
-    ControlDesc{W::Form1, "Label9", K::Label, 0, 412, 0, 0, "Profilname", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Edit4", K::Edit, 124, 404, 91, 21, "", 0, false, false, none, true, 0, 0, {}},
-    ControlDesc{W::Form1, "Label10", K::Label, 0, 439, 0, 0, "Momentenbeiwert (cm0)", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Edit5", K::Edit, 124, 432, 91, 21, "", 0, false, false, none, true, 0, 0, {}},
-    ControlDesc{W::Form1, "Label11", K::Label, 0, 467, 0, 0, "Nullauftriebswinkel (a0)", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Edit6", K::Edit, 124, 459, 91, 21, "", 0, false, false, none, true, 0, 0, {}},
-    ControlDesc{W::Form1, "RadioButton1", K::RadioButton, 264, 401, 0, 0, "ca-Bereich  0,1 bis 1,2", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "RadioButton2", K::RadioButton, 264, 433, 0, 0, "ca-Bereich  0,5 bis 1,6", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "RadioButton3", K::RadioButton, 264, 465, 0, 0, "ca-Bereich  1,2 bis 2,3", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Button3", K::Button, 282, 496, 97, 20, "Modellgeometrie", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label44", K::Label, 0, 505, 0, 0, "Modellgewicht", 13, false, true, kBlue, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Label45", K::Label, 0, 537, 0, 0, "Modellgewicht in kg", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Edit11", K::Edit, 121, 531, 91, 21, "", 0, false, false, none, false, 0, 0, {}},
-    ControlDesc{W::Form1, "Button1", K::Button, 282, 533, 98, 20, "Rechnen", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "StaticText2", K::StaticText, 0, 360, 0, 0, "Höhe des Höhenleitwerks über der Flügelebene", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Edit12", K::Edit, 286, 356, 45, 21, "0", 0, false, false, none, true, 0, 0, {}},
+    ControlDesc{W::Form1, "Label8", K::Label, 0, 386, 0, 0, "Flügelprofil", 15, false, true, kBlue, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Button2", K::Button, 124, 403, 91, 21, "Profildatei", 0, false, false, none, true, 0, 0, {}},
+    ControlDesc{W::Form1, "Label9", K::Label, 0, 438, 0, 0, "Profilname", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Edit4", K::Edit, 124, 430, 91, 21, "", 0, false, false, none, true, 0, 0, {}},
+    ControlDesc{W::Form1, "Label10", K::Label, 0, 465, 0, 0, "Momentenbeiwert (cm0)", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Edit5", K::Edit, 124, 458, 91, 21, "", 0, false, false, none, true, 0, 0, {}},
+    ControlDesc{W::Form1, "Label11", K::Label, 0, 493, 0, 0, "Nullauftriebswinkel (a0)", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Edit6", K::Edit, 124, 485, 91, 21, "", 0, false, false, none, true, 0, 0, {}},
+    ControlDesc{W::Form1, "RadioButton1", K::RadioButton, 264, 427, 0, 0, "ca-Bereich  0,1 bis 1,2", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "RadioButton2", K::RadioButton, 264, 459, 0, 0, "ca-Bereich  0,5 bis 1,6", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "RadioButton3", K::RadioButton, 264, 491, 0, 0, "ca-Bereich  1,2 bis 2,3", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Button3", K::Button, 282, 522, 97, 20, "Modellgeometrie", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label44", K::Label, 0, 531, 0, 0, "Modellgewicht", 13, false, true, kBlue, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Label45", K::Label, 0, 563, 0, 0, "Modellgewicht in kg", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Edit11", K::Edit, 121, 557, 91, 21, "", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form1, "Button1", K::Button, 282, 559, 98, 20, "Rechnen", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form1, "Shape1", K::Shape, 432, 33, 5, 744, "", 0, false, false, kGrey, false, 0, 0, {}},
     // ---- main window, result side
     ControlDesc{W::Form1, "Label12", K::Label, 465, 33, 0, 0, "Ergebnisse", 15, true, false, kGreen, false, 0, 0, {}},
@@ -161,10 +163,10 @@ constexpr std::array kMenu{
 // Reading order: down the input side (the model name first, the weight before
 // "Rechnen"), then the results and the single-value fields. The three range
 // buttons are one stop, as a group of radio buttons is.
-constexpr std::array<std::string_view, 21> kTabOrder{
-    "Edit7", "Edit1", "StringGrid1", "Edit2", "StringGrid2", "Edit3", "Button2", "Edit4",
-    "Edit5", "Edit6", "RadioButton1", "RadioButton2", "RadioButton3", "Button3", "Edit11",
-    "Button1", "StringGrid3", "StringGrid4", "Edit8", "Edit9", "Edit10",
+constexpr std::array<std::string_view, 22> kTabOrder{
+    "Edit7", "Edit1", "StringGrid1", "Edit2", "StringGrid2", "Edit3", "Edit12", "Button2",
+    "Edit4", "Edit5", "Edit6", "RadioButton1", "RadioButton2", "RadioButton3", "Button3",
+    "Edit11", "Button1", "StringGrid3", "StringGrid4", "Edit8", "Edit9", "Edit10",
 };
 // clang-format on
 

@@ -90,7 +90,7 @@ class MemoryForm : public FormView {
     const Grid& grid(GridId id) const;
 
     EditChangeSink* sink_ = nullptr;
-    std::array<std::string, 12> edits_;
+    std::array<std::string, kEditCount + 1> edits_;
     std::array<std::string, kLabelCount + 1> labels_;
     std::array<Grid, 5> grids_;
 };

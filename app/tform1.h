@@ -196,12 +196,14 @@ class TForm1 : public EditChangeSink {
     const CalculationResults* results() const;
 
     // ---- unsaved changes
-    // Whether the thirty model texts differ from those last opened, saved or
-    // started with.
+    // Whether the thirty model texts or the tail height differ from those last
+    // opened, saved or started with.
     bool modelChanged() const;
 
     // The typed model of the inputs now in the window.
     AircraftModel currentModel() const;
+    // The tail's height above the wing's plane, mm (the lattice reads it).
+    void setTailHeight(float mm);
 
   private:
     // The paper asked for and the sheets it needs; nothing when cancelled.
@@ -265,6 +267,7 @@ class TForm1 : public EditChangeSink {
     // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.
     std::string offeredFileName_;
     ModelTexts savedTexts_; // the texts last opened, saved or started with
+    std::string savedTailHeight_ = "0";
     // The inputs of the last complete "Rechnen"; nothing after a failed one.
     std::optional<PlanformDrawingInput> lastRunTexts_;
     // The results on screen with the fingerprint of the inputs they were

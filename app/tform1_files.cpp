@@ -1,11 +1,16 @@
 #include "app/tform1.h"
 
 #include "calc/number_text.h"
+#include "calc/visible_text.h"
+#include "model/project_file.h"
 #include "modelfile/model_file.h"
 #include "platform/grid_layout.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
 
 namespace kalmora {
 
@@ -127,8 +132,20 @@ void setGridHeightForCount(FormView& form, GridId grid, std::int64_t count, int 
     form.setGridHeight(grid, static_cast<int>(shown + 2) * 20 + 10);
 }
 
-constexpr const char* kOpenFilter = "Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*";
-constexpr const char* kSaveFilter = "Modelldatei(*.dam)|*.dam";
+// Both model formats open; a model is saved in the format it came from unless
+// the user picks the other entry.
+constexpr const char* kOpenFilter =
+    "Modelldatei(*.dam *.kalmora)|*.dam;*.kalmora|Alle Dateien(*.*)|*.*";
+constexpr const char* kSaveFilter = "Modelldatei(*.dam)|*.dam|Kalmora-Projekt(*.kalmora)|*.kalmora";
+
+// The same name with the project file's ending in place of the .dam one.
+std::string projectNameFor(const std::string& path) {
+    std::string out = path;
+    const std::size_t slash = out.find_last_of('/');
+    const std::size_t dot = out.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) out.erase(dot);
+    return out + "." + kProjectEnding;
+}
 
 } // namespace
 
@@ -137,6 +154,7 @@ void TForm1::Neu1Click() {
     for (EditId id : {EditId::Edit1, EditId::Edit2, EditId::Edit3, EditId::Edit4, EditId::Edit5,
                       EditId::Edit6, EditId::Edit7})
         form_.setText(id, "");
+    form_.setText(EditId::Edit12, "0");
     for (auto [grid, lastRow] : {std::pair{GridId::StringGrid1, rib_grid::kWingLastRow},
                                  std::pair{GridId::StringGrid2, rib_grid::kTailLastRow}})
         for (int row = rib_grid::kRootRow; row <= lastRow; ++row)
@@ -163,8 +181,19 @@ void TForm1::ffnen1Click() {
 }
 
 void TForm1::openModelFile(const std::string& path) {
-    const ModelFileContents contents = ReadModelFile(path);
-    if (contents.texts) applyTexts(form_, *contents.texts);
+    std::vector<std::string> ignored;
+    if (IsProjectFileName(path)) {
+        ProjectFileContents project = ReadProjectFile(path, *files_);
+        applyTexts(form_, ModelToTexts(project.model));
+        const std::string& height = project.model.tailHeight.text;
+        form_.setText(EditId::Edit12, height.empty() ? "0" : height);
+        ignored = std::move(project.ignored);
+    } else {
+        const ModelFileContents contents = ReadModelFile(path);
+        if (contents.texts) applyTexts(form_, *contents.texts);
+        // The .dam file has no line for it: the default.
+        form_.setText(EditId::Edit12, "0");
+    }
     // A file whose counts do not read as numbers may be anything (an airfoil
     // file chosen by mistake): it is not the model's file, nor is the previous
     // one, whose model the window no longer shows. "Speichern" then asks.
@@ -178,6 +207,17 @@ void TForm1::openModelFile(const std::string& path) {
     }
     modelFileName_ = path;
     markModelSaved();
+    if (!ignored.empty()) {
+        std::string list;
+        for (const std::string& key : ignored) {
+            if (!list.empty()) list += ", ";
+            list += key;
+        }
+        const std::string_view pattern = kProjectIgnored;
+        const std::size_t at = pattern.find("%s");
+        form_.showMessage(std::string(pattern.substr(0, at)) + visibleText(list) +
+                          std::string(pattern.substr(at + 2)));
+    }
 }
 
 void TForm1::restoreRibRows() {
@@ -202,9 +242,11 @@ void TForm1::Speichern1Click() {
 
 void TForm1::Speichernunter1Click() {
     FileDialogRequest request;
+    const bool project =
+        IsProjectFileName(modelFileName_.empty() ? offeredFileName_ : modelFileName_);
     request.filter = kSaveFilter;
-    request.filterIndex = 1;
-    request.defaultExt = "dam";
+    request.filterIndex = project ? 2 : 1;
+    request.defaultExt = project ? kProjectEnding : "dam";
     request.fileName = modelFileName_.empty() ? offeredFileName_ : modelFileName_;
     const auto path = dialogs_.saveFile(DialogId::SaveDialog1, request);
     if (!path) return;
@@ -213,7 +255,23 @@ void TForm1::Speichernunter1Click() {
 }
 
 void TForm1::writeModelFile(const std::string& path) {
-    WriteModelFile(path, CollectModelTexts(form_), *files_);
+    const AircraftModel model = currentModel();
+    if (IsProjectFileName(path)) {
+        WriteProjectFile(path, model, *files_);
+    } else if (FitsModelFile(model)) {
+        WriteModelFile(path, CollectModelTexts(form_), *files_);
+    } else {
+        // Nothing the builder entered is dropped: such a model goes into a
+        // project file beside it, or nowhere.
+        const std::string project = projectNameFor(path);
+        const std::string question =
+            "Eine .dam-Datei kann die Höhe des Höhenleitwerks nicht aufnehmen. Stattdessen als "
+            "Kalmora-Projekt „" +
+            std::filesystem::path(project).filename().string() + "“ speichern?";
+        if (dialogs_.askSaveChanges(question) != SaveChangesAnswer::Yes) return;
+        WriteProjectFile(project, model, *files_);
+        modelFileName_ = project;
+    }
     markModelSaved();
 }
 

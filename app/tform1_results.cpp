@@ -67,12 +67,15 @@ void TForm1::clearResults() {
 
 AircraftModel TForm1::currentModel() const {
     AircraftModel m = ModelFromTexts(CollectModelTexts(form_));
-    // The window has no field for the height yet: the model state holds it.
-    if (const float h = model_.modelData.tailHeight; h != 0) {
-        char buf[32];
-        m.tailHeight.text.assign(buf, std::to_chars(buf, buf + sizeof buf, h).ptr);
-    }
+    // The one input the .dam file has no line for.
+    m.tailHeight.text = form_.text(EditId::Edit12);
     return m;
+}
+
+void TForm1::setTailHeight(float mm) {
+    char buf[32];
+    form_.setText(EditId::Edit12, std::string(buf, std::to_chars(buf, buf + sizeof buf, mm).ptr));
+    model_.modelData.tailHeight = mm;
 }
 
 std::optional<std::string> TForm1::malformedInput(const AircraftModel& m) const {

@@ -82,6 +82,7 @@ void TForm1::RunCalculation() {
         ReadTailPlanform(m);
         if (model_.currentSurface == 0) {
             checkRibSpans();
+            model_.modelData.tailHeight = m.tailHeight.value();
             tail = surfaceOf(model_.modelData.tailDistance, model_.modelData.tailHeight);
         }
         if (convertTailDistance(m) > 0) {

@@ -19,11 +19,13 @@ std::string documentName(const std::string& fileName, const std::string& modelNa
 } // namespace
 
 bool TForm1::modelChanged() const {
-    return CollectModelTexts(form_) != savedTexts_;
+    return CollectModelTexts(form_) != savedTexts_ ||
+           form_.text(EditId::Edit12) != savedTailHeight_;
 }
 
 void TForm1::markModelSaved() {
     savedTexts_ = CollectModelTexts(form_);
+    savedTailHeight_ = form_.text(EditId::Edit12);
 }
 
 bool TForm1::confirmDiscardChanges() {

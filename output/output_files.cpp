@@ -59,7 +59,7 @@ std::string OutputDialogFilter(unsigned uses) {
 
 bool HasInputEnding(std::string_view path) {
     const std::string ending = FileEnding(path);
-    return ending == "dam" || ending == "dat";
+    return ending == "dam" || ending == "dat" || ending == "kalmora";
 }
 
 std::string OutputNotWrittenText(const std::string& path, int error) {

@@ -51,7 +51,7 @@ std::string OutputEndingsText(unsigned uses);
 // The file dialog's filter: "PNG-Bild(*.png)|*.png|SVG-Grafik(*.svg)|*.svg".
 std::string OutputDialogFilter(unsigned uses);
 
-// A name that only model and airfoil files have (.dam, .dat): an output of
+// A name that only model and airfoil files have (.dam, .kalmora, .dat): an output of
 // that name would pass for an input.
 bool HasInputEnding(std::string_view path);
 

@@ -16,11 +16,12 @@ enum class EditId {
     Edit8,
     Edit9,
     Edit10,
-    Edit11
+    Edit11,
+    Edit12 // the tail's height above the wing's plane, mm
 };
-inline constexpr int kEditCount = 11;
+inline constexpr int kEditCount = 12;
 
-// Label1 .. Label51; StaticText1 is fixed and never written, so it has no id.
+// Label1 .. Label51; the StaticTexts are fixed and never written, so they have no id.
 enum class LabelId : int {};
 constexpr LabelId Label(int n) {
     return static_cast<LabelId>(n);

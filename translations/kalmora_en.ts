@@ -1649,5 +1649,33 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <source>HLW versetzt gezeichnet: Abstand der Vorderkanten %s</source>
         <translation>Tail moved for the drawing: distance between the leading edges %s</translation>
     </message>
+    <message>
+        <source>Modelldatei(*.dam *.kalmora)</source>
+        <translation>Model file(*.dam *.kalmora)</translation>
+    </message>
+    <message>
+        <source>Kalmora-Projekt(*.kalmora)</source>
+        <translation>Kalmora project(*.kalmora)</translation>
+    </message>
+    <message>
+        <source>Eine .dam-Datei kann die Höhe des Höhenleitwerks nicht aufnehmen. Stattdessen als Kalmora-Projekt „%s“ speichern?</source>
+        <translation>A .dam file cannot hold the height of the horizontal tail. Save as the Kalmora project “%s” instead?</translation>
+    </message>
+    <message>
+        <source>Nicht übernommen (aus einer neueren Kalmora-Version?): %s</source>
+        <translation>Not taken over (from a newer Kalmora version?): %s</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; ist keine Kalmora-Projektdatei.</source>
+        <translation>The file &quot;%s&quot; is no Kalmora project file.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; stammt aus einer neueren Kalmora-Version (%s) und kann nicht gelesen werden.</source>
+        <translation>The file &quot;%s&quot; comes from a newer Kalmora version (%s) and cannot be read.</translation>
+    </message>
+    <message>
+        <source>Höhe des Höhenleitwerks über der Flügelebene</source>
+        <translation>Tail height above the wing plane</translation>
+    </message>
 </context>
 </TS>

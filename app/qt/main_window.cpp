@@ -335,8 +335,8 @@ void MainWindow::bindEvents() {
             return result;
         };
     };
-    for (EditId id : {EditId::Edit3, EditId::Edit5, EditId::Edit6, EditId::Edit11, EditId::Edit8,
-                      EditId::Edit9, EditId::Edit10})
+    for (EditId id : {EditId::Edit3, EditId::Edit12, EditId::Edit5, EditId::Edit6, EditId::Edit11,
+                      EditId::Edit8, EditId::Edit9, EditId::Edit10})
         edit(id)->keyFilter = filter(&TForm1::EditKeyPress);
     grid(GridId::StringGrid1)->keyFilter = filter(&TForm1::StringGrid1KeyPress);
     grid(GridId::StringGrid2)->keyFilter = filter(&TForm1::StringGrid2KeyPress);

@@ -338,10 +338,12 @@ TEST_F(Files, DialogsGetTheirFiltersAndCancellingChangesNothing) {
     run(&TForm1::Speichernunter1Click);
     ASSERT_EQ(dialogs.requests.size(), 2u);
     EXPECT_EQ(dialogs.requests[0].first, DialogId::OpenDialog1);
-    EXPECT_EQ(dialogs.requests[0].second.filter, "Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*");
+    EXPECT_EQ(dialogs.requests[0].second.filter,
+              "Modelldatei(*.dam *.kalmora)|*.dam;*.kalmora|Alle Dateien(*.*)|*.*");
     EXPECT_EQ(dialogs.requests[0].second.filterIndex, 0);
     EXPECT_EQ(dialogs.requests[1].first, DialogId::SaveDialog1);
-    EXPECT_EQ(dialogs.requests[1].second.filter, "Modelldatei(*.dam)|*.dam");
+    EXPECT_EQ(dialogs.requests[1].second.filter,
+              "Modelldatei(*.dam)|*.dam|Kalmora-Projekt(*.kalmora)|*.kalmora");
     EXPECT_EQ(dialogs.requests[1].second.filterIndex, 1);
     EXPECT_EQ(dialogs.requests[1].second.defaultExt, "dam");
     EXPECT_EQ(f.modelFileName(), "");

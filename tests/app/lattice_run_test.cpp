@@ -96,7 +96,7 @@ TEST(LatticeLine, TailHeightMovesTheLatticeLineOnly) {
     for (Window* w : {&flat, &raised})
         w->f.handle(
             [&] { w->f.openModelFile(std::string(KALMORA_SOURCE_DIR) + "/examples/segler.dam"); });
-    raised.f.model().modelData.tailHeight = 50;
+    raised.form.setText(EditId::Edit12, "50");
     flat.run();
     raised.run();
     ASSERT_TRUE(raised.form.messages.empty());

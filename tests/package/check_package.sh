@@ -40,6 +40,7 @@ done
 
 desktop-file-validate "$root/usr/share/applications/kalmora.desktop"
 grep -q 'glob pattern="\*.dam"' "$root/usr/share/mime/packages/kalmora.xml"
+grep -q 'glob pattern="\*.kalmora"' "$root/usr/share/mime/packages/kalmora.xml"
 if command -v xmllint >/dev/null; then xmllint --noout "$root/usr/share/mime/packages/kalmora.xml"; fi
 man -l "$root/usr/share/man/man1/kalmora.1" >/dev/null 2>&1 || true
 

@@ -222,6 +222,9 @@ class KeyboardTest : public QObject, ShownWindow {
         QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit3)));
         type("700"); // tail distance
         tab();
+        // The tail's height keeps its 0.
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit12)));
+        tab();
         tab(); // over "Profildatei"
         type("MH 32");
         tab();

@@ -1,0 +1,117 @@
+// "Öffnen" and "Speichern" with project files: the format the model came from
+// is kept, a model the .dam file cannot hold is never saved with a loss, and a
+// file from a later version opens with a note of what it left out.
+#include "app/headless_window.h"
+#include "app/tform1.h"
+#include "model/project_file.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace kalmora;
+using namespace kalmora::result_label;
+using kalmora::testing::readBytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProjectFiles : ::testing::Test, HeadlessWindow {
+    kalmora::testing::TempDir scratch;
+    const fs::path dir = scratch.root();
+    std::string path(const char* name) const { return (dir / name).string(); }
+    const std::string example = std::string(KALMORA_SOURCE_DIR) + "/examples/segler.dam";
+
+    void copyExample(const std::string& to) { fs::copy_file(example, to); }
+    void writeBytes(const std::string& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+};
+
+} // namespace
+
+TEST_F(ProjectFiles, OpensWithTheTailHeightAndSavesInTheSameFormat) {
+    const std::string dam = path("segler.dam"), project = path("segler.kalmora");
+    copyExample(dam);
+    open(dam);
+    AircraftModel model = f.currentModel();
+    model.tailHeight.text = "30";
+    writeBytes(project, FormatProjectFile(model));
+    open(project);
+    ASSERT_TRUE(form.messages.empty()) << form.messages[0];
+    EXPECT_EQ(form.text(EditId::Edit12), "30");
+    EXPECT_EQ(form.text(EditId::Edit7), "Thermiksegler Möwe");
+    EXPECT_EQ(f.modelFileName(), project);
+    run(&TForm1::Speichern1Click);
+    EXPECT_EQ(readBytes(project), FormatProjectFile(model));
+    // "Speichern unter" offers the project entry for a project.
+    dialogs.answers.push_back(std::nullopt);
+    run(&TForm1::Speichernunter1Click);
+    EXPECT_EQ(dialogs.requests.back().second.filterIndex, 2);
+    EXPECT_EQ(dialogs.requests.back().second.defaultExt, "kalmora");
+    // A .dam opened afterwards has no height: the default.
+    open(dam);
+    EXPECT_EQ(form.text(EditId::Edit12), "0");
+}
+
+TEST_F(ProjectFiles, AHeightTheDamFileCannotHoldIsNeverDropped) {
+    const std::string dam = path("segler.dam");
+    copyExample(dam);
+    const std::string before = readBytes(dam);
+    open(dam);
+    f.setTailHeight(25);
+    // "Nein": nothing is written anywhere.
+    dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::No);
+    run(&TForm1::Speichern1Click);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0],
+              "Eine .dam-Datei kann die Höhe des Höhenleitwerks nicht aufnehmen. Stattdessen "
+              "als Kalmora-Projekt „segler.kalmora“ speichern?");
+    EXPECT_EQ(readBytes(dam), before);
+    EXPECT_FALSE(fs::exists(path("segler.kalmora")));
+    // "Ja": the project beside it, the .dam file untouched.
+    dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::Yes);
+    run(&TForm1::Speichern1Click);
+    EXPECT_EQ(readBytes(dam), before);
+    const ProjectFileContents saved = ReadProjectFile(path("segler.kalmora"));
+    EXPECT_EQ(saved.model.tailHeight.text, "25");
+    EXPECT_EQ(f.modelFileName(), path("segler.kalmora"));
+    EXPECT_TRUE(form.messages.empty());
+}
+
+TEST_F(ProjectFiles, AFileFromALaterVersionSaysWhatItLeftOut) {
+    const std::string dam = path("segler.dam"), project = path("neu.kalmora");
+    copyExample(dam);
+    open(dam);
+    auto j = nlohmann::ordered_json::parse(FormatProjectFile(f.currentModel()));
+    j["format"] = "kalmora/1.3";
+    j["model"]["vTail"] = true;
+    writeBytes(project, j.dump());
+    open(project);
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_EQ(form.messages[0],
+              "Nicht übernommen (aus einer neueren Kalmora-Version?): model.vTail");
+    EXPECT_EQ(form.text(EditId::Edit7), "Thermiksegler Möwe");
+    EXPECT_EQ(f.modelFileName(), project);
+}
+
+TEST_F(ProjectFiles, TheTailHeightIsAnInputOfTheResults) {
+    const std::string dam = path("segler.dam");
+    copyExample(dam);
+    open(dam);
+    run(&TForm1::Button1MouseDown);
+    ASSERT_TRUE(f.resultsCurrent());
+    ASSERT_NE(form.caption(kLatticeNeutralPoint), "");
+    // Typed into its field like every other input: the results go.
+    form.setText(EditId::Edit12, "40");
+    EXPECT_FALSE(f.resultsCurrent());
+    EXPECT_EQ(f.results(), nullptr);
+    EXPECT_EQ(form.caption(kLatticeNeutralPoint), "");
+    EXPECT_TRUE(f.modelChanged());
+    // And the next run computes with it.
+    run(&TForm1::Button1MouseDown);
+    EXPECT_TRUE(f.resultsCurrent());
+    EXPECT_EQ(f.model().modelData.tailHeight, 40.0f);
+}
