@@ -3,6 +3,7 @@
 // drawing is written whole by the one safe writer, and never touches $TMPDIR.
 // The numbers go through dxflib's own formatting (dxfReal and dxfHex end in
 // dxfString); only the two calls that would reach its file are taken here.
+#include <dxflib/dl_dxf.h>
 #include <dxflib/dl_writer_ascii.h>
 
 #include <string>
@@ -31,5 +32,23 @@ class MemoryDxfWriter : public DL_WriterA {
     }
     mutable std::string bytes_;
 };
+
+// Ends a header begun by the caller with the units of a millimetre drawing, and
+// opens the tables with the viewport and the three line types every file names.
+inline void WriteMillimetreUnitsAndLinetypes(DL_Dxf& dxf, DL_WriterA& dw) {
+    dw.dxfString(9, "$INSUNITS");
+    dw.dxfInt(70, 4); // millimetres
+    dw.dxfString(9, "$MEASUREMENT");
+    dw.dxfInt(70, 1); // metric
+    dw.sectionEnd();
+
+    dw.sectionTables();
+    dxf.writeVPort(dw);
+    dw.tableLinetypes(3);
+    dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
+    dw.tableEnd();
+}
 
 } // namespace kalmora

@@ -121,19 +121,7 @@ std::string FormatPlanDxf(const std::vector<PlanItem>& items) {
     dxf.writeHeader(dw);
     dw.dxfString(9, "$DWGCODEPAGE");
     dw.dxfString(3, "ANSI_1252");
-    dw.dxfString(9, "$INSUNITS");
-    dw.dxfInt(70, 4); // millimetres
-    dw.dxfString(9, "$MEASUREMENT");
-    dw.dxfInt(70, 1); // metric
-    dw.sectionEnd();
-
-    dw.sectionTables();
-    dxf.writeVPort(dw);
-    dw.tableLinetypes(3);
-    dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
-    dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
-    dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
-    dw.tableEnd();
+    WriteMillimetreUnitsAndLinetypes(dxf, dw);
     dw.tableLayers(1 + static_cast<int>(std::size(kLayers)));
     dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, -1, -3, "CONTINUOUS"));
     for (PlanLayer l : kLayers)

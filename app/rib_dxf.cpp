@@ -29,19 +29,7 @@ std::string FormatRibDxf(const ribs::Layout& layout, DxfVersion version) {
     (void)dxf.out("", v);
     MemoryDxfWriter dw(v);
     dxf.writeHeader(dw);
-    dw.dxfString(9, "$INSUNITS");
-    dw.dxfInt(70, 4); // millimetres
-    dw.dxfString(9, "$MEASUREMENT");
-    dw.dxfInt(70, 1); // metric
-    dw.sectionEnd();
-
-    dw.sectionTables();
-    dxf.writeVPort(dw);
-    dw.tableLinetypes(3);
-    dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
-    dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
-    dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
-    dw.tableEnd();
+    WriteMillimetreUnitsAndLinetypes(dxf, dw);
     dw.tableLayers(3);
     dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, -1, -3, "CONTINUOUS"));
     dxf.writeLayer(dw, DL_LayerData(kCut, 0), DL_Attributes("", kRed, -1, -3, "CONTINUOUS"));

@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<fs::path> modelFilesOfTheRepository() {
     std::vector<fs::path> files;
     for (const char* dir : {"tests", "examples"})
@@ -48,7 +43,7 @@ TEST(ModelTexts, EveryModelFileOfTheRepositoryIsWrittenBackByteForByte) {
     ASSERT_GE(files.size(), 3u);
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());
-        const std::string bytes = readAll(file);
+        const std::string bytes = kalmora::testing::readBytes(file);
         const ModelFileContents read = ParseModelFile(bytes);
         ASSERT_TRUE(read.texts);
         const AircraftModel model = ModelFromTexts(*read.texts);

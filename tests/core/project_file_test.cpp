@@ -4,6 +4,8 @@
 #include "calc/errors.h"
 #include "model/project_file.h"
 
+#include "tests/support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<fs::path> repositoryFiles(const char* extension) {
     std::vector<fs::path> files;
     for (const char* dir : {"tests", "examples"})
@@ -30,7 +27,8 @@ std::vector<fs::path> repositoryFiles(const char* extension) {
 }
 
 AircraftModel exampleModel() {
-    const auto read = ParseModelFile(readAll(fs::path(KALMORA_SOURCE_DIR) / "examples/segler.dam"));
+    const auto read = ParseModelFile(
+        kalmora::testing::readBytes(fs::path(KALMORA_SOURCE_DIR) / "examples/segler.dam"));
     return ModelFromTexts(*read.texts);
 }
 
@@ -39,7 +37,8 @@ AircraftModel exampleModel() {
 TEST(ProjectFile, EveryModelOfTheRepositoryComesBackTextForText) {
     for (const fs::path& file : repositoryFiles(".dam")) {
         SCOPED_TRACE(file.string());
-        AircraftModel model = ModelFromTexts(*ParseModelFile(readAll(file)).texts);
+        AircraftModel model =
+            ModelFromTexts(*ParseModelFile(kalmora::testing::readBytes(file)).texts);
         model.tailHeight.text = "-12.5";
         const std::string bytes = FormatProjectFile(model);
         const ProjectFileContents back = ParseProjectFile(bytes, file.string());
