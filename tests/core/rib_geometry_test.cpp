@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <ostream>
 
@@ -297,7 +298,7 @@ TEST(Ribs, WashoutTurnsEachRibAboutTheAxisByItsShareOfTheTwist) {
         const double angle = 2.0 * static_cast<double>(k) / 4;
         EXPECT_DOUBLE_EQ(twisted[k].twist, angle);
         const Point about{flat[k].chord * 0.3, 0};
-        const double a = angle * M_PI / 180;
+        const double a = angle * std::numbers::pi / 180;
         ASSERT_EQ(flat[k].outline.size(), twisted[k].outline.size());
         for (std::size_t i = 0; i < flat[k].outline.size(); ++i) {
             const Point p = flat[k].outline[i], q = twisted[k].outline[i];
