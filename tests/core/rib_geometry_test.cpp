@@ -1,5 +1,6 @@
 // Rib templates on the ruled surface: shape, sheeting, notches, cuts, errors,
 // and the hot-wire section pairs.
+#include "platform/path_text.h"
 #include "ribs/build_data.h"
 #include "ribs/rib_geometry.h"
 
@@ -473,7 +474,8 @@ TEST(BuildData, RelativeAirfoilNamesAreTakenFromTheBuildFilesFolder) {
     RibBuildData d;
     d.wing.airfoils = {"mh32.dat", "/abs/rg15.dat"};
     ResolveAirfoilPaths(d, "/home/x/modell");
-    EXPECT_EQ(d.wing.airfoils[0], "/home/x/modell/mh32.dat");
+    // Compared as paths: Windows joins with its own separator.
+    EXPECT_EQ(PathFromBytes(d.wing.airfoils[0]), PathFromBytes("/home/x/modell/mh32.dat"));
     EXPECT_EQ(d.wing.airfoils[1], "/abs/rg15.dat");
 }
 
