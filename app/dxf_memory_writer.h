@@ -51,4 +51,17 @@ inline void WriteMillimetreUnitsAndLinetypes(DL_Dxf& dxf, DL_WriterA& dw) {
     dw.tableEnd();
 }
 
+// The blocks section of an R2000 file: the model and paper space layouts that
+// every reader of that version expects.
+inline void WriteLayoutBlocks(DL_Dxf& dxf, DL_WriterA& dw) {
+    dw.sectionBlocks();
+    dxf.writeBlock(dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(dw, "*Model_Space");
+    dxf.writeBlock(dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(dw, "*Paper_Space");
+    dxf.writeBlock(dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(dw, "*Paper_Space0");
+    dw.sectionEnd();
+}
+
 } // namespace kalmora

@@ -141,14 +141,7 @@ std::string FormatPlanDxf(const std::vector<PlanItem>& items) {
     dw.tableEnd();
     dw.sectionEnd();
 
-    dw.sectionBlocks();
-    dxf.writeBlock(dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
-    dxf.writeEndBlock(dw, "*Model_Space");
-    dxf.writeBlock(dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
-    dxf.writeEndBlock(dw, "*Paper_Space");
-    dxf.writeBlock(dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
-    dxf.writeEndBlock(dw, "*Paper_Space0");
-    dw.sectionEnd();
+    WriteLayoutBlocks(dxf, dw);
 
     dw.sectionEntities();
     writeItems(dxf, dw, items);

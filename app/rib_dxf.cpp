@@ -51,14 +51,7 @@ std::string FormatRibDxf(const ribs::Layout& layout, DxfVersion version) {
     dw.sectionEnd();
 
     if (version == DxfVersion::R2000) {
-        dw.sectionBlocks();
-        dxf.writeBlock(dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
-        dxf.writeEndBlock(dw, "*Model_Space");
-        dxf.writeBlock(dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
-        dxf.writeEndBlock(dw, "*Paper_Space");
-        dxf.writeBlock(dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
-        dxf.writeEndBlock(dw, "*Paper_Space0");
-        dw.sectionEnd();
+        WriteLayoutBlocks(dxf, dw);
     }
 
     dw.sectionEntities();

@@ -1,6 +1,7 @@
 // File access on POSIX systems (Linux): descriptors, rename into place,
 // extended attributes through <sys/xattr.h>.
 #include "platform/file_access.h"
+#include "platform/file_write_steps.h"
 
 #include "calc/utf8.h"
 
@@ -178,25 +179,6 @@ void copyAttributes(const std::string& from, int toFd) {
     }
 }
 
-int writeAll(FileSystem& fs, int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const long n = fs.write(fd, bytes.data() + done, bytes.size() - done, done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? errno : EIO;
-        done += static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
-// Puts the bytes into the file at offset 0 and cuts it to their length.
-int overwrite(FileSystem& fs, int fd, std::string_view bytes) {
-    if (const int err = writeAll(fs, fd, bytes)) return err;
-    if (!fs.truncate(fd, bytes.size())) return errno;
-    if (!fs.flush(fd)) return errno;
-    return 0;
-}
-
 // The content written into the existing file itself: every name and every
 // property of the file stays. Space for a longer content is claimed first, so
 // that a full disk is found before a byte changes; a failure later puts the old
@@ -225,8 +207,8 @@ int writeInPlace(FileSystem& fs, const std::string& target, std::string_view byt
             return err;
         }
     }
-    if (const int err = overwrite(fs, fd, bytes)) {
-        if (havePrevious) overwrite(fs, fd, previous);
+    if (const int err = OverwriteFile(fs, fd, bytes)) {
+        if (havePrevious) OverwriteFile(fs, fd, previous);
         fs.close(fd);
         return err;
     }
@@ -282,7 +264,7 @@ int WriteFileSafely(const std::string& path, std::string_view bytes, FileSystem&
     } else {
         ::fchmod(fd, mode);
     }
-    if (const int err = writeAll(fs, fd, bytes)) return fail(err, true);
+    if (const int err = WriteAllBytes(fs, fd, bytes)) return fail(err, true);
     if (!fs.flush(fd)) return fail(errno, true);
     if (!fs.close(fd)) return fail(errno, false);
     if (!fs.rename(temp, target)) {

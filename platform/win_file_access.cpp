@@ -3,6 +3,7 @@
 // save replaces the old file with ReplaceFileW, which keeps its access list,
 // attributes and streams.
 #include "platform/file_access.h"
+#include "platform/file_write_steps.h"
 #include "platform/win_text.h"
 
 #include <cerrno>
@@ -425,24 +426,6 @@ std::string temporaryTemplate(const std::string& target) {
     return folder + name + std::string(kTempSuffix);
 }
 
-int writeAll(FileSystem& fs, int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const long n = fs.write(fd, bytes.data() + done, bytes.size() - done, done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? errno : EIO;
-        done += static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
-int overwrite(FileSystem& fs, int fd, std::string_view bytes) {
-    if (const int err = writeAll(fs, fd, bytes)) return err;
-    if (!fs.truncate(fd, bytes.size())) return errno;
-    if (!fs.flush(fd)) return errno;
-    return 0;
-}
-
 // The content written into the existing file itself, which keeps every name
 // and property; space for a longer content claimed first, the old content put
 // back after a failure as far as it can be.
@@ -480,8 +463,8 @@ int writeInPlace(FileSystem& fs, const std::string& target, std::string_view byt
             }
         }
     }
-    if (const int err = overwrite(fs, fd, bytes)) {
-        if (havePrevious) overwrite(fs, fd, previous);
+    if (const int err = OverwriteFile(fs, fd, bytes)) {
+        if (havePrevious) OverwriteFile(fs, fd, previous);
         fs.close(fd);
         return err;
     }
@@ -515,7 +498,7 @@ int WriteFileSafely(const std::string& path, std::string_view bytes, FileSystem&
         fs.remove(temp);
         return err;
     };
-    if (const int err = writeAll(fs, fd, bytes)) return fail(err, true);
+    if (const int err = WriteAllBytes(fs, fd, bytes)) return fail(err, true);
     if (!fs.flush(fd)) return fail(errno, true);
     if (!fs.close(fd)) return fail(errno, false);
     if (!fs.rename(temp, target.path)) {
