@@ -268,8 +268,6 @@ class TForm1 : public EditChangeSink {
     std::string offeredFileName_;
     ModelTexts savedTexts_; // the texts last opened, saved or started with
     std::string savedTailHeight_ = "0";
-    // The inputs of the last complete "Rechnen"; nothing after a failed one.
-    std::optional<PlanformDrawingInput> lastRunTexts_;
     // The results on screen with the fingerprint of the inputs they were
     // computed from (nothing when the screen shows none), and whether that run
     // completed.

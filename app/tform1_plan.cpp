@@ -68,7 +68,7 @@ std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
     in.tailPlacement = tail;
     in.modelName = form_.text(EditId::Edit7);
     in.date = planDate.empty() ? today() : planDate;
-    if (lastRunTexts_ && *lastRunTexts_ == texts) {
+    if (resultsCurrent()) {
         PlanResults r;
         r.withTail = model_.modelData.tailDistance > 0;
         r.wingMeanChord = model_.wingGeometry.meanChord;

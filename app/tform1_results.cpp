@@ -47,7 +47,6 @@ void TForm1::inputsChanged() {
 
 void TForm1::clearResults() {
     results_.reset();
-    lastRunTexts_.reset();
     activeCalculatorField_ = CalculatorField::None;
     refusedCalculatorField_ = CalculatorField::None;
     using namespace geometry_grid;

@@ -44,7 +44,6 @@ void TForm1::Button1MouseDown() {
 
 void TForm1::RunCalculation() {
     // The plan marks only what a complete run computed from the texts it read.
-    lastRunTexts_.reset();
     // The inputs are read once; every step below works on this model.
     const AircraftModel m = currentModel();
     if (m.wing.trapezoids.text.empty() || m.tail.trapezoids.text.empty()) {
@@ -98,7 +97,6 @@ void TForm1::RunCalculation() {
         ShowTailGeometry(m);
         ShowNeutralPointPanel();
         if (convertTailDistance(m) > 0) ComputeTrimTable(m);
-        lastRunTexts_ = planformTexts();
         results_->complete = true;
     } catch (const std::exception&) {
         form_.showMessage(kInputError);
