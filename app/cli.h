@@ -1,9 +1,14 @@
 #pragma once
 // Command-line modes that need no window system. Each returns the process exit
 // status: 0 for success, 1 when a file or a run failed, 2 for bad usage.
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+namespace kalmora {
+class PlanSheets;
+}
 
 namespace kalmora::cli {
 
@@ -21,16 +26,22 @@ struct ReportOptions {
 int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err);
 
 struct RibOptions {
-    std::string output; // --ribs: the cut file (.dxf, .svg); --cores: the folder
+    std::string output; // --ribs: the cut file (.dxf, .svg, .pdf); --cores: the folder
     std::string model;  // the model file
-    std::string sheet;  // --sheet A4|A3|WxH; empty: A4
+    std::string sheet;  // --sheet A4|A3|WxH; empty: A4, for a .pdf one A4 page
     std::string dxf;    // --dxf r12|r2000; empty: r2000
     std::string build;  // --build FILE.json; empty: the defaults
 };
 
-// `kalmora --ribs OUT.dxf|OUT.svg MODEL`: every rib of wing and tail, nested
-// onto sheets, in one cut file.
-int runRibs(const RibOptions& options, std::ostream& out, std::ostream& err);
+// The PDF document a .pdf of --ribs is drawn into (Qt's PDF writer, in
+// kalmora-gui); written as the other outputs are.
+using RibPdfSheets = std::function<PlanSheets&(const std::string& path)>;
+
+// `kalmora --ribs OUT.dxf|OUT.svg|OUT.pdf MODEL`: every rib of wing and tail,
+// nested onto sheets, in one cut file; a PDF prints each sheet at 1:1 over A4
+// pages. A .pdf needs `pdf`.
+int runRibs(const RibOptions& options, std::ostream& out, std::ostream& err,
+            const RibPdfSheets& pdf = {});
 
 // `kalmora --cores FOLDER MODEL`: a pair of hot-wire sections per trapezoid.
 int runCores(const RibOptions& options, std::ostream& out, std::ostream& err);

@@ -152,6 +152,7 @@ constexpr std::array kMenu{
     MenuDesc{"Modell1", "&Modell", ""},
     MenuDesc{"Rechnen1", "&Rechnen", "Modell1"},
     MenuDesc{"Modellgeometrie1", "Modell&geometrie", "Modell1"},
+    MenuDesc{"Rippen1", "R&ippen…", "Modell1"},
     MenuDesc{"Profil1", "&Profil", ""},
     MenuDesc{"Sprache1", "&Sprache", ""},
     MenuDesc{"Deutsch1", "&Deutsch", "Sprache1"},

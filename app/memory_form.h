@@ -53,6 +53,7 @@ class MemoryForm : public FormView {
         airfoilVisible = true;
     }
     void hideAirfoilWindow() override { airfoilVisible = false; }
+    void showRibWindow() override { ribWindowVisible = true; }
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
     void beep() override { ++beeps; }
 
@@ -68,6 +69,7 @@ class MemoryForm : public FormView {
     bool aboutVisible = false;
     bool geometryVisible = false;
     bool airfoilVisible = false;
+    bool ribWindowVisible = false;
     AirfoilView airfoilWindow; // what the airfoil window showed last
     bool mainClosed = false;
     RadioId checkedRadio = RadioId::RadioButton1;
@@ -101,6 +103,12 @@ class ScriptedDialogs : public Dialogs {
   public:
     std::optional<std::string> openFile(DialogId id, const FileDialogRequest& req) override;
     std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) override;
+    // Answered as openFile, the preset recorded as the request's file name.
+    std::optional<std::string> chooseFolder(DialogId id, const std::string& preset) override {
+        FileDialogRequest req;
+        req.fileName = preset;
+        return openFile(id, req);
+    }
     void printerSetup() override { ++printerSetups; }
     // Takes the next of saveChangesAnswers; with none prepared it answers
     // "Nein", so scripted sessions (the command-line modes) go on as before.

@@ -8,6 +8,7 @@
 // to the matching member through handle(), which shows any error that leaves a
 // handler in the message box and lets the program go on. The one model state
 // and the one airfoil object live here; nothing is computed in the front ends.
+#include "app/rib_templates.h"
 #include "calc/model_state.h"
 #include "calc/stability.h"
 #include "model/model.h"
@@ -20,6 +21,7 @@
 #include "platform/file_access.h"
 #include "platform/form_view.h"
 #include "platform/plan_recording.h"
+#include "ribs/build_data.h"
 
 #include <array>
 #include <functional>
@@ -42,6 +44,12 @@ struct ThinAirfoil;
 ModelTexts CollectModelTexts(const FormView& form);
 
 enum class CalculatorField { None, Sp, Ewd, Stabi };
+
+// What the window "Rippen" shows: every rib, or why there are none.
+struct RibView {
+    std::vector<ribs::Rib> ribs;
+    std::string error; // in the language shown; empty when the ribs were made
+};
 
 class TForm1 : public EditChangeSink {
   public:
@@ -196,9 +204,35 @@ class TForm1 : public EditChangeSink {
     const CalculationResults* results() const;
 
     // ---- unsaved changes
-    // Whether the thirty model texts or the tail height differ from those last
-    // opened, saved or started with.
+    // Whether the thirty model texts, the tail height or the build data differ
+    // from those last opened, saved or started with.
     bool modelChanged() const;
+
+    // ---- build data of the ribs ("Rippen"): saved with the model in a
+    // project file; not an input of the results.
+    const std::optional<ribs::RibBuildData>& buildData() const { return buildData_; }
+    void setBuildData(std::optional<ribs::RibBuildData> data) { buildData_ = std::move(data); }
+    // The model's build data, else the defaults.
+    ribs::RibBuildData ribBuildData() const;
+    // Every rib (wing, then tail) and the hot-wire section pairs of the planform
+    // in the window with the build data. Raise RibError naming the fault.
+    std::vector<ribs::Rib> Ribs() const;
+    std::vector<ribs::CoreSection> CoreSections() const;
+    // The ribs, or why there are none (in the language shown); never raises.
+    RibView ribView() const;
+    // The trapezoids of the wing's or the tail's planform in the window; 0 when
+    // it does not read.
+    int ribTrapezoids(bool wing) const;
+    // "Rippen…" of the "Modell" menu.
+    void Rippen1Click();
+    // The window's "Rippen speichern…" (.dxf, .svg, .pdf) and "Kernschnitte
+    // speichern…" (a folder).
+    void RippenSpeichernClick();
+    void KerneSpeichernClick();
+    // The sheet the saved ribs are nested on ("A4", "A3", "600x400"; empty: A4
+    // landscape, for a PDF one page) and the DXF version.
+    std::string ribSheet;
+    DxfVersion ribDxf = DxfVersion::R2000;
 
     // The typed model of the inputs now in the window.
     AircraftModel currentModel() const;
@@ -268,6 +302,8 @@ class TForm1 : public EditChangeSink {
     std::string offeredFileName_;
     ModelTexts savedTexts_; // the texts last opened, saved or started with
     std::string savedTailHeight_ = "0";
+    std::optional<ribs::RibBuildData> buildData_;
+    std::optional<ribs::RibBuildData> savedBuildData_;
     // The results on screen with the fingerprint of the inputs they were
     // computed from (nothing when the screen shows none), and whether that run
     // completed.

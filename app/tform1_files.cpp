@@ -162,6 +162,7 @@ void TForm1::Neu1Click() {
                 form_.setCell(grid, col, row, "");
     // Nothing of the last model's results stays, computed or not.
     clearResults();
+    buildData_.reset();
     // A new model has no file yet: "Speichern" must not overwrite the last one.
     modelFileName_.clear();
     offeredFileName_.clear();
@@ -187,12 +188,14 @@ void TForm1::openModelFile(const std::string& path) {
         applyTexts(form_, ModelToTexts(project.model));
         const std::string& height = project.model.tailHeight.text;
         form_.setText(EditId::Edit12, height.empty() ? "0" : height);
+        buildData_ = std::move(project.buildData);
         ignored = std::move(project.ignored);
     } else {
         const ModelFileContents contents = ReadModelFile(path);
         if (contents.texts) applyTexts(form_, *contents.texts);
-        // The .dam file has no line for it: the default.
+        // The .dam file has no line for these: the defaults.
         form_.setText(EditId::Edit12, "0");
+        buildData_.reset();
     }
     // A file whose counts do not read as numbers may be anything (an airfoil
     // file chosen by mistake): it is not the model's file, nor is the previous
@@ -257,19 +260,24 @@ void TForm1::Speichernunter1Click() {
 void TForm1::writeModelFile(const std::string& path) {
     const AircraftModel model = currentModel();
     if (IsProjectFileName(path)) {
-        WriteProjectFile(path, model, *files_);
-    } else if (FitsModelFile(model)) {
+        WriteProjectFile(path, model, buildData_, *files_);
+    } else if (FitsModelFile(model) && !buildData_) {
         WriteModelFile(path, CollectModelTexts(form_), *files_);
     } else {
         // Nothing the builder entered is dropped: such a model goes into a
         // project file beside it, or nowhere.
         const std::string project = projectNameFor(path);
-        const std::string question =
-            "Eine .dam-Datei kann die Höhe des Höhenleitwerks nicht aufnehmen. Stattdessen als "
-            "Kalmora-Projekt „" +
-            std::filesystem::path(project).filename().string() + "“ speichern?";
+        const std::string_view pattern =
+            FitsModelFile(model) ? "Eine .dam-Datei kann die Baudaten der Rippen nicht "
+                                   "aufnehmen. Stattdessen als Kalmora-Projekt „%s“ speichern?"
+                                 : "Eine .dam-Datei kann die Höhe des Höhenleitwerks nicht "
+                                   "aufnehmen. Stattdessen als Kalmora-Projekt „%s“ speichern?";
+        const std::size_t at = pattern.find("%s");
+        const std::string question = std::string(pattern.substr(0, at)) +
+                                     std::filesystem::path(project).filename().string() +
+                                     std::string(pattern.substr(at + 2));
         if (dialogs_.askSaveChanges(question) != SaveChangesAnswer::Yes) return;
-        WriteProjectFile(project, model, *files_);
+        WriteProjectFile(project, model, buildData_, *files_);
         modelFileName_ = project;
     }
     markModelSaved();

@@ -3,6 +3,7 @@
 #include "app/i18n.h"
 #include "app/plan_dxf.h"
 #include "app/tform1.h"
+#include "app/translated_plan.h"
 #include "output/building_plan.h"
 #include "output/output_files.h"
 #include "output/plan_files.h"
@@ -34,32 +35,6 @@ std::vector<PlanItem> TranslatedPlan(std::vector<PlanItem> items) {
     return items;
 }
 
-// Sheets whose words, the plan's and the sheets' own, are shown in the
-// language chosen.
-class TranslatedPlanSheets : public PlanSheets {
-  public:
-    explicit TranslatedPlanSheets(PlanSheets& out) : out_(out) {}
-    void beginDocument(double w, double h) override { out_.beginDocument(w, h); }
-    void newPage() override { out_.newPage(); }
-    void clipTo(PlanPoint a, PlanPoint b) override { out_.clipTo(a, b); }
-    void noClip() override { out_.noClip(); }
-    void endDocument() override { out_.endDocument(); }
-    void setLayer(PlanLayer layer) override { out_.setLayer(layer); }
-    void setPen(Rgb color, double widthMm) override { out_.setPen(color, widthMm); }
-    void polyline(std::span<const PlanPoint> points, bool closed) override {
-        out_.polyline(points, closed);
-    }
-    void fillPolygon(std::span<const PlanPoint> points, Rgb fill) override {
-        out_.fillPolygon(points, fill);
-    }
-    void text(PlanPoint at, double heightMm, std::string_view text, TextAlign align) override {
-        out_.text(at, heightMm, tr(text), align);
-    }
-
-  private:
-    PlanSheets& out_;
-};
-
 } // namespace
 
 std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
@@ -68,6 +43,16 @@ std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
     in.tailPlacement = tail;
     in.modelName = form_.text(EditId::Edit7);
     in.date = planDate.empty() ? today() : planDate;
+    if (buildData_) {
+        // Build data that does not make ribs yet leaves the plan as it was.
+        try {
+            const ribs::RibBuildData& d = *buildData_;
+            ribs::CheckBuildData(d);
+            const RibSurfaces surfaces = LoadRibSurfaces(in, d, *files_);
+            in.build = PlanBuildOf(surfaces, AllRibs(surfaces, d), d);
+        } catch (const KalmoraError&) {
+        }
+    }
     if (resultsCurrent()) {
         PlanResults r;
         r.withTail = model_.modelData.tailDistance > 0;

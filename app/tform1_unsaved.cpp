@@ -20,12 +20,13 @@ std::string documentName(const std::string& fileName, const std::string& modelNa
 
 bool TForm1::modelChanged() const {
     return CollectModelTexts(form_) != savedTexts_ ||
-           form_.text(EditId::Edit12) != savedTailHeight_;
+           form_.text(EditId::Edit12) != savedTailHeight_ || buildData_ != savedBuildData_;
 }
 
 void TForm1::markModelSaved() {
     savedTexts_ = CollectModelTexts(form_);
     savedTailHeight_ = form_.text(EditId::Edit12);
+    savedBuildData_ = buildData_;
 }
 
 bool TForm1::confirmDiscardChanges() {

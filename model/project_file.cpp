@@ -2,6 +2,7 @@
 
 #include "calc/errors.h"
 #include "modelfile/model_file.h"
+#include "platform/path_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -116,6 +117,11 @@ class Reader {
     }
 };
 
+// The folder a file name lies in, "" for the current one.
+std::string folderOf(const std::string& path) {
+    return BytesFromPath(PathFromBytes(path).parent_path());
+}
+
 [[noreturn]] void notAProject(const std::string& path) {
     throw FileError("Die Datei \"" + path + "\" ist keine Kalmora-Projektdatei.");
 }
@@ -158,11 +164,13 @@ ProjectFileContents ParseProjectFile(std::string_view bytes, const std::string& 
     Reader r;
     r.unknownKeys(j, {"format", "model", "buildData"}, "");
     if (j.contains("buildData")) {
-        // Nothing is stored there yet; whatever a later version put there is named.
-        if (j["buildData"].is_object())
-            r.unknownKeys(j["buildData"], {}, "buildData");
-        else
-            r.ignored.push_back("buildData");
+        bool known = false;
+        ribs::RibBuildData d = ribs::BuildDataFromJson(nlohmann::json::parse(j["buildData"].dump()),
+                                                       "buildData", r.ignored, known);
+        if (known) {
+            ribs::ResolveAirfoilPaths(d, folderOf(path));
+            out.buildData = std::move(d);
+        }
     }
     if (j.contains("model") && j["model"].is_object()) {
         const ordered_json& m = j["model"];
@@ -200,11 +208,18 @@ ProjectFileContents ParseProjectFile(std::string_view bytes, const std::string& 
     return out;
 }
 
-std::string FormatProjectFile(const AircraftModel& model) {
+std::string FormatProjectFile(const AircraftModel& model,
+                              const std::optional<ribs::RibBuildData>& buildData,
+                              const std::string& path) {
     ordered_json j;
     j["format"] = kProjectFormat;
     j["model"] = ModelToJson(model);
     j["buildData"] = ordered_json::object();
+    if (buildData) {
+        ribs::RibBuildData d = *buildData;
+        ribs::RelativeAirfoilPaths(d, folderOf(path));
+        j["buildData"] = ordered_json::parse(nlohmann::json(d).dump());
+    }
     return j.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }
 
@@ -212,8 +227,9 @@ ProjectFileContents ReadProjectFile(const std::string& path, FileSystem& fs) {
     return ParseProjectFile(ReadModelFileBytes(path, fs), path);
 }
 
-void WriteProjectFile(const std::string& path, const AircraftModel& model, FileSystem& fs) {
-    WriteModelFileBytes(path, FormatProjectFile(model), fs);
+void WriteProjectFile(const std::string& path, const AircraftModel& model,
+                      const std::optional<ribs::RibBuildData>& buildData, FileSystem& fs) {
+    WriteModelFileBytes(path, FormatProjectFile(model, buildData, path), fs);
 }
 
 bool IsProjectFileName(std::string_view path) {

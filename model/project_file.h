@@ -1,8 +1,11 @@
 #pragma once
 // The project file (.kalmora): the typed model as JSON, with room for what the
-// .dam file has no line for (the tail's height; build data later).
+// .dam file has no line for (the tail's height, the build data of the ribs).
 //
-//   {"format": "kalmora/1.0", "model": {...}, "buildData": {}}
+//   {"format": "kalmora/1.0", "model": {...}, "buildData": {...}}
+//
+// "buildData" is the JSON of ribs/build_data.h, empty for a model without;
+// airfoil files below the project file's folder are named relative to it.
 //
 // A reader takes every file of major version 1. Keys it does not know (a file
 // from a later minor version) are left out and named, never a reason to
@@ -10,9 +13,11 @@
 // writes the typed text back exactly ("2000", "-0.05"), else strings ("1.50").
 #include "model/model.h"
 #include "platform/file_access.h"
+#include "ribs/build_data.h"
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +32,9 @@ nlohmann::ordered_json ModelToJson(const AircraftModel& model);
 
 struct ProjectFileContents {
     AircraftModel model;
+    // The build data of the ribs, airfoil files resolved against the file's
+    // folder; nothing when the file holds none.
+    std::optional<ribs::RibBuildData> buildData;
     // Keys and values this version does not read, as JSON paths ("model.vTail").
     std::vector<std::string> ignored;
 };
@@ -34,12 +42,16 @@ struct ProjectFileContents {
 // Reads the model from a project file's bytes. Raises FileError naming `path`
 // for bytes that are no project file of major version 1.
 ProjectFileContents ParseProjectFile(std::string_view bytes, const std::string& path);
-// The bytes of a project file for the model.
-std::string FormatProjectFile(const AircraftModel& model);
+// The bytes of a project file for the model, to be written as `path` (which
+// airfoil files are named relative to).
+std::string FormatProjectFile(const AircraftModel& model,
+                              const std::optional<ribs::RibBuildData>& buildData = std::nullopt,
+                              const std::string& path = {});
 
 ProjectFileContents ReadProjectFile(const std::string& path, FileSystem& fs = SystemFileSystem());
 // Written as model files are (WriteModelFileBytes: safe, with its messages).
 void WriteProjectFile(const std::string& path, const AircraftModel& model,
+                      const std::optional<ribs::RibBuildData>& buildData = std::nullopt,
                       FileSystem& fs = SystemFileSystem());
 
 // Whether the name ends in ".kalmora" (any case): the project file's format.

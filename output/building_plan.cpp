@@ -19,6 +19,9 @@ namespace {
 
 constexpr Rgb kOutlineColor{0, 0, 0};
 constexpr Rgb kRibColor{0, 0, 160};
+constexpr Rgb kBuiltRibColor{90, 90, 200};
+constexpr Rgb kSparColor{150, 80, 0};
+constexpr Rgb kSheetingColor{0, 140, 160};
 constexpr Rgb kMacColor{0, 128, 0};
 constexpr Rgb kMarkColor{200, 0, 0};
 constexpr Rgb kBandColor{190, 230, 190};
@@ -62,9 +65,29 @@ void checkReach(const std::vector<PlanRib>& ribs, double depth) {
     }
 }
 
+// The build data's ribs, spars and sheeting edges.
+void drawBuild(const PlanSurfaceBuild& b, double depth, double dx, PlanCanvas& canvas) {
+    const auto at = [&](PlanPoint p) { return PlanPoint{dx + p.x, depth + p.y}; };
+    canvas.setLayer(PlanLayer::Ribs);
+    canvas.setPen(kBuiltRibColor, 0.18);
+    for (const auto& [front, rear] : b.ribs) {
+        const PlanPoint line[] = {at(front), at(rear)};
+        canvas.polyline(line, false);
+    }
+    const auto draw = [&](const std::vector<PlanPoint>& pts, bool closed) {
+        std::vector<PlanPoint> moved;
+        for (const PlanPoint& p : pts) moved.push_back(at(p));
+        canvas.polyline(moved, closed);
+    };
+    canvas.setPen(kSparColor, 0.25);
+    for (const auto& spar : b.spars) draw(spar, true);
+    canvas.setPen(kSheetingColor, 0.18);
+    for (const auto& edge : b.sheeting) draw(edge, false);
+}
+
 // Outline, ribs and the chord of each rib written beside it.
 void drawSurface(const std::vector<PlanRib>& ribs, double depth, const char* prefix,
-                 PlanCanvas& canvas, double dx = 0) {
+                 PlanCanvas& canvas, double dx = 0, const PlanSurfaceBuild* build = nullptr) {
     std::vector<PlanPoint> outline;
     for (const PlanRib& r : ribs) outline.push_back(le(r, depth, dx));
     for (auto it = ribs.rbegin(); it != ribs.rend(); ++it) outline.push_back(te(*it, depth, dx));
@@ -78,6 +101,7 @@ void drawSurface(const std::vector<PlanRib>& ribs, double depth, const char* pre
         const PlanPoint line[] = {le(r, depth, dx), te(r, depth, dx)};
         canvas.polyline(line, false);
     }
+    if (build) drawBuild(*build, depth, dx, canvas);
     canvas.setLayer(PlanLayer::Text);
     canvas.setPen(kTextColor, 0);
     for (std::size_t i = 0; i < ribs.size(); ++i) {
@@ -248,7 +272,7 @@ void DrawBuildingPlan(const BuildingPlanInput& in, PlanCanvas& canvas) {
     if (tail && in.tailPlacement == TailPlacement::BesideWing) {
         depth = std::min(in.tailDistance, 0.0);
         RecordingPlanCanvas wing; // where the wing and its labels end
-        drawSurface(in.wing, 0, "", wing);
+        drawSurface(in.wing, 0, "", wing, 0, in.build ? &in.build->wing : nullptr);
         if (in.results) drawResults(in, *in.results, wing);
         dx = MeasurePlan(wing.items).right + kGap;
     }
@@ -265,8 +289,8 @@ void DrawBuildingPlan(const BuildingPlanInput& in, PlanCanvas& canvas) {
         const PlanPoint tailCentre[] = {{dx, depth + tailTop - 10}, {dx, depth + tailBottom + 10}};
         rec.polyline(tailCentre, false);
     }
-    drawSurface(in.wing, 0, "", rec);
-    if (tail) drawSurface(in.tail, depth, "HLW ", rec, dx);
+    drawSurface(in.wing, 0, "", rec, 0, in.build ? &in.build->wing : nullptr);
+    if (tail) drawSurface(in.tail, depth, "HLW ", rec, dx, in.build ? &in.build->tail : nullptr);
     if (in.results) drawResults(in, *in.results, rec);
     if (moved) {
         rec.setLayer(PlanLayer::Text);

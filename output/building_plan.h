@@ -34,6 +34,19 @@ struct PlanResults {
 // the plan names the true distance).
 enum class TailPlacement { TrueDistance, BelowWing, BesideWing };
 
+// What the build data adds to a surface in plan view, in mm from the surface's
+// root leading edge (x along the half span, y rearwards): every rib from where
+// it starts to where it ends, each spar's outline and the edges of the sheeting.
+struct PlanSurfaceBuild {
+    std::vector<std::pair<PlanPoint, PlanPoint>> ribs;
+    std::vector<std::vector<PlanPoint>> spars;    // closed
+    std::vector<std::vector<PlanPoint>> sheeting; // root to tip
+};
+
+struct PlanBuild {
+    PlanSurfaceBuild wing, tail;
+};
+
 struct BuildingPlanInput {
     std::string modelName;
     std::string date;          // as printed, "16.12.2026"
@@ -42,6 +55,8 @@ struct BuildingPlanInput {
     double tailDistance = 0;   // mm, wing root LE to tail root LE
     TailPlacement tailPlacement = TailPlacement::TrueDistance;
     std::optional<PlanResults> results;
+    // The ribs of the build data, when the model has build data.
+    std::optional<PlanBuild> build;
 };
 
 // The ribs in use from the typed texts (the counts decide which kinks are used).

@@ -17,7 +17,7 @@ enum : unsigned {
     PlanSheets = 4,  // "Bauplan als PDF speichern…", --plan
     PlanExport = 8,  // "Bauplan exportieren…", --plan
     Plan = PlanSheets | PlanExport,
-    RibSheet = 16, // --ribs
+    RibSheet = 16, // --ribs (the PDF as templates tiled 1:1)
     Cores = 32,    // --cores, one section file per trapezoid end
 };
 } // namespace output_use
@@ -30,7 +30,8 @@ struct OutputFormat {
 
 // Every output format, in the order the dialogs and messages list them.
 inline constexpr OutputFormat kOutputFormats[] = {
-    {"pdf", "PDF-Datei(*.pdf)", output_use::ResultsPage | output_use::PlanSheets},
+    {"pdf", "PDF-Datei(*.pdf)",
+     output_use::ResultsPage | output_use::PlanSheets | output_use::RibSheet},
     {"png", "PNG-Bild(*.png)", output_use::Picture},
     {"svg", "SVG-Grafik(*.svg)",
      output_use::Picture | output_use::PlanExport | output_use::RibSheet},

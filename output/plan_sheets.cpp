@@ -231,17 +231,19 @@ void CheckSheetCount(const Tiling& t) {
                        "exportieren.");
 }
 
-void PrintPlanSheets(const std::vector<PlanItem>& plan, const Tiling& t, std::string_view modelName,
-                     PlanSheets& out) {
-    CheckSheetCount(t);
-    out.beginDocument(t.pageWidth, t.pageHeight);
+namespace {
+
+// The printed sheets of one tiled drawing, numbered on from `first` of `count`
+// in the document; the map of its sheets on its first one.
+void drawTiledSheets(const std::vector<PlanItem>& plan, const Tiling& t, std::string_view title,
+                     int first, int count, PlanSheets& out) {
     const double stepX = t.windowWidth - kSheetOverlapMm;
     const double stepY = t.windowHeight - kSheetOverlapMm;
-    const int count = t.printedSheets();
     for (int r = 0; r < t.rows; ++r)
         for (int c = 0; c < t.cols; ++c) {
-            const int number = t.sheetNumber(r, c);
-            if (number == 0) continue;
+            const int own = t.sheetNumber(r, c);
+            if (own == 0) continue;
+            const int number = first - 1 + own;
             if (number > 1) out.newPage();
             const PlanExtent w = t.window(r, c);
             // Page point of a plan point on this sheet.
@@ -304,13 +306,39 @@ void PrintPlanSheets(const std::vector<PlanItem>& plan, const Tiling& t, std::st
             out.text({tl.x + 80, fy}, 2.5,
                      "1:1  " + std::string(PaperName(t.paper)) + (t.landscape ? " quer" : " hoch"),
                      TextAlign::Left);
-            out.text({tl.x + 105, fy}, 2.5, Utf8Prefix(std::string(modelName), 24),
-                     TextAlign::Left);
+            out.text({tl.x + 105, fy}, 2.5, Utf8Prefix(std::string(title), 24), TextAlign::Left);
             DrawCheckBar(out, {tl.x, br.y + 13});
             const double mapLeft = tl.x + 136;
-            if (number == 1 && count > 1 && br.x - mapLeft > 8)
+            if (own == 1 && t.printedSheets() > 1 && br.x - mapLeft > 8)
                 drawSheetMap(t, 1, {mapLeft, br.y + 1}, br.x - mapLeft, kSheetFooterMm - 1.5, out);
         }
+}
+
+} // namespace
+
+void PrintPlanSheets(const std::vector<PlanItem>& plan, const Tiling& t, std::string_view modelName,
+                     PlanSheets& out) {
+    CheckSheetCount(t);
+    out.beginDocument(t.pageWidth, t.pageHeight);
+    drawTiledSheets(plan, t, modelName, 1, t.printedSheets(), out);
+    out.endDocument();
+}
+
+void PrintTiledDrawings(const std::vector<TiledDrawing>& drawings, PlanSheets& out) {
+    if (drawings.empty()) return;
+    int count = 0;
+    for (const TiledDrawing& d : drawings) count += d.tiling.printedSheets();
+    if (count > kMaxPlanSheets)
+        throw KalmoraError("Die Rippen bräuchten " + std::to_string(count) + " Blätter " +
+                           PaperName(drawings.front().tiling.paper) +
+                           "; gedruckt werden höchstens " + std::to_string(kMaxPlanSheets) +
+                           ". Bitte die Rippen als SVG oder DXF schreiben.");
+    out.beginDocument(drawings.front().tiling.pageWidth, drawings.front().tiling.pageHeight);
+    int first = 1;
+    for (const TiledDrawing& d : drawings) {
+        drawTiledSheets(d.items, d.tiling, d.title, first, count, out);
+        first += d.tiling.printedSheets();
+    }
     out.endDocument();
 }
 

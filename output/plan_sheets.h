@@ -59,4 +59,14 @@ void CheckSheetCount(const Tiling& tiling);
 void PrintPlanSheets(const std::vector<PlanItem>& plan, const Tiling& tiling,
                      std::string_view modelName, PlanSheets& out);
 
+// Several drawings tiled onto the pages of one document, numbered through; the
+// tilings must share their page size. Raises the German message beyond
+// kMaxPlanSheets pages in all.
+struct TiledDrawing {
+    std::vector<PlanItem> items;
+    Tiling tiling;
+    std::string title; // in each page's footer
+};
+void PrintTiledDrawings(const std::vector<TiledDrawing>& drawings, PlanSheets& out);
+
 } // namespace kalmora

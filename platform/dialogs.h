@@ -21,7 +21,8 @@ struct FileDialogRequest {
 
 // SaveDialog2: the PDF file of the results page; SaveDialog3: the planform
 // picture of the model-geometry window. PlanPdfDialog and PlanExportDialog: the
-// building plan as PDF, and as SVG or DXF.
+// building plan as PDF, and as SVG or DXF. RibFileDialog: the ribs' file;
+// CoreFolderDialog: the folder of the hot-wire sections.
 enum class DialogId {
     OpenDialog1,
     SaveDialog1,
@@ -29,7 +30,9 @@ enum class DialogId {
     SaveDialog2,
     SaveDialog3,
     PlanPdfDialog,
-    PlanExportDialog
+    PlanExportDialog,
+    RibFileDialog,
+    CoreFolderDialog
 };
 
 // One paper the building plan can be printed on, and what it takes: the sheets
@@ -50,6 +53,12 @@ class Dialogs {
     virtual ~Dialogs() = default;
     virtual std::optional<std::string> openFile(DialogId id, const FileDialogRequest& req) = 0;
     virtual std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) = 0;
+    // An existing folder, `preset` offered first; nothing when cancelled.
+    virtual std::optional<std::string> chooseFolder(DialogId id, const std::string& preset) {
+        (void)id;
+        (void)preset;
+        return std::nullopt;
+    }
     // "Drucker einstellen": the choice holds until the program ends.
     virtual void printerSetup() = 0;
     // The question with "Ja", "Nein" and "Abbrechen", caption "Kalmora", modal.

@@ -75,6 +75,8 @@ class FormView {
     // The airfoil window ("Profil"): shows it with this content, or hides it.
     virtual void showAirfoilWindow(const AirfoilView& view) = 0;
     virtual void hideAirfoilWindow() = 0;
+    // The window "Rippen": shown (it reads the build data and the ribs from TForm1).
+    virtual void showRibWindow() = 0;
 
     // Modal message box, caption "Kalmora", one OK button.
     virtual void showMessage(std::string_view text) = 0;

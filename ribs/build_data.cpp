@@ -4,8 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <optional>
+
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
+#include <system_error>
 
 namespace kalmora::ribs {
 
@@ -135,12 +141,132 @@ void from_json(const nlohmann::json& j, RibBuildData& d) {
     if (const auto t = j.find("tail"); t != j.end() && !t->is_null()) readSurface(*t, d.tail);
 }
 
+namespace {
+
+// Every key the format has, once: a build with one trapezoid, one spar and one
+// airfoil, so an array's first element stands for all of its elements.
+const json& formatTemplate() {
+    static const json t = [] {
+        RibBuildData d = DefaultBuildData();
+        for (SurfaceBuild* s : {&d.wing, &d.tail}) {
+            s->airfoils = {""};
+            s->trapezoids = {TrapezoidBuild{0, 0, 0, {Spar{}}}};
+        }
+        return json(d);
+    }();
+    return t;
+}
+
+bool isSparSide(const json& v) {
+    if (!v.is_string()) return false;
+    for (SparSide s : {SparSide::Top, SparSide::Bottom, SparSide::Both, SparSide::Through})
+        if (v.get<std::string>() == sideName(s)) return true;
+    return false;
+}
+
+// Whether `v` may stand where the template has `ref`; `key` is the member's name.
+bool fitsLeaf(const json& v, const json& ref, const std::string& key) {
+    if (ref.is_boolean()) return v.is_boolean();
+    if (ref.is_string()) return key == "side" ? isSparSide(v) : v.is_string();
+    if (ref.is_number_integer()) {
+        if (v.is_number_integer())
+            return v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                   v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        return v.is_number_unsigned() &&
+               v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
+    }
+    if (ref.is_number()) return v.is_number() && std::isfinite(v.get<double>());
+    return false;
+}
+
+// `v` with everything the template does not have taken out; nothing when `v`
+// itself does not fit.
+std::optional<json> fitted(const json& v, const json& ref, const std::string& key,
+                           const std::string& where, std::vector<std::string>& ignored) {
+    if (ref.is_object()) {
+        if (!v.is_object()) {
+            ignored.push_back(where);
+            return std::nullopt;
+        }
+        json out = json::object();
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            const std::string at = where + "." + it.key();
+            const auto r = ref.find(it.key());
+            if (r == ref.end()) {
+                ignored.push_back(at);
+            } else if (it->is_null()) {
+                // Null leaves the default, as from_json reads it.
+            } else if (auto f = fitted(*it, *r, it.key(), at, ignored)) {
+                out[it.key()] = std::move(*f);
+            }
+        }
+        return out;
+    }
+    if (ref.is_array()) {
+        if (!v.is_array()) {
+            ignored.push_back(where);
+            return std::nullopt;
+        }
+        json out = json::array();
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (auto f =
+                    fitted(v[i], ref.at(0), key, where + "[" + std::to_string(i) + "]", ignored))
+                out.push_back(std::move(*f));
+        return out;
+    }
+    if (fitsLeaf(v, ref, key)) return v;
+    ignored.push_back(where);
+    return std::nullopt;
+}
+
+} // namespace
+
+RibBuildData BuildDataFromJson(const nlohmann::json& j, const std::string& where,
+                               std::vector<std::string>& ignored, bool& known) {
+    RibBuildData d = DefaultBuildData();
+    const std::optional<json> f = fitted(j, formatTemplate(), "", where, ignored);
+    known = f && !f->empty();
+    if (known) from_json(*f, d);
+    return d;
+}
+
 void ResolveAirfoilPaths(RibBuildData& d, const std::string& folder) {
     if (folder.empty()) return;
     for (SurfaceBuild* s : {&d.wing, &d.tail})
         for (std::string& f : s->airfoils)
             if (!f.empty() && !PathFromBytes(f).is_absolute())
                 f = BytesFromPath(PathFromBytes(folder) / PathFromBytes(f));
+}
+
+} // namespace kalmora::ribs
+
+namespace kalmora::ribs {
+
+void RelativeAirfoilPaths(RibBuildData& d, const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path base = fs::absolute(PathFromBytes(folder.empty() ? "." : folder), ec);
+    if (ec) return;
+    fs::path root = base.lexically_normal();
+    if (root.filename().empty() && root.has_relative_path()) root = root.parent_path();
+    for (SurfaceBuild* s : {&d.wing, &d.tail})
+        for (std::string& f : s->airfoils) {
+            if (f.empty()) continue;
+            const fs::path file = fs::absolute(PathFromBytes(f), ec).lexically_normal();
+            if (ec) continue;
+            const fs::path rel = file.lexically_relative(root);
+            const bool below = !rel.empty() && *rel.begin() != ".." && rel != ".";
+            if (below) {
+#ifdef _WIN32
+                const std::u8string text = rel.generic_u8string();
+                f.assign(text.begin(), text.end());
+#else
+                f = rel.generic_string();
+#endif
+            } else {
+                f = BytesFromPath(file);
+            }
+        }
 }
 
 } // namespace kalmora::ribs

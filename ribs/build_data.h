@@ -2,8 +2,9 @@
 // What a builder decides beyond the planform: the airfoil file of each section,
 // where the ribs go, sheeting, cap strips, spars, leading- and trailing-edge
 // stock and washout. Lengths in mm, chord positions in percent of the local
-// chord, angles in degrees. The JSON object of ToJson/FromJson is what a project
-// file stores under its "build" key and what `--build FILE.json` reads.
+// chord, angles in degrees. The JSON object of to_json/from_json is what a
+// project file stores under its "buildData" key and what `--build FILE.json`
+// reads.
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
@@ -86,5 +87,16 @@ void from_json(const nlohmann::json& j, RibBuildData& d);
 // Relative airfoil file names are taken from `folder` (the build file's or the
 // project file's folder); absolute ones stay.
 void ResolveAirfoilPaths(RibBuildData& d, const std::string& folder);
+// The reverse for a file written into `folder`: a file below it is named
+// relative to it (with "/"), any other one absolute, so the project file can
+// move with its airfoils and still finds the others.
+void RelativeAirfoilPaths(RibBuildData& d, const std::string& folder);
+
+// Reads what it knows of `j` as from_json does, but never raises: a key it
+// does not know and a value of the wrong type (or out of range) are left out
+// and named in `ignored` as JSON paths below `where` ("buildData.wing.colour").
+// `known` tells whether any known key was there at all.
+RibBuildData BuildDataFromJson(const nlohmann::json& j, const std::string& where,
+                               std::vector<std::string>& ignored, bool& known);
 
 } // namespace kalmora::ribs

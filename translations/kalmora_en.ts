@@ -1372,8 +1372,9 @@ Betriebsarten:
   kalmora --pdf AUSGABE.pdf MODELL.dam          Ergebnisseite als PDF
   kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODELL.dam [--paper A4|A3|Letter]
                                                 Bauplan im Maßstab 1:1
-  kalmora --ribs RIPPEN.dxf|RIPPEN.svg MODELL.dam [--sheet A4|A3|BxH] [--dxf r12|r2000]
-          [--build BAUDATEN.json]               Rippenschablonen als Schneidedatei
+  kalmora --ribs RIPPEN.dxf|RIPPEN.svg|RIPPEN.pdf MODELL.dam [--sheet A4|A3|BxH]
+          [--dxf r12|r2000] [--build BAUDATEN.json]
+                                                Rippenschablonen (Schneidedatei, PDF 1:1)
   kalmora --cores ORDNER MODELL.dam [--build BAUDATEN.json]
                                                 Profilpaare für Styroporkerne
   Jede Betriebsart nimmt --lang de|en (Sprache der Texte).
@@ -1392,8 +1393,9 @@ Modes:
   kalmora --pdf OUTPUT.pdf MODEL.dam            results page as PDF
   kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODEL.dam [--paper A4|A3|Letter]
                                                 full-size building plan
-  kalmora --ribs RIBS.dxf|RIBS.svg MODEL.dam [--sheet A4|A3|WxH] [--dxf r12|r2000]
-          [--build BUILD.json]                  rib templates as a cut file
+  kalmora --ribs RIBS.dxf|RIBS.svg|RIBS.pdf MODEL.dam [--sheet A4|A3|WxH]
+          [--dxf r12|r2000] [--build BUILD.json]
+                                                rib templates (cut file, PDF at 1:1)
   kalmora --cores FOLDER MODEL.dam [--build BUILD.json]
                                                 section pairs for foam cores
   Every mode takes --lang de|en (language of the texts).
@@ -1454,16 +1456,16 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>FORMAT</translation>
     </message>
     <message>
-        <source>Schreibt alle Rippen auf Blätter verteilt als Schneidedatei (.svg oder .dxf).</source>
-        <translation>Writes every rib, nested onto sheets, as a cut file (.svg or .dxf).</translation>
+        <source>Schreibt alle Rippen auf Blätter verteilt als Schneidedatei (.pdf, .svg oder .dxf).</source>
+        <translation>Writes every rib, nested onto sheets, as a cut file (.pdf, .svg or .dxf).</translation>
     </message>
     <message>
         <source>Schreibt je Trapez ein Profilpaar für den Heißdrahtschnitt in den Ordner.</source>
         <translation>Writes a pair of sections per trapezoid for hot-wire cutting into the folder.</translation>
     </message>
     <message>
-        <source>Mit --ribs: Blatt A4, A3 oder BREITExHÖHE in mm (Vorgabe A4 quer).</source>
-        <translation>With --ribs: sheet A4, A3 or WIDTHxHEIGHT in mm (default A4 landscape).</translation>
+        <source>Mit --ribs: Blatt A4, A3 oder BREITExHÖHE in mm (Vorgabe A4 quer, bei .pdf eine A4-Seite).</source>
+        <translation>With --ribs: sheet A4, A3 or WIDTHxHEIGHT in mm (default A4 landscape, for .pdf one A4 page).</translation>
     </message>
     <message>
         <source>Mit --ribs und .dxf: r12 oder r2000 (Vorgabe r2000).</source>
@@ -1660,6 +1662,190 @@ Exit status: 0 success, 1 a file or a calculation failed,
     <message>
         <source>Eine .dam-Datei kann die Höhe des Höhenleitwerks nicht aufnehmen. Stattdessen als Kalmora-Projekt „%s“ speichern?</source>
         <translation>A .dam file cannot hold the height of the horizontal tail. Save as the Kalmora project “%s” instead?</translation>
+    </message>
+    <message>
+        <source>Eine .dam-Datei kann die Baudaten der Rippen nicht aufnehmen. Stattdessen als Kalmora-Projekt „%s“ speichern?</source>
+        <translation>A .dam file cannot hold the build data of the ribs. Save as the Kalmora project “%s” instead?</translation>
+    </message>
+    <message>
+        <source>Rippenblatt %s/%s</source>
+        <translation>Rib sheet %s/%s</translation>
+    </message>
+    <message>
+        <source>Die Rippen bräuchten %s Blätter %s; gedruckt werden höchstens %s. Bitte die Rippen als SVG oder DXF schreiben.</source>
+        <translation>The ribs would need %s sheets %s; at most %s are printed. Please write the ribs as SVG or DXF.</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>both</translation>
+    </message>
+    <message>
+        <source>durch</source>
+        <translation>through</translation>
+    </message>
+    <message>
+        <source>Rippenabstand (mm)</source>
+        <translation>Rib spacing (mm)</translation>
+    </message>
+    <message>
+        <source>Anzahl Rippen</source>
+        <translation>Number of ribs</translation>
+    </message>
+    <message>
+        <source>Schränkung (°)</source>
+        <translation>Washout (°)</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Trapezoid</translation>
+    </message>
+    <message>
+        <source>innen (mm)</source>
+        <translation>inner (mm)</translation>
+    </message>
+    <message>
+        <source>außen (mm)</source>
+        <translation>outer (mm)</translation>
+    </message>
+    <message>
+        <source>Breite (mm)</source>
+        <translation>Width (mm)</translation>
+    </message>
+    <message>
+        <source>Höhe (mm)</source>
+        <translation>Height (mm)</translation>
+    </message>
+    <message>
+        <source>Lage</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Rippe</source>
+        <translation>Rib</translation>
+    </message>
+    <message>
+        <source>Spannweite (mm)</source>
+        <translation>Span (mm)</translation>
+    </message>
+    <message>
+        <source>Profiltiefe (mm)</source>
+        <translation>Chord (mm)</translation>
+    </message>
+    <message>
+        <source>Materialstärke der Rippen (mm)</source>
+        <translation>Rib material thickness (mm)</translation>
+    </message>
+    <message>
+        <source>Endleiste mindestens (mm)</source>
+        <translation>Trailing edge at least (mm)</translation>
+    </message>
+    <message>
+        <source>Drehachse der Schränkung (% Tiefe)</source>
+        <translation>Washout axis (% chord)</translation>
+    </message>
+    <message>
+        <source>Jede Rippe zweimal (rechts und links)</source>
+        <translation>Each rib twice (right and left)</translation>
+    </message>
+    <message>
+        <source>Kernschnitte auf Profiltiefe 1</source>
+        <translation>Core sections on chord 1</translation>
+    </message>
+    <message>
+        <source>Blatt (A4, A3, BxH in mm)</source>
+        <translation>Sheet (A4, A3, WxH in mm)</translation>
+    </message>
+    <message>
+        <source>DXF-Version</source>
+        <translation>DXF version</translation>
+    </message>
+    <message>
+        <source>Rippen speichern…</source>
+        <translation>Save ribs…</translation>
+    </message>
+    <message>
+        <source>Kernschnitte speichern…</source>
+        <translation>Save core sections…</translation>
+    </message>
+    <message>
+        <source>Profildateien (Wurzel, Knicke, Ende; mit ; getrennt)</source>
+        <translation>Airfoil files (root, kinks, tip; separated by ;)</translation>
+    </message>
+    <message>
+        <source>Ohne Profildatei: ebene Platte (mm)</source>
+        <translation>Without airfoil file: flat plate (mm)</translation>
+    </message>
+    <message>
+        <source>Beplankung oben (mm)</source>
+        <translation>Top sheeting (mm)</translation>
+    </message>
+    <message>
+        <source>von (% Tiefe)</source>
+        <translation>from (% chord)</translation>
+    </message>
+    <message>
+        <source>bis (% Tiefe)</source>
+        <translation>to (% chord)</translation>
+    </message>
+    <message>
+        <source>Beplankung unten (mm)</source>
+        <translation>Bottom sheeting (mm)</translation>
+    </message>
+    <message>
+        <source>Gurte: Breite (mm)</source>
+        <translation>Cap strips: width (mm)</translation>
+    </message>
+    <message>
+        <source>Gurte: Dicke (mm)</source>
+        <translation>Cap strips: thickness (mm)</translation>
+    </message>
+    <message>
+        <source>Nasenleiste (mm)</source>
+        <translation>Leading edge (mm)</translation>
+    </message>
+    <message>
+        <source>Endleiste (mm)</source>
+        <translation>Trailing edge (mm)</translation>
+    </message>
+    <message>
+        <source>Trapeze von der Wurzel an</source>
+        <translation>Trapezoids from the root</translation>
+    </message>
+    <message>
+        <source>Holme (Lage ab Nasenleiste)</source>
+        <translation>Spars (position from the leading edge)</translation>
+    </message>
+    <message>
+        <source>Holm hinzufügen</source>
+        <translation>Add spar</translation>
+    </message>
+    <message>
+        <source>Holm entfernen</source>
+        <translation>Remove spar</translation>
+    </message>
+    <message>
+        <source>Rippen</source>
+        <translation>Ribs</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>R&amp;ippen…</source>
+        <translation>R&amp;ibs…</translation>
+    </message>
+    <message>
+        <source>Die Rippen werden als DXF (.dxf), SVG (.svg) oder PDF (.pdf) gespeichert; bitte einen Dateinamen mit einer dieser Endungen wählen.</source>
+        <translation>The ribs are saved as DXF (.dxf), SVG (.svg) or PDF (.pdf); please choose a file name with one of these endings.</translation>
     </message>
     <message>
         <source>Nicht übernommen (aus einer neueren Kalmora-Version?): %s</source>

@@ -42,8 +42,9 @@ const char* const kDescription =
     "  kalmora --pdf AUSGABE.pdf MODELL.dam          Ergebnisseite als PDF\n"
     "  kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODELL.dam [--paper A4|A3|Letter]\n"
     "                                                Bauplan im Maßstab 1:1\n"
-    "  kalmora --ribs RIPPEN.dxf|RIPPEN.svg MODELL.dam [--sheet A4|A3|BxH] [--dxf r12|r2000]\n"
-    "          [--build BAUDATEN.json]               Rippenschablonen als Schneidedatei\n"
+    "  kalmora --ribs RIPPEN.dxf|RIPPEN.svg|RIPPEN.pdf MODELL.dam [--sheet A4|A3|BxH]\n"
+    "          [--dxf r12|r2000] [--build BAUDATEN.json]\n"
+    "                                                Rippenschablonen (Schneidedatei, PDF 1:1)\n"
     "  kalmora --cores ORDNER MODELL.dam [--build BAUDATEN.json]\n"
     "                                                Profilpaare für Styroporkerne\n"
     "  Jede Betriebsart nimmt --lang de|en (Sprache der Texte).\n"
@@ -112,7 +113,8 @@ struct Parser {
         cores = value("--cores", "ORDNER",
                       "Schreibt je Trapez ein Profilpaar für den Heißdrahtschnitt in den Ordner.");
         sheet = value("--sheet", "FORMAT",
-                      "Mit --ribs: Blatt A4, A3 oder BREITExHÖHE in mm (Vorgabe A4 quer).");
+                      "Mit --ribs: Blatt A4, A3 oder BREITExHÖHE in mm (Vorgabe A4 quer, bei "
+                      ".pdf eine A4-Seite).");
         dxf = value("--dxf", "VERSION", "Mit --ribs und .dxf: r12 oder r2000 (Vorgabe r2000).");
         build = value("--build", "BAUDATEN",
                       "Mit --ribs und --cores: Baudaten als JSON (Profildateien, Rippenabstand, "
@@ -456,15 +458,22 @@ std::string QuoteWindowsArgument(const std::string& argument) {
     return quoted + "\"";
 }
 
+cli::RibOptions RibOptionsOf(const CommandLine& line) {
+    cli::RibOptions o;
+    o.output = line.mode == Mode::Ribs ? line.ribs : line.cores;
+    o.model = line.files.front();
+    o.sheet = line.sheet;
+    o.dxf = line.dxf;
+    o.build = line.build;
+    return o;
+}
+
 int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (line.mode == Mode::Airfoil) return cli::runAirfoil(line.airfoils, out, err);
     if (line.mode == Mode::Ribs || line.mode == Mode::Cores) {
-        cli::RibOptions o;
-        o.output = line.mode == Mode::Ribs ? line.ribs : line.cores;
-        o.model = line.files.front();
-        o.sheet = line.sheet;
-        o.dxf = line.dxf;
-        o.build = line.build;
+        // Printed templates are drawn with Qt: kalmora-gui writes them.
+        if (line.mode == Mode::Ribs && FileEnding(line.ribs) == "pdf") return -1;
+        const cli::RibOptions o = RibOptionsOf(line);
         return line.mode == Mode::Ribs ? cli::runRibs(o, out, err) : cli::runCores(o, out, err);
     }
     if (line.mode != Mode::Report) return -1;

@@ -4,6 +4,7 @@
 // page and the building plan as files). One parser and one description, so both
 // accept exactly the same and --help lists every mode. No Qt: `kalmora` loads
 // nothing but the C++ library.
+#include "app/cli.h"
 #include "app/i18n.h"
 
 #include <iosfwd>
@@ -77,8 +78,11 @@ GuiProgram FindGuiProgram(const std::string& self, const std::string& installedF
 // backslashes before them).
 std::string QuoteWindowsArgument(const std::string& argument);
 
-// Runs --report or the airfoil list, the modes without a window system. Returns
-// the exit status, or -1 for the other modes.
+// The options of --ribs or --cores.
+cli::RibOptions RibOptionsOf(const CommandLine& line);
+
+// Runs --report, the airfoil list, --ribs (but a .pdf) and --cores, the modes
+// without a window system. Returns the exit status, or -1 for the other modes.
 int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 } // namespace kalmora::cmdline

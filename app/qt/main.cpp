@@ -1,7 +1,7 @@
 // `kalmora-gui`: the main window (with a model file given, opened as "Öffnen"
 // would open it), and the modes that render with Qt without a display
-// (--drawing, --pdf, --plan). Started by `kalmora`, which runs the other modes
-// itself; it parses the same command line with the same parser.
+// (--drawing, --pdf, --plan, --ribs to a PDF). Started by `kalmora`, which runs
+// the other modes itself; it parses the same command line with the same parser.
 #include "app/cli/command_line.h"
 #include "app/qt/cli_output.h"
 #include "app/qt/language.h"
@@ -53,6 +53,13 @@ int runRendering(const CommandLine& line, char* program) {
         return kalmora::qt::runDrawing(line.drawing, line.output);
     case Mode::Pdf:
         return kalmora::qt::runPdf(line.pdf, line.files.front());
+    case Mode::Ribs: {
+        kalmora::qt::PdfPages pages;
+        return kalmora::cli::runRibs(kalmora::cmdline::RibOptionsOf(line), std::cout, std::cerr,
+                                     [&](const std::string& path) -> kalmora::PlanSheets& {
+                                         return pages.pdfPrinter.planPdf(path);
+                                     });
+    }
     default:
         return kalmora::qt::runPlan(
             line.plan, line.files.front(),

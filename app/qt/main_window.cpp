@@ -10,6 +10,7 @@
 #include "app/qt/image_canvas.h"
 #include "app/qt/language.h"
 #include "app/qt/program_icon.h"
+#include "app/qt/rib_window.h"
 #include "app/qt/safe_file.h"
 #include "app/qt/window_builder.h"
 #include "calc/errors.h"
@@ -94,6 +95,25 @@ QSize MainWindow::fittedSize(QSize wanted) const {
 void MainWindow::dispatch(const std::function<void()>& handler) {
     form1_->handle(handler);
     updateCaption();
+    // Another model, or another planform: the rib window follows.
+    if (ribs_ && ribs_->isVisible() && !inRibWindow_) ribs_->modelMayHaveChanged();
+}
+
+RibWindow* MainWindow::ribWindow() {
+    if (!ribs_)
+        ribs_ = new RibWindow(this, *form1_, [this](const std::function<void()>& handler) {
+            // The window's own edits: it shows their effect itself.
+            inRibWindow_ = true;
+            dispatch(handler);
+            inRibWindow_ = false;
+        });
+    return ribs_;
+}
+
+void MainWindow::showRibWindow() {
+    ribWindow()->reload();
+    ribs_->show();
+    ribs_->raise();
 }
 
 void MainWindow::updateCaption() {
@@ -254,6 +274,7 @@ void MainWindow::retranslate() {
     if (about_) about_->retranslate();
     if (geometry_) geometry_->retranslate();
     if (airfoil_) airfoil_->retranslate();
+    if (ribs_) ribs_->retranslate();
     updateCaption();
 }
 
@@ -277,6 +298,7 @@ void MainWindow::bindEvents() {
     on(QStringLiteral("Profil1"), &TForm1::Profil1Click);
     on(QStringLiteral("Rechnen1"), &TForm1::Button1MouseDown);
     on(QStringLiteral("Modellgeometrie1"), &TForm1::Button3Click);
+    on(QStringLiteral("Rippen1"), &TForm1::Rippen1Click);
     on(QStringLiteral("Info1"), &TForm1::Info1Click);
     on(QStringLiteral("Hilfe1"), &TForm1::Hilfe1Click);
     connect(actions_.value(QStringLiteral("Deutsch1")), &QAction::triggered, this,

@@ -26,6 +26,7 @@ class FormEdit;
 class FormGrid;
 class GeometryWindow;
 class AirfoilWindow;
+class RibWindow;
 
 class MainWindow : public QMainWindow, public FormView {
     Q_OBJECT
@@ -83,6 +84,8 @@ class MainWindow : public QMainWindow, public FormView {
     void saveGeometryPicture(const std::string& path) override;
     void showAirfoilWindow(const AirfoilView& view) override;
     void hideAirfoilWindow() override;
+    void showRibWindow() override;
+    RibWindow* ribWindow();
     void showMessage(std::string_view text) override;
     void beep() override;
 
@@ -113,6 +116,8 @@ class MainWindow : public QMainWindow, public FormView {
     AboutBox* about_ = nullptr;
     GeometryWindow* geometry_ = nullptr;
     AirfoilWindow* airfoil_ = nullptr;
+    RibWindow* ribs_ = nullptr;
+    bool inRibWindow_ = false;
     std::unique_ptr<TForm1> form1_;
     bool closeConfirmed_ = false; // "Ende" has asked already
 };

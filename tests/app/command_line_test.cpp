@@ -133,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"PlanToPng",
                   {"--plan", "p.png", "m.dam"},
                   "die Ausgabedatei muss auf .pdf, .svg oder .dxf enden"},
-        UsageCase{"RibsToPdf",
-                  {"--ribs", "r.pdf", "m.dam"},
-                  "die Ausgabedatei muss auf .svg oder .dxf enden"},
+        UsageCase{"RibsToPng",
+                  {"--ribs", "r.png", "m.dam"},
+                  "die Ausgabedatei muss auf .pdf, .svg oder .dxf enden"},
         UsageCase{"RibsWithoutModel", {"--ribs", "r.svg"}, "--ribs braucht genau eine Modelldatei"},
         UsageCase{"RibsWithPlan",
                   {"--ribs", "r.svg", "--plan", "p.pdf", "m.dam"},
@@ -226,6 +226,12 @@ TEST(CommandLine, EachModeTakesItsFilesAndValues) {
     EXPECT_EQ(cores.mode, Mode::Cores);
     EXPECT_EQ(cores.cores, "kerne");
     EXPECT_EQ(cores.files, std::vector<std::string>{"m.dam"});
+    // Printed templates are drawn with Qt: handed on to kalmora-gui.
+    const CommandLine printed = parseArgs({"--ribs", "rippen.pdf", "m.kalmora"});
+    EXPECT_EQ(printed.mode, Mode::Ribs);
+    std::ostringstream out, err;
+    EXPECT_EQ(runHeadless(printed, out, err), -1);
+    EXPECT_EQ(out.str() + err.str(), "");
 
     const CommandLine window = parseArgs({"--lang=de", "m.dam"});
     EXPECT_EQ(window.mode, Mode::Window);

@@ -115,3 +115,52 @@ TEST_F(ProjectFiles, TheTailHeightIsAnInputOfTheResults) {
     EXPECT_TRUE(f.resultsCurrent());
     EXPECT_EQ(f.model().modelData.tailHeight, 40.0f);
 }
+
+TEST_F(ProjectFiles, BuildDataTravelsWithTheModelButNotIntoTheResults) {
+    const std::string project = path("segler.kalmora");
+    fs::copy_file(std::string(KALMORA_SOURCE_DIR) + "/examples/segler.kalmora", project);
+    for (const char* airfoil : {"mh32.dat", "rg15.dat"})
+        fs::copy_file(std::string(KALMORA_SOURCE_DIR) + "/examples/" + airfoil, path(airfoil));
+    const std::string before = readBytes(project);
+    open(project);
+    ASSERT_TRUE(form.messages.empty()) << form.messages[0];
+    ASSERT_TRUE(f.buildData());
+    EXPECT_EQ(f.buildData()->wing.airfoils[0], path("mh32.dat"));
+    EXPECT_FALSE(f.modelChanged());
+    run(&TForm1::Button1MouseDown);
+    ASSERT_TRUE(f.resultsCurrent());
+
+    // A changed rib spacing is a change to save, but the results stay.
+    ribs::RibBuildData changed = *f.buildData();
+    changed.wing.trapezoids[0].spacing = 50;
+    f.setBuildData(changed);
+    EXPECT_TRUE(f.modelChanged());
+    EXPECT_TRUE(f.resultsCurrent());
+    run(&TForm1::Speichern1Click);
+    EXPECT_FALSE(f.modelChanged());
+    const ProjectFileContents saved = ReadProjectFile(project);
+    EXPECT_EQ(saved.buildData, changed);
+    // The airfoils beside the file stay named relative to it.
+    EXPECT_NE(readBytes(project).find("\"mh32.dat\""), std::string::npos);
+    EXPECT_NE(readBytes(project), before);
+
+    // "Speichern unter" a .dam name asks, and "Ja" keeps the project instead.
+    dialogs.answers.push_back(path("kopie.dam"));
+    dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::Yes);
+    run(&TForm1::Speichernunter1Click);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0], "Eine .dam-Datei kann die Baudaten der Rippen nicht "
+                                    "aufnehmen. Stattdessen als Kalmora-Projekt „kopie.kalmora“ "
+                                    "speichern?");
+    EXPECT_FALSE(fs::exists(path("kopie.dam")));
+    EXPECT_EQ(ReadProjectFile(path("kopie.kalmora")).buildData, changed);
+
+    // "Neu" and a .dam model have none.
+    run(&TForm1::Neu1Click);
+    EXPECT_FALSE(f.buildData());
+    open(project);
+    ASSERT_TRUE(f.buildData());
+    copyExample(path("segler.dam"));
+    open(path("segler.dam"));
+    EXPECT_FALSE(f.buildData());
+}

@@ -126,6 +126,101 @@ INSTANTIATE_TEST_SUITE_P(
                           "(kalmora/2.0) und kann nicht gelesen werden."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+// The worked example's build data as --build reads it, its airfoils resolved
+// against `folder`.
+ribs::RibBuildData exampleBuildData(const std::string& folder) {
+    ribs::RibBuildData d =
+        nlohmann::json::parse(
+            kalmora::testing::readBytes(fs::path(KALMORA_SOURCE_DIR) / "examples/segler_bau.json"))
+            .get<ribs::RibBuildData>();
+    ribs::ResolveAirfoilPaths(d, folder);
+    return d;
+}
+
+} // namespace
+
+TEST(ProjectFile, TheExampleHoldsTheWorkedExamplesBuildData) {
+    const fs::path file = fs::path(KALMORA_SOURCE_DIR) / "examples/segler.kalmora";
+    const std::string bytes = kalmora::testing::readBytes(file);
+    const ProjectFileContents read = ParseProjectFile(bytes, file.string());
+    EXPECT_TRUE(read.ignored.empty());
+    EXPECT_EQ(ModelToTexts(read.model), ModelToTexts(exampleModel()));
+    ASSERT_TRUE(read.buildData);
+    const std::string folder = file.parent_path().string();
+    EXPECT_EQ(*read.buildData, exampleBuildData(folder));
+    EXPECT_EQ(read.buildData->wing.airfoils[2], folder + "/rg15.dat");
+    // Written back by the program, byte for byte.
+    EXPECT_EQ(FormatProjectFile(read.model, read.buildData, file.string()), bytes);
+}
+
+TEST(ProjectFile, AirfoilsBelowTheFolderMoveWithIt) {
+    kalmora::testing::TempDir scratch;
+    const fs::path dir = scratch.root() / "modell";
+    ribs::RibBuildData d = ribs::DefaultBuildData();
+    d.wing.airfoils = {(dir / "profile/mh32.dat").string(), (dir / "../rg15.dat").string(),
+                       "/opt/profile/sd7037.dat"};
+    d.tail.airfoils = {(dir / "ht.dat").string()};
+    const std::string path = (dir / "segler.kalmora").string();
+    const std::string bytes = FormatProjectFile(exampleModel(), d, path);
+    const auto j = nlohmann::json::parse(bytes);
+    EXPECT_EQ(j["buildData"]["wing"]["airfoils"],
+              nlohmann::json({"profile/mh32.dat", (scratch.root() / "rg15.dat").string(),
+                              "/opt/profile/sd7037.dat"}));
+    EXPECT_EQ(j["buildData"]["tail"]["airfoils"], nlohmann::json({"ht.dat"}));
+    // Read from a copy in another folder: the relative names follow the copy.
+    const ProjectFileContents moved = ParseProjectFile(bytes, "/anderswo/segler.kalmora");
+    ASSERT_TRUE(moved.buildData);
+    EXPECT_EQ(moved.buildData->wing.airfoils[0], "/anderswo/profile/mh32.dat");
+    EXPECT_EQ(moved.buildData->wing.airfoils[1], (scratch.root() / "rg15.dat").string());
+    EXPECT_EQ(moved.buildData->tail.airfoils[0], "/anderswo/ht.dat");
+    // Everything but the names comes back as it was.
+    ribs::RibBuildData back = *moved.buildData;
+    back.wing.airfoils = d.wing.airfoils;
+    back.tail.airfoils = d.tail.airfoils;
+    EXPECT_EQ(back, d);
+}
+
+TEST(ProjectFile, WithoutBuildDataTheSlotStaysEmpty) {
+    const std::string bytes = FormatProjectFile(exampleModel());
+    EXPECT_EQ(nlohmann::json::parse(bytes)["buildData"], nlohmann::json::object());
+    EXPECT_FALSE(ParseProjectFile(bytes, "m.kalmora").buildData);
+}
+
+TEST(ProjectFile, BuildDataItCannotReadIsNamedAndTheRestKept) {
+    auto j = nlohmann::ordered_json::parse(
+        FormatProjectFile(exampleModel(), exampleBuildData(""), "x.kalmora"));
+    auto& b = j["buildData"];
+    b["laserPower"] = 80;
+    b["ribThickness"] = "dick";
+    b["wing"]["trapezoids"][1]["spars"][0]["side"] = "left";
+    b["wing"]["trapezoids"][0]["count"] = 1e12;
+    b["wing"]["airfoils"][1] = 5;
+    b["tail"]["sheeting"] = "none";
+    b["pairs"] = true;
+    const ProjectFileContents back = ParseProjectFile(j.dump(), "x.kalmora");
+    const std::vector<std::string> ignored = {
+        "buildData.laserPower",
+        "buildData.ribThickness",
+        "buildData.wing.trapezoids[1].spars[0].side",
+        "buildData.wing.trapezoids[0].count",
+        "buildData.wing.airfoils[1]",
+        "buildData.tail.sheeting",
+    };
+    for (const std::string& key : ignored)
+        EXPECT_NE(std::find(back.ignored.begin(), back.ignored.end(), key), back.ignored.end())
+            << key;
+    EXPECT_EQ(back.ignored.size(), ignored.size());
+    ASSERT_TRUE(back.buildData);
+    EXPECT_TRUE(back.buildData->pairs);
+    EXPECT_EQ(back.buildData->ribThickness, ribs::DefaultBuildData().ribThickness);
+    EXPECT_EQ(back.buildData->wing.trapezoids[1].spars[0].side, ribs::SparSide::Top);
+    EXPECT_EQ(back.buildData->wing.trapezoids[1].spars[0].width, 10);
+    EXPECT_EQ(back.buildData->wing.airfoils, std::vector<std::string>({"mh32.dat", "rg15.dat"}));
+    EXPECT_EQ(back.buildData->wing.top.thickness, 1.5);
+}
+
 TEST(ProjectFile, NameEndingDecidesTheFormat) {
     EXPECT_TRUE(IsProjectFileName("/a/b/Segler.kalmora"));
     EXPECT_TRUE(IsProjectFileName("SEGLER.KALMORA"));

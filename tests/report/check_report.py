@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """`kalmora --report --json` on every model of the examples and the tests:
 each line must be valid against docs/kalmora-report-2.schema.json, and every
-semantic number must be the number its form text shows, rounded.
+semantic number must be the number its form text shows, rounded; every project
+file must be valid against docs/kalmora-project-1.schema.json.
 
 Usage: check_report.py KALMORA SOURCE_DIR
 """
@@ -56,7 +57,12 @@ def shown_as(model, what, value, text, decimals):
         fail(model, f"{what}: {value} is shown as {text!r}")
 
 
+project_validator = jsonschema.Draft202012Validator(project_schema)
 for model in models:
+    if model.suffix == ".kalmora":
+        checked += 1
+        for error in project_validator.iter_errors(json.loads(model.read_text("utf-8"))):
+            fail(model, f"project schema: {error.message} at {list(error.absolute_path)}")
     for extra in ([], ["--range", "0.5"], ["--range", "1.2"]):
         run = subprocess.run([kalmora, "--report", "--json", "--lang", "de", *extra, str(model)],
                              capture_output=True, env=dict(os.environ, LC_ALL="C"))

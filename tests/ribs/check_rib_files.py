@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Rib cut files as `kalmora --ribs` and `kalmora --cores` write them, read back
-with real readers (ezdxf for DXF R12 and R2000, xml.etree for SVG): outline
+with real readers (ezdxf for DXF R12 and R2000, xml.etree for SVG, poppler for
+the printed PDF templates): outline
 counts, layers, colours, units, chords at their span positions, the shape
 against the scaled airfoil file, the nesting, the hot-wire pairs, and refusals
 that write nothing.
@@ -243,6 +244,83 @@ with tempfile.TemporaryDirectory() as tmp:
     inner = read_dat(os.path.join(cores, "W1_innen.dat"))
     check(abs(max(p[0] for p in inner) - 250) < 0.5, "W1_innen: nicht in mm")
 
+    # 3a. The example project file carries the same build data: the same files
+    #     as segler.dam with --build, also from another working folder (its
+    #     airfoils are named relative to the project file).
+    project = os.path.join(EXAMPLES, "segler.kalmora")
+    for ending in ("svg", "dxf"):
+        by_json, by_project = (os.path.join(tmp, f"{n}.{ending}") for n in ("json", "projekt"))
+        r1 = run("--ribs", by_json, SEGLER, "--build", BUILD)
+        r2 = subprocess.run([KALMORA, "--ribs", by_project, project], capture_output=True,
+                            text=True, cwd=tmp)
+        check(r1.returncode == 0 and r2.returncode == 0,
+              f"--ribs {ending} .kalmora: {r1.returncode} {r2.returncode}: {r2.stderr}")
+        if r1.returncode == 0 and r2.returncode == 0:
+            with open(by_json, "rb") as a, open(by_project, "rb") as b:
+                check(a.read() == b.read(), f"--ribs {ending}: .kalmora gibt andere Rippen")
+    project_cores = os.path.join(tmp, "kerne-projekt")
+    os.mkdir(project_cores)
+    r = run("--cores", project_cores, project)
+    check(r.returncode == 0 and sorted(os.listdir(project_cores)) == names,
+          f"--cores .kalmora: {r.returncode} {r.stderr}")
+
+    # 3b. Printed templates: every nested sheet at 1:1 on A4 pages, numbered,
+    #     with the check bar, every rib's label once.
+    def pdf_words(path):
+        """(page, word, xMin mm, yMin mm) of every word, and the page count."""
+        bbox = subprocess.run(["pdftotext", "-bbox", path, "-"], capture_output=True,
+                              text=True).stdout
+        page, words, pt = 0, [], 72 / 25.4
+        for line in bbox.splitlines():
+            line = line.strip()
+            if line.startswith("<page"):
+                page += 1
+            if line.startswith("<word"):
+                attrs = dict(a.split("=") for a in line[6:line.index(">")].split())
+                words.append((page, line[line.index(">") + 1:line.rindex("<")],
+                              float(attrs["xMin"].strip('"')) / pt,
+                              float(attrs["yMin"].strip('"')) / pt))
+        return page, words
+
+    def pdf_page_size(path):
+        info = subprocess.run(["pdfinfo", path], capture_output=True, text=True).stdout
+        m = re.search(r"Page size:\s+([\d.]+) x ([\d.]+)", info)
+        return (round(float(m.group(1))), round(float(m.group(2)))) if m else None
+
+    pdf = os.path.join(tmp, "rippen.pdf")
+    r = run("--ribs", pdf, project)
+    check(r.returncode == 0, f"--ribs pdf: Status {r.returncode}: {r.stderr}")
+    pages, words = pdf_words(pdf)
+    check(pdf_page_size(pdf) == (842, 595), f"PDF: A4 quer, nicht {pdf_page_size(pdf)}")
+    check(pages >= 2, f"PDF: {pages} Seiten")
+    # One page per nested sheet: "Rippenblatt k/N" and "Blatt k/N" on page k.
+    for k in range(1, pages + 1):
+        on = [w[1] for w in words if w[0] == k]
+        check("Rippenblatt" in on and f"{k}/{pages}" in on,
+              f"PDF Seite {k}: Seitenzahl fehlt: {on[-8:]}")
+    # The check bar's caption starts 102 mm right of the footer's "Blatt".
+    for k in range(1, pages + 1):
+        blatt = [w for w in words if w[0] == k and w[1] == "Blatt"]
+        bar = [w for w in words if w[0] == k and w[1] == "100" and blatt and w[3] > blatt[0][3]]
+        check(blatt and bar and abs(bar[0][2] - blatt[0][2] - 102) < 0.6,
+              f"PDF Seite {k}: Prüfmaß nicht im Maßstab 1:1")
+    labels = sorted(w[1] for w in words if re.fullmatch(r"(WR|HR)\d+", w[1]))
+    expected = sorted([f"WR{k}" for k in range(1, len(wing) + 1)] +
+                      [f"HR{k}" for k in range(1, len(tail) + 1)])
+    check(labels == expected, f"PDF: Beschriftungen {labels}")
+    # A sheet larger than the page is tiled: 600 x 400 mm over 2 x 4 A4 pages.
+    big = os.path.join(tmp, "rippen-gross.pdf")
+    r = run("--ribs", big, SEGLER, "--build", BUILD, "--sheet", "600x400", "--lang", "en")
+    check(r.returncode == 0, f"--ribs pdf 600x400: Status {r.returncode}: {r.stderr}")
+    pages, words = pdf_words(big)
+    check(pages > 0 and pages % 8 == 0 and pdf_page_size(big) == (595, 842),
+          f"PDF 600x400: {pages} Seiten {pdf_page_size(big)}")
+    on = " ".join(w[1] for w in words)
+    check("Sheet 8/" in on and "(row 2, column 4)" in on and "Rib sheet 1/" in on,
+          f"PDF 600x400: Seiten englisch beschriftet")
+    labels = sorted(w[1] for w in words if re.fullmatch(r"(WR|HR)\d+", w[1]))
+    check(set(labels) == set(expected), f"PDF 600x400: Beschriftungen {sorted(set(labels))}")
+
     # 4. Refusals: a missing airfoil file names the section and the file, and
     #    nothing is written; so do usage errors.
     broken = os.path.join(tmp, "kaputt.json")
@@ -259,8 +337,8 @@ with tempfile.TemporaryDirectory() as tmp:
     r = run("--ribs", out, SEGLER)
     check(r.returncode == 1 and "--build" in r.stderr and "Flügel, Wurzel" in r.stderr,
           f"ohne Baudaten: {r.returncode} {r.stderr}")
-    r = run("--ribs", os.path.join(tmp, "r.pdf"), SEGLER)
-    check(r.returncode == 2, f"--ribs .pdf: Status {r.returncode}")
+    r = run("--ribs", os.path.join(tmp, "r.png"), SEGLER)
+    check(r.returncode == 2, f"--ribs .png: Status {r.returncode}")
     check(not os.path.exists(out), "Datei trotz Fehler geschrieben")
 
 if failures:

@@ -1,0 +1,160 @@
+#include "app/rib_templates.h"
+
+#include "app/i18n.h"
+#include "app/translated_plan.h"
+#include "output/output_files.h"
+#include "output/rib_files.h"
+#include "output/rib_sheets.h"
+#include "platform/path_text.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+namespace kalmora {
+
+namespace {
+
+std::vector<ribs::Station> stationsOf(const std::vector<PlanRib>& ribs) {
+    std::vector<ribs::Station> out;
+    // The model gives the span between the ribs of a pair; a rib lies at half of it.
+    for (const PlanRib& r : ribs) out.push_back({r.span / 2, r.chord, r.sweep});
+    return out;
+}
+
+bool sameExistingFile(const std::string& a, const std::string& b) {
+    struct stat sa {
+    }, sb{};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+} // namespace
+
+RibSurfaces LoadRibSurfaces(const BuildingPlanInput& plan, const ribs::RibBuildData& d,
+                            FileSystem& fs) {
+    RibSurfaces s;
+    s.wing.stations = stationsOf(plan.wing);
+    s.wing.sections = ribs::LoadSections(d.wing, s.wing.stations.size(), true, fs);
+    s.withTail = !plan.tail.empty() && (!d.tail.airfoils.empty() || d.tail.plateThickness > 0);
+    if (s.withTail) {
+        s.tail.stations = stationsOf(plan.tail);
+        s.tail.sections = ribs::LoadSections(d.tail, s.tail.stations.size(), false, fs);
+    }
+    return s;
+}
+
+std::vector<ribs::Rib> AllRibs(const RibSurfaces& s, const ribs::RibBuildData& d) {
+    std::vector<ribs::Rib> all = ribs::BuildRibs(s.wing, d.wing, d, "WR");
+    if (s.withTail) {
+        std::vector<ribs::Rib> tail = ribs::BuildRibs(s.tail, d.tail, d, "HR");
+        all.insert(all.end(), tail.begin(), tail.end());
+    }
+    return all;
+}
+
+std::vector<ribs::CoreSection> AllCores(const RibSurfaces& s, const ribs::RibBuildData& d) {
+    std::vector<ribs::CoreSection> cores = ribs::CoreSections(s.wing, d.wing, d, "WR");
+    if (s.withTail && !d.tail.airfoils.empty()) {
+        std::vector<ribs::CoreSection> tail = ribs::CoreSections(s.tail, d.tail, d, "HR");
+        cores.insert(cores.end(), tail.begin(), tail.end());
+    }
+    return cores;
+}
+
+namespace {
+
+void planSurface(const ribs::SurfaceGeometry& g, const ribs::SurfaceBuild& b,
+                 PlanSurfaceBuild& out) {
+    const std::vector<ribs::Station>& st = g.stations;
+    for (std::size_t i = 0; i + 1 < st.size(); ++i) {
+        const ribs::TrapezoidBuild t = b.trapezoids.empty()
+                                           ? ribs::TrapezoidBuild{}
+                                           : b.trapezoids[std::min(i, b.trapezoids.size() - 1)];
+        const ribs::Station &a = st[i], &e = st[i + 1];
+        for (const ribs::Spar& p : t.spars)
+            out.spars.push_back({{a.span, a.sweep + p.rootPosition},
+                                 {e.span, e.sweep + p.tipPosition},
+                                 {e.span, e.sweep + p.tipPosition + p.width},
+                                 {a.span, a.sweep + p.rootPosition + p.width}});
+    }
+    // Where the sheeting starts and ends, at the same chord fraction on every rib.
+    std::vector<double> edges;
+    for (const ribs::Sheeting* s : {&b.top, &b.bottom}) {
+        if (s->thickness <= 0) continue;
+        for (double percent : {s->fromPercent, s->toPercent})
+            if (percent > 0 && percent < 100 &&
+                std::find(edges.begin(), edges.end(), percent) == edges.end())
+                edges.push_back(percent);
+    }
+    for (double percent : edges) {
+        std::vector<PlanPoint> line;
+        for (const ribs::Station& s : st)
+            line.push_back({s.span, s.sweep + percent / 100 * s.chord});
+        out.sheeting.push_back(std::move(line));
+    }
+}
+
+} // namespace
+
+PlanBuild PlanBuildOf(const RibSurfaces& s, const std::vector<ribs::Rib>& ribs,
+                      const ribs::RibBuildData& d) {
+    PlanBuild out;
+    for (const ribs::Rib& r : ribs) {
+        if (r.mirrored) continue;
+        PlanSurfaceBuild& surface = r.label.rfind("HR", 0) == 0 ? out.tail : out.wing;
+        surface.ribs.push_back({{r.span, r.sweep + r.front}, {r.span, r.sweep + r.rear}});
+    }
+    planSurface(s.wing, d.wing, out.wing);
+    if (s.withTail) planSurface(s.tail, d.tail, out.tail);
+    return out;
+}
+
+std::optional<ribs::Sheet> RibSheetFor(const std::string& sheet, const std::string& output) {
+    // Printed templates: by default each sheet is one page.
+    if (sheet.empty() && FileEnding(output) == "pdf") return RibPrintSheet(PaperSize::A4);
+    return ribs::ParseSheet(sheet.empty() ? "A4" : sheet);
+}
+
+void WriteRibFile(const std::string& path, const std::vector<ribs::Rib>& ribs,
+                  const ribs::Sheet& sheet, DxfVersion dxf, const PdfSheetsFor& pdf,
+                  FileSystem& fs) {
+    const ribs::Layout layout = ribs::NestRibs(ribs, sheet);
+    const std::string ending = FileEnding(path);
+    if (ending == "pdf") {
+        if (!pdf) throw FileError("Die Datei \"" + path + "\" kann nicht geschrieben werden.");
+        TranslatedPlanSheets out(pdf(path));
+        PrintTiledDrawings(RibSheetDrawings(layout, PaperSize::A4), out);
+        return;
+    }
+    WriteOutputFile(path, ending == "dxf" ? FormatRibDxf(layout, dxf) : FormatRibSvg(layout), fs);
+}
+
+void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSection>& cores,
+                    const std::vector<std::string>& inputs, FileSystem& fs) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        throw ribs::RibError(kNoCoreFolder, {folder});
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const ribs::CoreSection& c : cores) {
+        const std::string path =
+            BytesFromPath(PathFromBytes(folder) / PathFromBytes(c.name + ".dat"));
+        for (const std::string& in : inputs)
+            if (!in.empty() && sameExistingFile(path, in))
+                throw ribs::RibError(kCoreWouldReplaceInput, {path});
+        files.emplace_back(path, FormatCoreDat(c, "Kalmora " + c.name));
+    }
+    // Everything is made before the first file is written.
+    for (const auto& [path, bytes] : files) WriteOutputFile(path, bytes, fs);
+}
+
+std::string RibErrorText(const std::exception& e) {
+    if (const auto* r = dynamic_cast<const ribs::RibError*>(&e)) {
+        std::vector<std::string> args;
+        for (const std::string& a : r->args()) args.push_back(tr(a));
+        return ribs::FillPattern(tr(r->pattern()), args);
+    }
+    return tr(e.what());
+}
+
+} // namespace kalmora

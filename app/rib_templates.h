@@ -1,0 +1,66 @@
+#pragma once
+// Rib templates and hot-wire sections of a model: the planform as the building
+// plan reads it, everything else from the build data. One way for the "Rippen"
+// window and for --ribs and --cores.
+#include "app/rib_dxf.h"
+#include "output/building_plan.h"
+#include "platform/file_access.h"
+#include "platform/plan_canvas.h"
+#include "ribs/nesting.h"
+#include "ribs/rib_geometry.h"
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kalmora {
+
+struct RibSurfaces {
+    ribs::SurfaceGeometry wing, tail;
+    bool withTail = false;
+};
+
+// The stations of wing and tail with their sections loaded (RibError naming
+// the section and the file). The tail has ribs when it has airfoils or a plate.
+RibSurfaces LoadRibSurfaces(const BuildingPlanInput& plan, const ribs::RibBuildData& d,
+                            FileSystem& fs = SystemFileSystem());
+// Every rib, the wing's ("WR") first, then the tail's ("HR").
+std::vector<ribs::Rib> AllRibs(const RibSurfaces& s, const ribs::RibBuildData& d);
+// The hot-wire section pairs of every trapezoid of the wing and an airfoiled tail.
+std::vector<ribs::CoreSection> AllCores(const RibSurfaces& s, const ribs::RibBuildData& d);
+
+// The build data in plan view: every rib (the right one of a pair), each
+// trapezoid's spars and the edges of the sheeting.
+PlanBuild PlanBuildOf(const RibSurfaces& s, const std::vector<ribs::Rib>& ribs,
+                      const ribs::RibBuildData& d);
+
+// The sheet the ribs are nested on: `sheet` ("A4", "A3", "600x400"), empty for
+// A4, or for a PDF one A4 page. Nothing for a sheet that does not read.
+std::optional<ribs::Sheet> RibSheetFor(const std::string& sheet, const std::string& output);
+
+// The PDF document of printed templates (Qt's writer, in front ends that have it).
+using PdfSheetsFor = std::function<PlanSheets&(const std::string& path)>;
+
+// Nests the ribs and writes them as the name's ending says (.dxf, .svg, .pdf),
+// made whole first. Raises RibError, FileError.
+void WriteRibFile(const std::string& path, const std::vector<ribs::Rib>& ribs,
+                  const ribs::Sheet& sheet, DxfVersion dxf, const PdfSheetsFor& pdf,
+                  FileSystem& fs = SystemFileSystem());
+
+// The core sections into `folder` (one .dat each), none of them over one of
+// `inputs`; every file is made before the first is written.
+void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSection>& cores,
+                    const std::vector<std::string>& inputs, FileSystem& fs = SystemFileSystem());
+
+// A refusal as the user reads it, in the language shown: the fixed text and
+// the names translated apart.
+std::string RibErrorText(const std::exception& e);
+
+inline constexpr const char* kNoCoreFolder =
+    "Der Ordner „%s“ für die Kernschnitte fehlt oder ist kein Ordner.";
+inline constexpr const char* kCoreWouldReplaceInput =
+    "Die Kernschnitt-Datei „%s“ wäre zugleich eine Eingabedatei; es wird nichts geschrieben.";
+
+} // namespace kalmora

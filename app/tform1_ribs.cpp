@@ -1,0 +1,85 @@
+// Rib templates and hot-wire sections of the model in the window ("Rippen").
+#include "app/rib_templates.h"
+#include "app/tform1.h"
+#include "output/output_files.h"
+
+#include <new>
+
+namespace kalmora {
+
+ribs::RibBuildData TForm1::ribBuildData() const {
+    return buildData_ ? *buildData_ : ribs::DefaultBuildData();
+}
+
+std::vector<ribs::Rib> TForm1::Ribs() const {
+    const ribs::RibBuildData d = ribBuildData();
+    ribs::CheckBuildData(d);
+    return AllRibs(LoadRibSurfaces(ReadBuildingPlanInput(planformTexts()), d, *files_), d);
+}
+
+std::vector<ribs::CoreSection> TForm1::CoreSections() const {
+    const ribs::RibBuildData d = ribBuildData();
+    ribs::CheckBuildData(d);
+    return AllCores(LoadRibSurfaces(ReadBuildingPlanInput(planformTexts()), d, *files_), d);
+}
+
+RibView TForm1::ribView() const {
+    RibView v;
+    try {
+        v.ribs = Ribs();
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        // Half-typed build data is normal while editing: said, not raised.
+        v.ribs.clear();
+        v.error = RibErrorText(e);
+    }
+    return v;
+}
+
+int TForm1::ribTrapezoids(bool wing) const {
+    try {
+        const BuildingPlanInput plan = ReadBuildingPlanInput(planformTexts());
+        const std::size_t stations = wing ? plan.wing.size() : plan.tail.size();
+        return stations > 1 ? static_cast<int>(stations - 1) : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void TForm1::Rippen1Click() {
+    form_.showRibWindow();
+}
+
+void TForm1::RippenSpeichernClick() {
+    const auto sheet = RibSheetFor(ribSheet, "");
+    const std::vector<ribs::Rib> ribs = Ribs();
+    FileDialogRequest req;
+    req.filter = OutputDialogFilter(output_use::RibSheet);
+    req.defaultExt = "dxf";
+    const auto path = dialogs_.saveFile(DialogId::RibFileDialog, req);
+    if (!path) return;
+    if (!TakesOutputName(output_use::RibSheet, *path)) {
+        form_.showMessage("Die Rippen werden als DXF (.dxf), SVG (.svg) oder PDF (.pdf) "
+                          "gespeichert; bitte einen Dateinamen mit einer dieser Endungen wählen.");
+        return;
+    }
+    const auto chosen = RibSheetFor(ribSheet, *path);
+    if (!chosen || !sheet) throw ribs::RibError("Unbekanntes Blattformat „%s“.", {ribSheet});
+    WriteRibFile(
+        *path, ribs, *chosen, ribDxf,
+        [this](const std::string& p) -> PlanSheets& { return printer_.planPdf(p); }, *files_);
+}
+
+void TForm1::KerneSpeichernClick() {
+    const std::vector<ribs::CoreSection> cores = CoreSections();
+    const auto folder = dialogs_.chooseFolder(DialogId::CoreFolderDialog, "");
+    if (!folder) return;
+    const ribs::RibBuildData d = ribBuildData();
+    std::vector<std::string> inputs{modelFileName_};
+    for (const ribs::SurfaceBuild* b : {&d.wing, &d.tail})
+        inputs.insert(inputs.end(), b->airfoils.begin(), b->airfoils.end());
+    WriteCoreFiles(*folder, cores, inputs, *files_);
+}
+
+} // namespace kalmora

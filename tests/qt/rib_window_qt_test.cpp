@@ -1,0 +1,180 @@
+// The real window "Rippen", offscreen: opened from its menu item with the
+// example project's ribs, every edit redrawing the list and the preview at
+// once, faults of the build data shown in the window rather than raised, the
+// preview following the window's size, and both save buttons.
+#include "app/i18n.h"
+#include "app/qt/main_window.h"
+#include "app/qt/rib_window.h"
+#include "app/qt/safe_file.h"
+#include "shown_window.h"
+
+#include <QAction>
+
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+using namespace kalmora;
+using namespace kalmora::qt;
+
+class RibWindowTest : public QObject, ShownWindow {
+    Q_OBJECT
+
+    RibWindow* ribs = nullptr;
+
+    QString cell(int row, int col) const { return ribs->ribList->item(row, col)->text(); }
+    QDoubleSpinBox* box(const char* name) const {
+        return ribs->findChild<QDoubleSpinBox*>(QString::fromLatin1(name));
+    }
+    QTableWidget* table(const char* name) const {
+        return ribs->findChild<QTableWidget*>(QString::fromLatin1(name));
+    }
+    // Typed as a user types: one change per keystroke.
+    void type(QDoubleSpinBox* b, const QString& text) {
+        b->selectAll();
+        QTest::keyClicks(b, text);
+    }
+
+  private slots:
+    void init() {
+        QVERIFY(openWindow());
+        const std::string project = std::string(KALMORA_SOURCE_DIR) + "/examples/segler.kalmora";
+        window->dispatch([&] { window->form1().openModelFile(project); });
+        QVERIFY(messages.isEmpty());
+        window->menuAction(QStringLiteral("Rippen1"))->trigger();
+        ribs = window->ribWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(ribs));
+    }
+
+    void showsEveryRibOfTheProject() {
+        QCOMPARE(ribs->windowTitle(), QStringLiteral("Rippen"));
+        QVERIFY(!ribs->errorLabel->isVisible());
+        // 60 mm spacing: 9 bays to the kink at 500 mm, 12 to the tip at 1200 mm,
+        // 5 on the tail's 250 mm.
+        QCOMPARE(ribs->ribList->rowCount(), 1 + 9 + 12 + 6);
+        QCOMPARE(cell(0, 0), QStringLiteral("WR1"));
+        QCOMPARE(cell(0, 2), QStringLiteral("250.0"));
+        QCOMPARE(cell(9, 1), QStringLiteral("500.0"));
+        QCOMPARE(cell(9, 2), QStringLiteral("220.0"));
+        QCOMPARE(cell(22, 0), QStringLiteral("HR1"));
+        QVERIFY(ribs->preview->rib());
+        QCOMPARE(ribs->preview->rib()->label, std::string("WR1"));
+        QCOMPARE(box("wing.top.thickness")->value(), 1.5);
+        QCOMPARE(table("wing.trapezoids")->rowCount(), 2);
+        QCOMPARE(table("wing.spars")->rowCount(), 2);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void everyEditRedrawsListAndPreview() {
+        ribs->ribList->selectRow(3);
+        QCOMPARE(ribs->preview->rib()->label, std::string("WR4"));
+        const ribs::Polyline before = ribs->preview->rib()->outline;
+        // Thicker sheeting: the selected rib's outline changes, its place does not.
+        type(box("wing.top.thickness"), QStringLiteral("2.5"));
+        QCOMPARE(window->form1().buildData()->wing.top.thickness, 2.5);
+        QCOMPARE(ribs->preview->rib()->label, std::string("WR4"));
+        const ribs::Polyline& after = ribs->preview->rib()->outline;
+        QVERIFY(after.size() != before.size() ||
+                !std::equal(after.begin(), after.end(), before.begin(),
+                            [](const ribs::Point& a, const ribs::Point& b) {
+                                return a.x == b.x && a.y == b.y;
+                            }));
+        // A wider spacing: fewer ribs in the list at once.
+        table("wing.trapezoids")->item(0, 0)->setText(QStringLiteral("100"));
+        QCOMPARE(window->form1().buildData()->wing.trapezoids[0].spacing, 100.0);
+        QCOMPARE(ribs->ribList->rowCount(), 1 + 5 + 12 + 6);
+        QCOMPARE(cell(5, 1), QStringLiteral("500.0"));
+        // A change to save, not to the results.
+        QVERIFY(window->form1().modelChanged());
+        QVERIFY(messages.isEmpty());
+    }
+
+    void faultsAreShownInTheWindow() {
+        // A spar beyond the rib's chord: said in the window, no message box.
+        QTableWidget* spars = table("wing.spars");
+        spars->item(0, 1)->setText(QStringLiteral("400"));
+        QVERIFY(ribs->errorLabel->isVisible());
+        QVERIFY(ribs->errorLabel->text().contains(QStringLiteral("liegt außerhalb der Rippe")));
+        QCOMPARE(ribs->ribList->rowCount(), 0);
+        QVERIFY(!ribs->preview->rib());
+        QVERIFY(messages.isEmpty());
+        // A cell that is no number names its column.
+        spars->item(0, 1)->setText(QStringLiteral("sechzig"));
+        QCOMPARE(ribs->errorLabel->text(),
+                 QStringLiteral("Baudaten: ungültiger Wert für „innen (mm)“."));
+        spars->item(0, 1)->setText(QStringLiteral("60"));
+        QVERIFY(!ribs->errorLabel->isVisible());
+        QCOMPARE(ribs->ribList->rowCount(), 28);
+        // Sheeting from behind where it ends: refused by the build data's check.
+        type(box("wing.top.from"), QStringLiteral("50"));
+        QVERIFY(ribs->errorLabel->isVisible());
+        QVERIFY(ribs->errorLabel->text().startsWith(QStringLiteral("Baudaten: ungültiger Wert")));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void thePreviewFollowsTheWindowsSize() {
+        ribs->resize(1000, 650);
+        QTRY_COMPARE(ribs->size(), QSize(1000, 650));
+        const QSize small = ribs->preview->size();
+        ribs->resize(1500, 1000);
+        QTRY_COMPARE(ribs->size(), QSize(1500, 1000));
+        QTRY_VERIFY(ribs->preview->width() > small.width() &&
+                    ribs->preview->height() > small.height());
+    }
+
+    void savesRibsAndCores() {
+        QTemporaryDir dir;
+        const std::string svg = fileNameBytes(dir.filePath(QStringLiteral("rippen.svg")));
+        dialogs.answers.push_back(svg);
+        QTest::mouseClick(ribs->saveRibsButton, Qt::LeftButton);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QCOMPARE(dialogs.requests.back().first, DialogId::RibFileDialog);
+        QFile file(QString::fromStdString(svg));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.contains(">WR22<") && bytes.contains(">HR6<"));
+
+        dialogs.answers.push_back(fileNameBytes(dir.path()));
+        QTest::mouseClick(ribs->saveCoresButton, Qt::LeftButton);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QCOMPARE(dialogs.requests.back().first, DialogId::CoreFolderDialog);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("W2_aussen.dat"))));
+
+        // A name the ribs are not written as: said, nothing written.
+        dialogs.answers.push_back(fileNameBytes(dir.filePath(QStringLiteral("rippen.png"))));
+        QTest::mouseClick(ribs->saveRibsButton, Qt::LeftButton);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("rippen.png"))));
+    }
+
+    void everyTextHasItsEnglishOne() {
+        MissingTranslations missing;
+        {
+            LanguageScope english(Language::English);
+            ribs->retranslate();
+            QCOMPARE(ribs->windowTitle(), QStringLiteral("Ribs"));
+            QCOMPARE(ribs->saveRibsButton->text(), QStringLiteral("Save ribs…"));
+        }
+        ribs->retranslate();
+        QCOMPARE(missing.texts, std::vector<std::string>());
+    }
+
+    void anotherModelBringsItsBuildData() {
+        const std::string dam = std::string(KALMORA_SOURCE_DIR) + "/examples/segler.dam";
+        window->dispatch([&] { window->form1().openModelFile(dam); });
+        // A .dam model has none: the defaults, whose wing has no airfoil file.
+        QVERIFY(!window->form1().buildData());
+        QCOMPARE(box("wing.top.thickness")->value(), 0.0);
+        QVERIFY(ribs->errorLabel->isVisible());
+        QVERIFY(ribs->errorLabel->text().contains(QStringLiteral("Flügel, Wurzel")));
+        QCOMPARE(ribs->ribList->rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(RibWindowTest)
+#include "rib_window_qt_test.moc"
