@@ -22,7 +22,6 @@ namespace {
 inline constexpr const char* kBuildFileUnreadable =
     "Die Baudaten „%s“ können nicht gelesen werden: %s";
 inline constexpr const char* kBuildFileMalformed = "Die Baudaten „%s“ sind fehlerhaft: %s";
-inline constexpr const char* kBadSheet = "Unbekanntes Blattformat „%s“.";
 
 // A build file of this size is no build data.
 constexpr std::uint64_t kMaxBuildBytes = std::uint64_t{1} << 20;
@@ -89,7 +88,7 @@ int runRibs(const RibOptions& o, std::ostream&, std::ostream& err, const RibPdfS
     return reportFailures(
         [&] {
             const auto sheet = RibSheetFor(o.sheet, o.output);
-            if (!sheet) throw ribs::RibError(kBadSheet, {o.sheet});
+            if (!sheet) throw ribs::RibError(kBadRibSheet, {o.sheet});
             OpenedModel m(o);
             WriteRibFile(o.output, m.w.f.Ribs(), *sheet,
                          o.dxf == "r12" ? DxfVersion::R12 : DxfVersion::R2000, pdf);

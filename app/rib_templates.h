@@ -58,6 +58,7 @@ void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSecti
 // the names translated apart.
 std::string RibErrorText(const std::exception& e);
 
+inline constexpr const char* kBadRibSheet = "Unbekanntes Blattformat „%s“.";
 inline constexpr const char* kNoCoreFolder =
     "Der Ordner „%s“ für die Kernschnitte fehlt oder ist kein Ordner.";
 inline constexpr const char* kCoreWouldReplaceInput =

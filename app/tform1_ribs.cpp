@@ -52,7 +52,8 @@ void TForm1::Rippen1Click() {
 }
 
 void TForm1::RippenSpeichernClick() {
-    const auto sheet = RibSheetFor(ribSheet, "");
+    // Refused before any question: a sheet that does not read, ribs that cannot be made.
+    if (!RibSheetFor(ribSheet, "")) throw ribs::RibError(kBadRibSheet, {ribSheet});
     const std::vector<ribs::Rib> ribs = Ribs();
     FileDialogRequest req;
     req.filter = OutputDialogFilter(output_use::RibSheet);
@@ -65,7 +66,7 @@ void TForm1::RippenSpeichernClick() {
         return;
     }
     const auto chosen = RibSheetFor(ribSheet, *path);
-    if (!chosen || !sheet) throw ribs::RibError("Unbekanntes Blattformat „%s“.", {ribSheet});
+    if (!chosen) throw ribs::RibError(kBadRibSheet, {ribSheet});
     WriteRibFile(
         *path, ribs, *chosen, ribDxf,
         [this](const std::string& p) -> PlanSheets& { return printer_.planPdf(p); }, *files_);

@@ -1,7 +1,9 @@
 // 100 sheeted and notched ribs of the example glider's planform: the geometry,
 // the nesting onto A4, and the DXF and SVG bytes (the whole --ribs run less the
 // process and the file write).
+#include "app/headless_window.h"
 #include "app/rib_dxf.h"
+#include "app/tform1.h"
 #include "output/rib_files.h"
 #include "ribs/nesting.h"
 #include "ribs/rib_geometry.h"
@@ -42,3 +44,22 @@ static void HundredRibsToDxfAndSvg(benchmark::State& state) {
     }
 }
 BENCHMARK(HundredRibsToDxfAndSvg)->Unit(benchmark::kMillisecond);
+
+// What the window "Rippen" does on every keystroke: the build data to the
+// model, every rib of the example project made anew (its airfoil files read
+// again), as ribView() gives them to the list and the preview.
+static void RibWindowRedraw(benchmark::State& state) {
+    HeadlessWindow w;
+    w.open(std::string(KALMORA_SOURCE_DIR) + "/examples/segler.kalmora");
+    ribs::RibBuildData d = *w.f.buildData();
+    std::size_t ribs = 0;
+    for (auto _ : state) {
+        d.wing.top.thickness = d.wing.top.thickness == 1.5 ? 1.6 : 1.5;
+        w.f.setBuildData(d);
+        const RibView v = w.f.ribView();
+        ribs = v.ribs.size();
+        benchmark::DoNotOptimize(ribs);
+    }
+    state.counters["ribs"] = static_cast<double>(ribs);
+}
+BENCHMARK(RibWindowRedraw)->Unit(benchmark::kMillisecond);

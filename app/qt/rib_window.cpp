@@ -472,9 +472,11 @@ void RibWindow::edited() {
     });
     shownData_ = form1_.buildData();
     showRibs();
-    if (!bad.empty())
+    if (!bad.empty()) {
+        errorLabel->setVisible(true);
         errorLabel->setText(
             QString::fromStdString(ribs::FillPattern(kalmora::tr(ribs::kBadBuildValue), {bad})));
+    }
 }
 
 void RibWindow::reload() {

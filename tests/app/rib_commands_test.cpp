@@ -103,13 +103,13 @@ TEST_F(RibCommands, SavesTheRibsAndTheCoresAsTheCommandLineDoes) {
     dialogs.answers.push_back(path("rippen12.dxf"));
     run(&TForm1::RippenSpeichernClick);
     EXPECT_NE(readBytes(path("rippen12.dxf")).find("AC1009"), std::string::npos);
-    // A sheet that does not read is refused before anything is written.
+    // A sheet that does not read is refused before the name is asked for.
     f.ribSheet = "B5";
-    dialogs.answers.push_back(path("nie.svg"));
+    const std::size_t asked = dialogs.requests.size();
     run(&TForm1::RippenSpeichernClick);
     ASSERT_EQ(form.messages.size(), 1u);
     EXPECT_EQ(form.messages[0], "Unbekanntes Blattformat „B5“.");
-    EXPECT_FALSE(fs::exists(path("nie.svg")));
+    EXPECT_EQ(dialogs.requests.size(), asked);
     form.messages.clear();
 
     fs::create_directory(path("kerne"));

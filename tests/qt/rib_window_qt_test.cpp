@@ -105,6 +105,7 @@ class RibWindowTest : public QObject, ShownWindow {
         QVERIFY(messages.isEmpty());
         // A cell that is no number names its column.
         spars->item(0, 1)->setText(QStringLiteral("sechzig"));
+        QVERIFY(ribs->errorLabel->isVisible());
         QCOMPARE(ribs->errorLabel->text(),
                  QStringLiteral("Baudaten: ungültiger Wert für „innen (mm)“."));
         spars->item(0, 1)->setText(QStringLiteral("60"));
