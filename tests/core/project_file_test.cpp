@@ -150,7 +150,7 @@ TEST(ProjectFile, TheExampleHoldsTheWorkedExamplesBuildData) {
     ASSERT_TRUE(read.buildData);
     const std::string folder = file.parent_path().string();
     EXPECT_EQ(*read.buildData, exampleBuildData(folder));
-    EXPECT_EQ(read.buildData->wing.airfoils[2], folder + "/rg15.dat");
+    EXPECT_EQ(fs::path(read.buildData->wing.airfoils[2]), file.parent_path() / "rg15.dat");
     // Written back by the program, byte for byte.
     EXPECT_EQ(FormatProjectFile(read.model, read.buildData, file.string()), bytes);
 }
@@ -158,23 +158,29 @@ TEST(ProjectFile, TheExampleHoldsTheWorkedExamplesBuildData) {
 TEST(ProjectFile, AirfoilsBelowTheFolderMoveWithIt) {
     kalmora::testing::TempDir scratch;
     const fs::path dir = scratch.root() / "modell";
+    const fs::path elsewhere = scratch.root() / "profile" / "sd7037.dat";
     ribs::RibBuildData d = ribs::DefaultBuildData();
-    d.wing.airfoils = {(dir / "profile/mh32.dat").string(), (dir / "../rg15.dat").string(),
-                       "/opt/profile/sd7037.dat"};
+    d.wing.airfoils = {(dir / "profile" / "mh32.dat").string(), (dir / ".." / "rg15.dat").string(),
+                       elsewhere.string()};
     d.tail.airfoils = {(dir / "ht.dat").string()};
-    const std::string path = (dir / "segler.kalmora").string();
-    const std::string bytes = FormatProjectFile(exampleModel(), d, path);
+    const std::string bytes =
+        FormatProjectFile(exampleModel(), d, (dir / "segler.kalmora").string());
     const auto j = nlohmann::json::parse(bytes);
+    // Below the folder relative (with "/"), anything else absolute.
     EXPECT_EQ(j["buildData"]["wing"]["airfoils"],
               nlohmann::json({"profile/mh32.dat", (scratch.root() / "rg15.dat").string(),
-                              "/opt/profile/sd7037.dat"}));
+                              elsewhere.string()}));
     EXPECT_EQ(j["buildData"]["tail"]["airfoils"], nlohmann::json({"ht.dat"}));
     // Read from a copy in another folder: the relative names follow the copy.
-    const ProjectFileContents moved = ParseProjectFile(bytes, "/anderswo/segler.kalmora");
+    const fs::path copy = scratch.root() / "kopie";
+    const ProjectFileContents moved = ParseProjectFile(bytes, (copy / "segler.kalmora").string());
     ASSERT_TRUE(moved.buildData);
-    EXPECT_EQ(moved.buildData->wing.airfoils[0], "/anderswo/profile/mh32.dat");
-    EXPECT_EQ(moved.buildData->wing.airfoils[1], (scratch.root() / "rg15.dat").string());
-    EXPECT_EQ(moved.buildData->tail.airfoils[0], "/anderswo/ht.dat");
+    const std::vector<std::string>& wing = moved.buildData->wing.airfoils;
+    ASSERT_EQ(wing.size(), 3u);
+    EXPECT_EQ(fs::path(wing[0]), copy / "profile" / "mh32.dat");
+    EXPECT_EQ(fs::path(wing[1]), scratch.root() / "rg15.dat");
+    EXPECT_EQ(fs::path(wing[2]), elsewhere);
+    EXPECT_EQ(fs::path(moved.buildData->tail.airfoils.at(0)), copy / "ht.dat");
     // Everything but the names comes back as it was.
     ribs::RibBuildData back = *moved.buildData;
     back.wing.airfoils = d.wing.airfoils;
