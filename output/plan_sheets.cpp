@@ -56,10 +56,10 @@ void alignmentMark(PlanCanvas& c, PlanPoint p) {
     c.polyline(sq, true);
 }
 
-// The printed sheets in their places, each with its number; a place left
-// empty is a sheet not printed.
-void drawSheetMap(const Tiling& t, int current, PlanPoint topLeft, double width, double height,
-                  PlanCanvas& c) {
+// The printed sheets in their places, each with its number in the document
+// (`offset` sheets come before them); a place left empty is a sheet not printed.
+void drawSheetMap(const Tiling& t, int current, int offset, PlanPoint topLeft, double width,
+                  double height, PlanCanvas& c) {
     const double cell = std::min(width / t.cols, height / t.rows);
     c.setLayer(PlanLayer::Marks);
     for (int r = 0; r < t.rows; ++r)
@@ -74,7 +74,7 @@ void drawSheetMap(const Tiling& t, int current, PlanPoint topLeft, double width,
             if (cell >= 4) {
                 c.setPen(kBlack, 0);
                 c.text({x + cell / 2, y + cell / 2 + cell * 0.15}, std::min(3.0, cell * 0.4),
-                       std::to_string(number), TextAlign::Centre);
+                       std::to_string(offset + number), TextAlign::Centre);
             }
         }
 }
@@ -310,7 +310,8 @@ void drawTiledSheets(const std::vector<PlanItem>& plan, const Tiling& t, std::st
             DrawCheckBar(out, {tl.x, br.y + 13});
             const double mapLeft = tl.x + 136;
             if (own == 1 && t.printedSheets() > 1 && br.x - mapLeft > 8)
-                drawSheetMap(t, 1, {mapLeft, br.y + 1}, br.x - mapLeft, kSheetFooterMm - 1.5, out);
+                drawSheetMap(t, 1, first - 1, {mapLeft, br.y + 1}, br.x - mapLeft,
+                             kSheetFooterMm - 1.5, out);
         }
 }
 
