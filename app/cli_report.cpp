@@ -5,8 +5,8 @@
 #include "app/i18n.h"
 #include "app/tform1.h"
 #include "calc/visible_text.h"
+#include "model/messages.h"
 #include "model/project_file.h"
-#include "output/messages.h"
 #include "output/report_json.h"
 #include "platform/grid_layout.h"
 

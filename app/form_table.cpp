@@ -1,7 +1,7 @@
 #include "app/form_table.h"
 
 #include "kalmora_version.h"
-#include "output/messages.h"
+#include "model/messages.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "airfoil/thin_airfoil.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "output/messages.h"
+#include "model/messages.h"
 #include "platform/grid_layout.h"
 
 #include <exception>

@@ -3,7 +3,7 @@
 
 #include "calc/calculators.h"
 #include "calc/number_text.h"
-#include "output/messages.h"
+#include "model/messages.h"
 
 namespace kalmora {
 

@@ -3,7 +3,7 @@
 #include "app/grid_cells.h"
 #include "app/i18n.h"
 #include "calc/number_text.h"
-#include "output/messages.h"
+#include "model/messages.h"
 #include "output/output_files.h"
 #include "output/planform_drawing.h"
 #include "output/results_printout.h"

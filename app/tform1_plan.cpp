@@ -1,10 +1,10 @@
 // The full-size building plan: printed over several sheets, as a PDF file, or
 // exported as SVG or DXF.
 #include "app/i18n.h"
-#include "app/plan_dxf.h"
 #include "app/tform1.h"
 #include "output/building_plan.h"
 #include "output/output_files.h"
+#include "output/plan_dxf.h"
 #include "output/plan_files.h"
 #include "output/plan_sheets.h"
 

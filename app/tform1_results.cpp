@@ -6,7 +6,7 @@
 #include "app/i18n.h"
 #include "calc/number_text.h"
 #include "calc/visible_text.h"
-#include "output/messages.h"
+#include "model/messages.h"
 #include "platform/grid_layout.h"
 
 #include <algorithm>

@@ -10,9 +10,9 @@
 #include "calc/stability.h"
 #include "calc/trim_table.h"
 #include "lattice/vortex_lattice.h"
+#include "model/messages.h"
 #include "model/model.h"
-#include "output/messages.h"
-#include "output/rib_grid.h"
+#include "model/rib_grid.h"
 
 #include <algorithm>
 #include <array>

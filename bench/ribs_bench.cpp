@@ -1,7 +1,7 @@
 // 100 sheeted and notched ribs of the example glider's planform: the geometry,
 // the nesting onto A4, and the DXF and SVG bytes (the whole --ribs run less the
 // process and the file write).
-#include "app/rib_dxf.h"
+#include "output/rib_dxf.h"
 #include "output/rib_files.h"
 #include "ribs/nesting.h"
 #include "ribs/rib_geometry.h"

@@ -13,7 +13,7 @@
 #include "app/qt/language.h"
 #include "app/qt/main_window.h"
 #include "app/qt/painter_canvas.h"
-#include "output/messages.h"
+#include "model/messages.h"
 #include "output/planform_drawing.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // and text.
 #include "app/headless_window.h"
 #include "app/tform1.h"
+#include "model/messages.h"
 #include "model_fixtures.h"
-#include "output/messages.h"
 #include "output/results_printout.h"
 
 #include <gtest/gtest.h>
