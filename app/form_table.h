@@ -64,6 +64,25 @@ struct MenuDesc {
     std::string_view parent;  // empty: item of the menu bar itself
 };
 
+// The controls of the model-geometry and airfoil windows that their code works
+// with, by role; the table's rows take their names from here.
+namespace geometry_window_control {
+inline constexpr std::string_view kDrawing = "PaintBox1";
+inline constexpr std::string_view kClose = "Button1";
+inline constexpr std::string_view kSavePicture = "Button2";
+} // namespace geometry_window_control
+namespace airfoil_window_control {
+inline constexpr std::string_view kDrawing = "PaintBox1";
+inline constexpr std::string_view kQuickA0 = "Label4"; // the 11-station method's values
+inline constexpr std::string_view kExactA0 = "Label5"; // thin-airfoil theory's
+inline constexpr std::string_view kQuickCm0 = "Label7";
+inline constexpr std::string_view kExactCm0 = "Label8";
+inline constexpr std::string_view kHint = "Label9"; // why the two differ, or why none show
+inline constexpr std::string_view kApplyExact = "Button1";
+inline constexpr std::string_view kSavePicture = "Button2";
+inline constexpr std::string_view kClose = "Button3";
+} // namespace airfoil_window_control
+
 std::span<const WindowDesc> windowTable();
 std::span<const ControlDesc> controlTable();
 std::span<const MenuDesc> menuTable();

@@ -52,11 +52,11 @@ void addCells(std::set<std::string>& out,
 
 PlanformDrawingInput TForm1::planformTexts() const {
     PlanformDrawingInput in;
-    in.wingCount = form_.text(EditId::Edit1);
-    in.tailCount = form_.text(EditId::Edit2);
-    in.tailDistance = form_.text(EditId::Edit3);
-    readGridCells(form_, GridId::StringGrid1, in.wingCells);
-    readGridCells(form_, GridId::StringGrid2, in.tailCells);
+    in.wingCount = form_.text(model_edit::kWingTrapezoids);
+    in.tailCount = form_.text(model_edit::kTailTrapezoids);
+    in.tailDistance = form_.text(model_edit::kTailDistance);
+    readGridCells(form_, grid_role::kWingRibs, in.wingCells);
+    readGridCells(form_, grid_role::kTailRibs, in.tailCells);
     return in;
 }
 
@@ -66,19 +66,19 @@ void TForm1::Zeichnen_FL() {
 
 void TForm1::printResults(PageCanvas& page) {
     ResultsPageInput in;
-    in.modelName = form_.text(EditId::Edit7);
-    in.wingCount = form_.text(EditId::Edit1);
-    in.tailCount = form_.text(EditId::Edit2);
-    in.tailDistanceText = form_.text(EditId::Edit3);
-    in.airfoilName = form_.text(EditId::Edit4);
-    in.cm0 = form_.text(EditId::Edit5);
-    in.a0 = form_.text(EditId::Edit6);
-    readGridCells(form_, GridId::StringGrid1, in.wingCells);
-    readGridCells(form_, GridId::StringGrid2, in.tailCells);
+    in.modelName = form_.text(model_edit::kName);
+    in.wingCount = form_.text(model_edit::kWingTrapezoids);
+    in.tailCount = form_.text(model_edit::kTailTrapezoids);
+    in.tailDistanceText = form_.text(model_edit::kTailDistance);
+    in.airfoilName = form_.text(model_edit::kAirfoilName);
+    in.cm0 = form_.text(model_edit::kCm0);
+    in.a0 = form_.text(model_edit::kA0);
+    readGridCells(form_, grid_role::kWingRibs, in.wingCells);
+    readGridCells(form_, grid_role::kTailRibs, in.tailCells);
     in.computed = resultsCurrent();
     if (in.computed) {
-        readGridCells(form_, GridId::StringGrid3, in.geometryCells);
-        readGridCells(form_, GridId::StringGrid4, in.trimCells);
+        readGridCells(form_, grid_role::kGeometry, in.geometryCells);
+        readGridCells(form_, grid_role::kTrim, in.trimCells);
         if (const std::string note = form_.caption(result_label::kBandNote); note != kBandNoteText)
             in.stabilityWarning = note;
     }

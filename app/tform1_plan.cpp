@@ -66,7 +66,7 @@ std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
     const PlanformDrawingInput texts = planformTexts();
     BuildingPlanInput in = ReadBuildingPlanInput(texts);
     in.tailPlacement = tail;
-    in.modelName = form_.text(EditId::Edit7);
+    in.modelName = form_.text(model_edit::kName);
     in.date = planDate.empty() ? today() : planDate;
     if (resultsCurrent()) {
         PlanResults r;
@@ -123,7 +123,7 @@ void TForm1::BauplanDrucken1Click() {
     const auto sheets = choosePlanSheets();
     if (!sheets) return;
     TranslatedPlanSheets out(printer_.planSheets());
-    PrintPlanSheets(sheets->first, sheets->second, form_.text(EditId::Edit7), out);
+    PrintPlanSheets(sheets->first, sheets->second, form_.text(model_edit::kName), out);
 }
 
 void TForm1::BauplanPDF1Click() {
@@ -135,7 +135,7 @@ void TForm1::BauplanPDF1Click() {
     const auto path = dialogs_.saveFile(DialogId::PlanPdfDialog, req);
     if (!path) return;
     TranslatedPlanSheets out(printer_.planPdf(*path));
-    PrintPlanSheets(sheets->first, sheets->second, form_.text(EditId::Edit7), out);
+    PrintPlanSheets(sheets->first, sheets->second, form_.text(model_edit::kName), out);
 }
 
 void TForm1::BauplanExportieren1Click() {
