@@ -36,16 +36,16 @@ struct ControlDesc {
     WindowId window;
     std::string_view name;
     ControlKind kind;
-    int x, y;
-    int width, height;        // 0: the control's natural size
-    std::string_view caption; // label/button caption, or an edit's initial text
-    int fontPx;               // 0: the window's default font size
-    bool bold;
-    bool underline;
-    std::optional<Rgb> color; // text colour (labels) or fill colour (shape, edit background)
-    bool handCursor;
-    int cols, rows;          // grids only
-    std::string_view parent; // a panel holding the control, or empty
+    int x = 0, y = 0;
+    int width = 0, height = 0;     // 0: the control's natural size
+    std::string_view caption = {}; // label/button caption, or an edit's initial text
+    int fontPx = 0;                // 0: the window's default font size
+    bool bold = false;
+    bool underline = false;
+    std::optional<Rgb> color = {}; // text colour (labels) or fill colour (shape, edit background)
+    bool handCursor = false;
+    int cols = 0, rows = 0;       // grids only
+    std::string_view parent = {}; // a panel holding the control, or empty
 };
 
 struct WindowDesc {
@@ -60,8 +60,8 @@ struct WindowDesc {
 
 struct MenuDesc {
     std::string_view name;
-    std::string_view caption; // empty for a separator
-    std::string_view parent;  // empty: item of the menu bar itself
+    std::string_view caption;     // empty for a separator
+    std::string_view parent = {}; // empty: item of the menu bar itself
 };
 
 // The controls of the model-geometry and airfoil windows that their code works
