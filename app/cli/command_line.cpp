@@ -33,18 +33,19 @@ const char* const kDescription =
     "Modellflugzeuge.\n"
     "\n"
     "Betriebsarten:\n"
-    "  kalmora [MODELL.dam]                          Programmfenster, optional mit Modell\n"
-    "  kalmora --report MODELL.dam... [--range R] [--airfoil PROFIL.dat] [--json]\n"
-    "                                                Ergebnisse von \"Rechnen\" ohne Fenster\n"
+    "  kalmora [MODELL.dam|.kalmora]                 Programmfenster, optional mit Modell\n"
+    "  kalmora --report MODELL.dam|.kalmora... [--range R]\n"
+    "          [--airfoil PROFIL.dat] [--json]       Ergebnisse von \"Rechnen\" ohne Fenster\n"
     "  kalmora --airfoil PROFIL.dat...               cm0 und a0 aus Profildateien\n"
-    "  kalmora --drawing MODELL.dam -o BILD.png|BILD.svg\n"
+    "  kalmora --drawing MODELL.dam|.kalmora -o BILD.png|BILD.svg\n"
     "                                                Grundriss als Bild\n"
-    "  kalmora --pdf AUSGABE.pdf MODELL.dam          Ergebnisseite als PDF\n"
-    "  kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODELL.dam [--paper A4|A3|Letter]\n"
-    "                                                Bauplan im Maßstab 1:1\n"
-    "  kalmora --ribs RIPPEN.dxf|RIPPEN.svg MODELL.dam [--sheet A4|A3|BxH] [--dxf r12|r2000]\n"
+    "  kalmora --pdf AUSGABE.pdf MODELL.dam|.kalmora Ergebnisseite als PDF\n"
+    "  kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODELL.dam|.kalmora\n"
+    "          [--paper A4|A3|Letter]                Bauplan im Maßstab 1:1\n"
+    "  kalmora --ribs RIPPEN.dxf|RIPPEN.svg MODELL.dam|.kalmora\n"
+    "          [--sheet A4|A3|BxH] [--dxf r12|r2000]\n"
     "          [--build BAUDATEN.json]               Rippenschablonen als Schneidedatei\n"
-    "  kalmora --cores ORDNER MODELL.dam [--build BAUDATEN.json]\n"
+    "  kalmora --cores ORDNER MODELL.dam|.kalmora [--build BAUDATEN.json]\n"
     "                                                Profilpaare für Styroporkerne\n"
     "  Jede Betriebsart nimmt --lang de|en (Sprache der Texte).\n"
     "\n"
@@ -191,7 +192,8 @@ void refuseInputAsOutput(const std::string& output, const std::vector<std::strin
     for (const std::string& input : inputs)
         if (sameFile(output, input))
             usage("die Ausgabedatei ist zugleich eine Eingabedatei: " + shown(output));
-    if (HasInputEnding(output)) usage("die Ausgabedatei darf nicht auf .dam oder .dat enden");
+    if (HasInputEnding(output))
+        usage("die Ausgabedatei darf nicht auf .dam, .kalmora oder .dat enden");
 }
 
 [[noreturn]] void wrongEnding(unsigned uses) {
