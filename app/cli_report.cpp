@@ -32,7 +32,7 @@ std::string cellKey(int col, int row) {
 // The texts of the input controls as read from the model file.
 ordered_json inputs(const MemoryForm& form) {
     ordered_json j;
-    for (EditId e : model_edit::kReported) j[controlName(e)] = form.text(e);
+    for (EditId e : model_edit::kReported) j[ControlName(e)] = form.text(e);
     using namespace rib_grid;
     for (auto [grid, lastRow] : {std::pair{grid_role::kWingRibs, kWingLastRow},
                                  std::pair{grid_role::kTailRibs, kTailLastRow}}) {
@@ -40,7 +40,7 @@ ordered_json inputs(const MemoryForm& form) {
         for (int r = kRootRow; r <= lastRow; ++r)
             for (int c = kSpanColumn; c <= kSweepColumn; ++c)
                 cells[cellKey(c, r)] = form.cell(grid, c, r);
-        j[controlName(grid)] = cells;
+        j[ControlName(grid)] = cells;
     }
     return j;
 }
@@ -52,13 +52,13 @@ ordered_json results(const MemoryForm& form) {
     for (int r = geometry_grid::kAreaRow; r <= geometry_grid::kNeutralPointRow; ++r)
         for (int c = geometry_grid::kWingColumn; c <= geometry_grid::kTailColumn; ++c)
             g3[cellKey(c, r)] = form.cell(grid_role::kGeometry, c, r);
-    j[controlName(grid_role::kGeometry)] = g3;
+    j[ControlName(grid_role::kGeometry)] = g3;
     ordered_json g4;
     for (int r = 0; r < trim_grid::kRows; ++r)
         for (int c = trim_grid::kFirstColumn; c <= trim_grid::kLastColumn; ++c)
             g4[cellKey(c, r)] = form.cell(grid_role::kTrim, c, r);
-    j[controlName(grid_role::kTrim)] = g4;
-    for (LabelId l : result_label::kAll) j[controlName(l)] = tr(form.caption(l));
+    j[ControlName(grid_role::kTrim)] = g4;
+    for (LabelId l : result_label::kAll) j[ControlName(l)] = tr(form.caption(l));
     return j;
 }
 
@@ -93,8 +93,8 @@ void printText(const std::string& file, const MemoryForm& form,
                const std::vector<std::string>& messages, std::ostream& out) {
     // Texts from the file are shown with their control characters escaped: a
     // downloaded model must not act on the user's terminal.
-    out << tr("Modell:") << " " << visibleText(form.text(model_edit::kName)) << "  ("
-        << visibleText(file) << ")\n\n";
+    out << tr("Modell:") << " " << VisibleText(form.text(model_edit::kName)) << "  ("
+        << VisibleText(file) << ")\n\n";
     out << pad(tr("Geometrische Werte"), 26) << pad(tr("Flügel"), 12) << tr("Höhenleitwerk")
         << "\n";
     const char* rows[] = {"Fläche [dm²]", "Mittl. Flächentiefe [mm]", "Streckung",
@@ -140,7 +140,7 @@ void printText(const std::string& file, const MemoryForm& form,
             << "\n";
     }
     out << tr("Rezahl [x 1000] bei Tiefe " + form.caption(kReynoldsChord)) << "\n";
-    for (const auto& m : messages) out << tr("Meldung:") << " " << visibleText(tr(m)) << "\n";
+    for (const auto& m : messages) out << tr("Meldung:") << " " << VisibleText(tr(m)) << "\n";
 }
 
 } // namespace
@@ -199,7 +199,7 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
         first = false;
         if (!ok)
             for (const auto& m : s.form.messages)
-                err << "kalmora: " << visibleText(file) << ": " << visibleText(tr(m)) << "\n";
+                err << "kalmora: " << VisibleText(file) << ": " << VisibleText(tr(m)) << "\n";
     }
     return status;
 }

@@ -122,7 +122,7 @@ template <class Work> int reportFailures(Work work, std::ostream& err) {
     } catch (const std::bad_alloc&) {
         err << "kalmora: " << tr("Zu wenig Arbeitsspeicher") << "\n";
     } catch (const std::exception& e) {
-        err << "kalmora: " << visibleText(shownText(e)) << "\n";
+        err << "kalmora: " << VisibleText(shownText(e)) << "\n";
     }
     return 1;
 }

@@ -8,6 +8,7 @@
 // to the matching member through handle(), which shows any error that leaves a
 // handler in the message box and lets the program go on. The one model state
 // and the one airfoil object live here; nothing is computed in the front ends.
+// Names, here and everywhere, follow the one rule in README.md ("Layout").
 #include "calc/model_state.h"
 #include "calc/stability.h"
 #include "model/model.h"

@@ -216,7 +216,7 @@ void TForm1::openModelFile(const std::string& path) {
         }
         const std::string_view pattern = kProjectIgnored;
         const std::size_t at = pattern.find("%s");
-        form_.showMessage(std::string(pattern.substr(0, at)) + visibleText(list) +
+        form_.showMessage(std::string(pattern.substr(0, at)) + VisibleText(list) +
                           std::string(pattern.substr(at + 2)));
     }
 }

@@ -94,7 +94,7 @@ std::optional<std::string> TForm1::malformedInput(const AircraftModel& m) const 
     const std::size_t first = pattern.find("%s"), second = pattern.find("%s", first + 2);
     return std::string(pattern.substr(0, first)) + field +
            std::string(pattern.substr(first + 2, second - first - 2)) +
-           visibleText(malformed->text) + std::string(pattern.substr(second + 2));
+           VisibleText(malformed->text) + std::string(pattern.substr(second + 2));
 }
 
 } // namespace kalmora

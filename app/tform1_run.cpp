@@ -63,8 +63,8 @@ void TForm1::RunCalculation() {
     std::optional<LatticeSurface> wing, tail;
     const auto surfaceOf = [this](double xOffset, double zOffset) {
         const Planform& p = model_.planform;
-        return latticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
-                              p.ribSweep.data(), xOffset, zOffset);
+        return MakeLatticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
+                                  p.ribSweep.data(), xOffset, zOffset);
     };
     try {
         ReadWingPlanform(m);

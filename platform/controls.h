@@ -122,13 +122,13 @@ inline int index(GridId id) {
 }
 
 // The controls' names in the form table: "Edit7", "Label18", "StringGrid3".
-inline std::string controlName(EditId id) {
+inline std::string ControlName(EditId id) {
     return "Edit" + std::to_string(index(id));
 }
-inline std::string controlName(LabelId id) {
+inline std::string ControlName(LabelId id) {
     return "Label" + std::to_string(index(id));
 }
-inline std::string controlName(GridId id) {
+inline std::string ControlName(GridId id) {
     return "StringGrid" + std::to_string(index(id));
 }
 

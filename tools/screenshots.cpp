@@ -258,7 +258,7 @@ int main(int argc, char** argv) {
 
     // A centre of gravity into "Schwerpunkt".
     auto* sp =
-        window.findChild<QLineEdit*>(QString::fromStdString(controlName(single_value_edit::kCg)));
+        window.findChild<QLineEdit*>(QString::fromStdString(ControlName(single_value_edit::kCg)));
     QTest::mouseClick(sp, Qt::LeftButton);
     QTest::keyClicks(sp, QString::fromLocal8Bit(argv[3]));
     QApplication::processEvents();

@@ -142,7 +142,7 @@ struct Parser {
 }
 
 std::string shown(std::string_view arg) {
-    return visibleText(arg);
+    return VisibleText(arg);
 }
 
 // The option as the messages name it: -o as the user types it.
@@ -402,7 +402,7 @@ GuiProgram FindGuiProgram(const std::string& self, const std::string& installedF
     const std::size_t slash = self.find_last_of("\\/");
     if (slash == std::string::npos)
         return {{},
-                tr("der Ort dieses Programms lässt sich nicht feststellen (" + visibleText(self) +
+                tr("der Ort dieses Programms lässt sich nicht feststellen (" + VisibleText(self) +
                    ": " + FileErrorText(ENOENT) + "); kalmora-gui wird nur neben ihm gesucht")};
     const std::string folder = self.substr(0, slash);
     const char separator = self[slash];
@@ -426,7 +426,7 @@ GuiProgram FindGuiProgram(const std::string& self, const std::string& installedF
         exe.front() != '/')
         // No other folder is trusted in its place: the current one may hold anything.
         return {{},
-                tr("der Ort dieses Programms lässt sich nicht feststellen (" + visibleText(self) +
+                tr("der Ort dieses Programms lässt sich nicht feststellen (" + VisibleText(self) +
                    ": " + FileErrorText(err != 0 ? err : EINVAL) +
                    "); kalmora-gui wird nur neben ihm gesucht")};
     const std::string folder = exe.substr(0, slash);
