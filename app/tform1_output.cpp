@@ -75,8 +75,8 @@ void TForm1::printResults(PageCanvas& page) {
     in.a0 = form_.text(model_edit::kA0);
     readGridCells(form_, grid_role::kWingRibs, in.wingCells);
     readGridCells(form_, grid_role::kTailRibs, in.tailCells);
-    in.computed = resultsCurrent();
-    if (in.computed) {
+    in.results = results();
+    if (in.results) {
         readGridCells(form_, grid_role::kGeometry, in.geometryCells);
         readGridCells(form_, grid_role::kTrim, in.trimCells);
         if (const std::string note = form_.caption(result_label::kBandNote); note != kBandNoteText)
@@ -84,17 +84,9 @@ void TForm1::printResults(PageCanvas& page) {
     }
     in.tailDistance = model_.modelData.tailDistance;
     // Without results the page's form follows the tail distance typed.
-    if (!in.computed) in.tailDistance = ParseDecimal(in.tailDistanceText) > 0 ? 1.0f : 0.0f;
-    in.wingNeutralPoint = model_.wingGeometry.neutralPoint;
-    in.wingMeanChord = model_.wingGeometry.meanChord;
-    in.schenk = model_.neutralPoints.schenk;
-    in.altenkirch = model_.neutralPoints.altenkirch;
-    in.russow = model_.neutralPoints.russow;
+    if (!in.results) in.tailDistance = ParseDecimal(in.tailDistanceText) > 0 ? 1.0f : 0.0f;
     // The range the table was computed for, not the one selected since.
     in.liftRange = model_.trimTableRange;
-    in.latticeSolved = model_.latticeResult.solved;
-    in.latticeNeutralPoint = model_.latticeResult.neutralPoint;
-    in.latticeFailure = model_.latticeResult.failure.value_or("");
     std::set<std::string> typed{Utf8Prefix(in.modelName, 68), in.airfoilName, in.cm0, in.a0,
                                 in.tailDistanceText};
     addCells(typed, in.wingCells);
