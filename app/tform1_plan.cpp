@@ -68,15 +68,18 @@ std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
     in.tailPlacement = tail;
     in.modelName = form_.text(model_edit::kName);
     in.date = planDate.empty() ? today() : planDate;
-    if (resultsCurrent()) {
+    // The marks of the run on exactly these inputs, as the screen shows them.
+    if (const CalculationResults* typed = results()) {
         PlanResults r;
-        r.withTail = model_.modelData.tailDistance > 0;
-        r.wingMeanChord = model_.wingGeometry.meanChord;
-        r.wingNeutralPoint = model_.wingGeometry.neutralPoint;
-        r.schenk = model_.neutralPoints.schenk;
-        r.altenkirch = model_.neutralPoints.altenkirch;
-        r.russow = model_.neutralPoints.russow;
-        if (model_.latticeResult.solved) r.lattice = model_.latticeResult.neutralPoint;
+        r.withTail = typed->withTail;
+        r.wingMeanChord = typed->wing.meanChord;
+        r.wingNeutralPoint = typed->wing.neutralPoint;
+        if (typed->withTail) {
+            r.schenk = typed->neutralPoints[0].neutralPoint;
+            r.altenkirch = typed->neutralPoints[1].neutralPoint;
+            r.russow = typed->neutralPoints[2].neutralPoint;
+        }
+        if (typed->lattice.solved) r.lattice = typed->lattice.neutralPoint;
         in.results = r;
     }
     RecordingPlanCanvas rec;
