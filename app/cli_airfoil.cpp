@@ -41,7 +41,7 @@ int runAirfoil(const std::vector<std::string>& files, std::ostream& out, std::os
                                         airfoil.liftSlope,    airfoil.profileNeutralPoint,
                                         airfoil.idealAngle,   airfoil.idealLiftCoefficient};
             // A tab or a line break in the name would shift the columns.
-            std::string line = visibleText(airfoil.fileName);
+            std::string line = VisibleText(airfoil.fileName);
             line += '\t' + FormatFixed(airfoil.zeroMomentCoefficient, 6, 4);
             line += '\t' + FormatFixed(airfoil.zeroLiftAngle, 5, 3);
             for (const long double v : rest) line += '\t' + FormatFixed(v, 0, 4);
@@ -53,10 +53,10 @@ int runAirfoil(const std::vector<std::string>& files, std::ostream& out, std::os
             }
             out << line << '\n';
         } catch (const std::bad_alloc&) {
-            err << visibleText(file) << ": " << tr("Zu wenig Arbeitsspeicher") << "\n";
+            err << VisibleText(file) << ": " << tr("Zu wenig Arbeitsspeicher") << "\n";
             status = 1;
         } catch (const std::exception& e) {
-            err << visibleText(file) << ": " << visibleText(tr(e.what())) << '\n';
+            err << VisibleText(file) << ": " << VisibleText(tr(e.what())) << '\n';
             status = 1;
         }
     }

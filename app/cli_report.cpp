@@ -5,8 +5,8 @@
 #include "app/i18n.h"
 #include "app/tform1.h"
 #include "calc/visible_text.h"
+#include "model/messages.h"
 #include "model/project_file.h"
-#include "output/messages.h"
 #include "output/report_json.h"
 #include "platform/grid_layout.h"
 
@@ -32,16 +32,15 @@ std::string cellKey(int col, int row) {
 // The texts of the input controls as read from the model file.
 ordered_json inputs(const MemoryForm& form) {
     ordered_json j;
-    for (int e : {7, 1, 2, 3, 4, 5, 6, 11})
-        j["Edit" + std::to_string(e)] = form.text(static_cast<EditId>(e));
+    for (EditId e : model_edit::kReported) j[ControlName(e)] = form.text(e);
     using namespace rib_grid;
-    for (auto [grid, lastRow] : {std::pair{GridId::StringGrid1, kWingLastRow},
-                                 std::pair{GridId::StringGrid2, kTailLastRow}}) {
+    for (auto [grid, lastRow] : {std::pair{grid_role::kWingRibs, kWingLastRow},
+                                 std::pair{grid_role::kTailRibs, kTailLastRow}}) {
         ordered_json cells;
         for (int r = kRootRow; r <= lastRow; ++r)
             for (int c = kSpanColumn; c <= kSweepColumn; ++c)
                 cells[cellKey(c, r)] = form.cell(grid, c, r);
-        j[grid == GridId::StringGrid1 ? "StringGrid1" : "StringGrid2"] = cells;
+        j[ControlName(grid)] = cells;
     }
     return j;
 }
@@ -52,20 +51,19 @@ ordered_json results(const MemoryForm& form) {
     ordered_json g3;
     for (int r = geometry_grid::kAreaRow; r <= geometry_grid::kNeutralPointRow; ++r)
         for (int c = geometry_grid::kWingColumn; c <= geometry_grid::kTailColumn; ++c)
-            g3[cellKey(c, r)] = form.cell(GridId::StringGrid3, c, r);
-    j["StringGrid3"] = g3;
+            g3[cellKey(c, r)] = form.cell(grid_role::kGeometry, c, r);
+    j[ControlName(grid_role::kGeometry)] = g3;
     ordered_json g4;
     for (int r = 0; r < trim_grid::kRows; ++r)
         for (int c = trim_grid::kFirstColumn; c <= trim_grid::kLastColumn; ++c)
-            g4[cellKey(c, r)] = form.cell(GridId::StringGrid4, c, r);
-    j["StringGrid4"] = g4;
-    for (LabelId l : result_label::kAll)
-        j["Label" + std::to_string(index(l))] = tr(form.caption(l));
+            g4[cellKey(c, r)] = form.cell(grid_role::kTrim, c, r);
+    j[ControlName(grid_role::kTrim)] = g4;
+    for (LabelId l : result_label::kAll) j[ControlName(l)] = tr(form.caption(l));
     return j;
 }
 
 ordered_json highlight(const MemoryForm& form) {
-    const GridRect s = form.selection(GridId::StringGrid4);
+    const GridRect s = form.selection(grid_role::kTrim);
     if (s.left < 1) return nullptr;
     const int l = std::min(s.left, s.right),
               r = std::min(std::max(s.left, s.right), trim_grid::kLastColumn);
@@ -95,8 +93,8 @@ void printText(const std::string& file, const MemoryForm& form,
                const std::vector<std::string>& messages, std::ostream& out) {
     // Texts from the file are shown with their control characters escaped: a
     // downloaded model must not act on the user's terminal.
-    out << tr("Modell:") << " " << visibleText(form.text(EditId::Edit7)) << "  ("
-        << visibleText(file) << ")\n\n";
+    out << tr("Modell:") << " " << VisibleText(form.text(model_edit::kName)) << "  ("
+        << VisibleText(file) << ")\n\n";
     out << pad(tr("Geometrische Werte"), 26) << pad(tr("Flügel"), 12) << tr("Höhenleitwerk")
         << "\n";
     const char* rows[] = {"Fläche [dm²]", "Mittl. Flächentiefe [mm]", "Streckung",
@@ -104,8 +102,8 @@ void printText(const std::string& file, const MemoryForm& form,
     using namespace geometry_grid;
     using namespace result_label;
     for (int r = kAreaRow; r <= kNeutralPointRow; ++r)
-        out << pad(tr(rows[r - 1]), 26) << pad(form.cell(GridId::StringGrid3, kWingColumn, r), 12)
-            << form.cell(GridId::StringGrid3, kTailColumn, r) << "\n";
+        out << pad(tr(rows[r - 1]), 26) << pad(form.cell(grid_role::kGeometry, kWingColumn, r), 12)
+            << form.cell(grid_role::kGeometry, kTailColumn, r) << "\n";
     if (!form.caption(kRelativeTailArea).empty())
         out << tr(form.caption(kRelativeTailArea)) << "\n";
     out << "\n"
@@ -127,7 +125,7 @@ void printText(const std::string& file, const MemoryForm& form,
     for (int r = 0; r < trim_grid::kRows; ++r) {
         out << pad(tr(kTrimRowNames[r]), 7);
         for (int c = trim_grid::kFirstColumn; c <= trim_grid::kLastColumn; ++c)
-            out << pad(form.cell(GridId::StringGrid4, c, r), 8);
+            out << pad(form.cell(grid_role::kTrim, c, r), 8);
         out << "\n";
     }
     if (!h.is_null()) {
@@ -142,7 +140,7 @@ void printText(const std::string& file, const MemoryForm& form,
             << "\n";
     }
     out << tr("Rezahl [x 1000] bei Tiefe " + form.caption(kReynoldsChord)) << "\n";
-    for (const auto& m : messages) out << tr("Meldung:") << " " << visibleText(tr(m)) << "\n";
+    for (const auto& m : messages) out << tr("Meldung:") << " " << VisibleText(tr(m)) << "\n";
 }
 
 } // namespace
@@ -201,7 +199,7 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
         first = false;
         if (!ok)
             for (const auto& m : s.form.messages)
-                err << "kalmora: " << visibleText(file) << ": " << visibleText(tr(m)) << "\n";
+                err << "kalmora: " << VisibleText(file) << ": " << VisibleText(tr(m)) << "\n";
     }
     return status;
 }

@@ -77,7 +77,7 @@ template <class Work> int reportFailures(Work work, std::ostream& err) {
     } catch (const std::bad_alloc&) {
         err << "kalmora: " << tr("Zu wenig Arbeitsspeicher") << "\n";
     } catch (const std::exception& e) {
-        err << "kalmora: " << visibleText(RibErrorText(e)) << "\n";
+        err << "kalmora: " << VisibleText(RibErrorText(e)) << "\n";
     }
     return 1;
 }

@@ -36,16 +36,16 @@ struct ControlDesc {
     WindowId window;
     std::string_view name;
     ControlKind kind;
-    int x, y;
-    int width, height;        // 0: the control's natural size
-    std::string_view caption; // label/button caption, or an edit's initial text
-    int fontPx;               // 0: the window's default font size
-    bool bold;
-    bool underline;
-    std::optional<Rgb> color; // text colour (labels) or fill colour (shape, edit background)
-    bool handCursor;
-    int cols, rows;          // grids only
-    std::string_view parent; // a panel holding the control, or empty
+    int x = 0, y = 0;
+    int width = 0, height = 0;     // 0: the control's natural size
+    std::string_view caption = {}; // label/button caption, or an edit's initial text
+    int fontPx = 0;                // 0: the window's default font size
+    bool bold = false;
+    bool underline = false;
+    std::optional<Rgb> color = {}; // text colour (labels) or fill colour (shape, edit background)
+    bool handCursor = false;
+    int cols = 0, rows = 0;       // grids only
+    std::string_view parent = {}; // a panel holding the control, or empty
 };
 
 struct WindowDesc {
@@ -60,9 +60,28 @@ struct WindowDesc {
 
 struct MenuDesc {
     std::string_view name;
-    std::string_view caption; // empty for a separator
-    std::string_view parent;  // empty: item of the menu bar itself
+    std::string_view caption;     // empty for a separator
+    std::string_view parent = {}; // empty: item of the menu bar itself
 };
+
+// The controls of the model-geometry and airfoil windows that their code works
+// with, by role; the table's rows take their names from here.
+namespace geometry_window_control {
+inline constexpr std::string_view kDrawing = "PaintBox1";
+inline constexpr std::string_view kClose = "Button1";
+inline constexpr std::string_view kSavePicture = "Button2";
+} // namespace geometry_window_control
+namespace airfoil_window_control {
+inline constexpr std::string_view kDrawing = "PaintBox1";
+inline constexpr std::string_view kQuickA0 = "Label4"; // the 11-station method's values
+inline constexpr std::string_view kExactA0 = "Label5"; // thin-airfoil theory's
+inline constexpr std::string_view kQuickCm0 = "Label7";
+inline constexpr std::string_view kExactCm0 = "Label8";
+inline constexpr std::string_view kHint = "Label9"; // why the two differ, or why none show
+inline constexpr std::string_view kApplyExact = "Button1";
+inline constexpr std::string_view kSavePicture = "Button2";
+inline constexpr std::string_view kClose = "Button3";
+} // namespace airfoil_window_control
 
 std::span<const WindowDesc> windowTable();
 std::span<const ControlDesc> controlTable();

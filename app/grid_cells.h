@@ -20,7 +20,7 @@ void readGridCells(const FormView& form, GridId id,
 // Every row of a rib grid (StringGrid1 or StringGrid2).
 inline std::vector<std::array<std::string, rib_grid::kColumns>> readRibCells(const FormView& form,
                                                                              GridId grid) {
-    const int rows = grid == GridId::StringGrid1 ? rib_grid::kWingRows : rib_grid::kTailRows;
+    const int rows = grid == grid_role::kWingRibs ? rib_grid::kWingRows : rib_grid::kTailRows;
     std::vector<std::array<std::string, rib_grid::kColumns>> cells(static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < rib_grid::kColumns; ++c)

@@ -4,7 +4,7 @@
 #include "airfoil/thin_airfoil.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "output/messages.h"
+#include "model/messages.h"
 #include "platform/grid_layout.h"
 
 #include <exception>
@@ -30,13 +30,13 @@ void TForm1::handle(const std::function<void()>& handler) {
 
 void TForm1::editChanged(EditId id) {
     switch (id) {
-    case EditId::Edit8:
+    case single_value_edit::kCg:
         Edit8change();
         break;
-    case EditId::Edit9:
+    case single_value_edit::kDecalage:
         Edit9change();
         break;
-    case EditId::Edit10:
+    case single_value_edit::kMargin:
         Edit10change();
         break;
     default:
@@ -57,12 +57,12 @@ void TForm1::FormCreate() {
         form_.setCell(g, kSweepColumn, kRootRow, "0");
         form_.setSelection(g, kNoSelection);
     };
-    setupRibGrid(GridId::StringGrid1, rib_grid::kWingRows);
-    setupRibGrid(GridId::StringGrid2, rib_grid::kTailRows);
+    setupRibGrid(grid_role::kWingRibs, rib_grid::kWingRows);
+    setupRibGrid(grid_role::kTailRibs, rib_grid::kTailRows);
 
     {
         using namespace geometry_grid;
-        const GridId g3 = GridId::StringGrid3;
+        const GridId g3 = grid_role::kGeometry;
         const int widths3[] = {120, 30, 110, 110};
         for (int c = 0; c < kColumns; ++c) form_.setColumnWidth(g3, c, widths3[c]);
         form_.setCell(g3, kWingColumn, 0, "Flügel");
@@ -80,7 +80,7 @@ void TForm1::FormCreate() {
 
     {
         using namespace trim_grid;
-        const GridId g4 = GridId::StringGrid4;
+        const GridId g4 = grid_role::kTrim;
         for (int c = kFirstColumn; c <= kLastColumn; ++c)
             form_.setCell(g4, c, kLiftRow, FormatFixed(c * 0.1L, 2, 1).substr(0, 3));
         for (int r = 0; r < kRows; ++r) form_.setCell(g4, 0, r, kTrimRowNames[r]);

@@ -9,6 +9,7 @@
 // handler in the message box and lets the program go on. The one model state
 // and the one airfoil object live here; nothing is computed in the front ends.
 #include "app/rib_templates.h"
+// Names, here and everywhere, follow the one rule in README.md ("Layout").
 #include "calc/model_state.h"
 #include "calc/stability.h"
 #include "model/model.h"

@@ -64,9 +64,9 @@ void TForm1::Button2MouseDown() {
         throw;
     }
 
-    form_.setText(EditId::Edit4, airfoil.fileName);
-    form_.setText(EditId::Edit5, cm0Text(airfoil.zeroMomentCoefficient));
-    form_.setText(EditId::Edit6, a0Text(airfoil.zeroLiftAngle));
+    form_.setText(model_edit::kAirfoilName, airfoil.fileName);
+    form_.setText(model_edit::kCm0, cm0Text(airfoil.zeroMomentCoefficient));
+    form_.setText(model_edit::kA0, a0Text(airfoil.zeroLiftAngle));
     exactAirfoil_ = std::move(exact);
     airfoilTaken_ = true;
     form_.showAirfoilWindow(airfoilView());
@@ -110,8 +110,8 @@ void TForm1::Profil1Click() {
 
 void TForm1::Form4Button1Click() {
     if (!currentAirfoil_ || !exactAirfoil_) return;
-    form_.setText(EditId::Edit5, cm0Text(exactAirfoil_->zeroMomentCoefficient));
-    form_.setText(EditId::Edit6, a0Text(exactAirfoil_->zeroLiftAngle));
+    form_.setText(model_edit::kCm0, cm0Text(exactAirfoil_->zeroMomentCoefficient));
+    form_.setText(model_edit::kA0, a0Text(exactAirfoil_->zeroLiftAngle));
     airfoilNote_ = "Die exakten Werte stehen jetzt in \u201eMomentenbeiwert (cm0)\u201c und "
                    "\u201eNullauftriebswinkel (a0)\u201c.";
     form_.showAirfoilWindow(airfoilView());

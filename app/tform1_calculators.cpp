@@ -3,7 +3,7 @@
 
 #include "calc/calculators.h"
 #include "calc/number_text.h"
-#include "output/messages.h"
+#include "model/messages.h"
 
 namespace kalmora {
 
@@ -19,15 +19,15 @@ std::string calculatorText(float value) {
 // a change like any other and computes at once.
 void TForm1::Edit8MouseDown() {
     if (!activateCalculator(CalculatorField::Sp, true)) return;
-    form_.setText(EditId::Edit8, "");
+    form_.setText(single_value_edit::kCg, "");
 }
 void TForm1::Edit9MouseDown() {
     if (!activateCalculator(CalculatorField::Ewd, true)) return;
-    form_.setText(EditId::Edit9, "");
+    form_.setText(single_value_edit::kDecalage, "");
 }
 void TForm1::Edit10MouseDown() {
     if (!activateCalculator(CalculatorField::Stabi, true)) return;
-    form_.setText(EditId::Edit10, "");
+    form_.setText(single_value_edit::kMargin, "");
 }
 
 // Reached by the keyboard, the field keeps its text (the window selects it, so
@@ -95,38 +95,39 @@ bool computes(CalculatorField field, CalculatorField active, CalculatorField& re
 void TForm1::Edit8change() {
     if (!computes(CalculatorField::Sp, activeCalculatorField_, refusedCalculatorField_, form_))
         return;
-    const double sp = calculatorInput(EditId::Edit8);
+    const double sp = calculatorInput(single_value_edit::kCg);
     if (model_.modelData.tailDistance == 0) {
         const CalculatorValues v = CalculateFlyingWingFromSp(model_, sp);
         const std::string stabi = calculatorText(v.stabi);
-        form_.setText(EditId::Edit9, "");
-        form_.setText(EditId::Edit10, stabi);
+        form_.setText(single_value_edit::kDecalage, "");
+        form_.setText(single_value_edit::kMargin, stabi);
         return;
     }
     const CalculatorValues v = CalculateFromSp(model_, sp);
-    writeCalculatorResult(EditId::Edit9, v.ewd, EditId::Edit10, v.stabi);
+    writeCalculatorResult(single_value_edit::kDecalage, v.ewd, single_value_edit::kMargin, v.stabi);
 }
 
 void TForm1::Edit9change() {
     if (!computes(CalculatorField::Ewd, activeCalculatorField_, refusedCalculatorField_, form_))
         return;
-    const CalculatorValues v = CalculateFromEwd(model_, calculatorInput(EditId::Edit9));
-    writeCalculatorResult(EditId::Edit8, v.sp, EditId::Edit10, v.stabi);
+    const CalculatorValues v =
+        CalculateFromEwd(model_, calculatorInput(single_value_edit::kDecalage));
+    writeCalculatorResult(single_value_edit::kCg, v.sp, single_value_edit::kMargin, v.stabi);
 }
 
 void TForm1::Edit10change() {
     if (!computes(CalculatorField::Stabi, activeCalculatorField_, refusedCalculatorField_, form_))
         return;
-    const double stabi = calculatorInput(EditId::Edit10);
+    const double stabi = calculatorInput(single_value_edit::kMargin);
     if (model_.modelData.tailDistance == 0) {
         const CalculatorValues v = CalculateFlyingWingFromStabi(model_, stabi);
         const std::string sp = calculatorText(v.sp);
-        form_.setText(EditId::Edit9, "");
-        form_.setText(EditId::Edit8, sp);
+        form_.setText(single_value_edit::kDecalage, "");
+        form_.setText(single_value_edit::kCg, sp);
         return;
     }
     const CalculatorValues v = CalculateFromStabi(model_, stabi);
-    writeCalculatorResult(EditId::Edit8, v.sp, EditId::Edit9, v.ewd);
+    writeCalculatorResult(single_value_edit::kCg, v.sp, single_value_edit::kDecalage, v.ewd);
 }
 
 } // namespace kalmora

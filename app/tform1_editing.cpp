@@ -1,7 +1,7 @@
 #include "app/tform1.h"
 
 #include "calc/number_text.h"
-#include "output/messages.h"
+#include "model/messages.h"
 #include "platform/grid_layout.h"
 
 namespace kalmora {
@@ -9,26 +9,26 @@ namespace kalmora {
 namespace {
 
 int lastKinkRow(GridId grid) {
-    return grid == GridId::StringGrid1 ? rib_grid::kWingLastRow : rib_grid::kTailLastRow;
+    return grid == grid_role::kWingRibs ? rib_grid::kWingLastRow : rib_grid::kTailLastRow;
 }
 
 } // namespace
 
 void TForm1::Edit1MouseDown() {
-    form_.setText(EditId::Edit1, "");
+    form_.setText(model_edit::kWingTrapezoids, "");
 }
 void TForm1::Edit2MouseDown() {
-    form_.setText(EditId::Edit2, "");
+    form_.setText(model_edit::kTailTrapezoids, "");
 }
 void TForm1::Edit3MouseDown() {
-    form_.setText(EditId::Edit3, "");
+    form_.setText(model_edit::kTailDistance, "");
 }
 
 void TForm1::Edit1KeyUp() {
-    countKeyUp(EditId::Edit1, GridId::StringGrid1, rib_grid::kWingMaxTrapezoids);
+    countKeyUp(model_edit::kWingTrapezoids, grid_role::kWingRibs, rib_grid::kWingMaxTrapezoids);
 }
 void TForm1::Edit2KeyUp() {
-    countKeyUp(EditId::Edit2, GridId::StringGrid2, rib_grid::kTailMaxTrapezoids);
+    countKeyUp(model_edit::kTailTrapezoids, grid_role::kTailRibs, rib_grid::kTailMaxTrapezoids);
 }
 
 void TForm1::countKeyUp(EditId edit, GridId grid, int maximum) {
@@ -77,10 +77,10 @@ std::optional<char> TForm1::EditKeyPress(char key) {
 }
 
 std::optional<char> TForm1::StringGrid1KeyPress(char key) {
-    return ribGridKeyPress(GridId::StringGrid1, key);
+    return ribGridKeyPress(grid_role::kWingRibs, key);
 }
 std::optional<char> TForm1::StringGrid2KeyPress(char key) {
-    return ribGridKeyPress(GridId::StringGrid2, key);
+    return ribGridKeyPress(grid_role::kTailRibs, key);
 }
 
 std::optional<char> TForm1::ribGridKeyPress(GridId grid, char key) {
@@ -94,16 +94,16 @@ std::optional<char> TForm1::ribGridKeyPress(GridId grid, char key) {
 }
 
 void TForm1::StringGrid1Exit() {
-    form_.setSelection(GridId::StringGrid1, kNoSelection);
+    form_.setSelection(grid_role::kWingRibs, kNoSelection);
 }
 void TForm1::StringGrid2Exit() {
-    form_.setSelection(GridId::StringGrid2, kNoSelection);
+    form_.setSelection(grid_role::kTailRibs, kNoSelection);
 }
 void TForm1::StringGrid3Exit() {
-    form_.setSelection(GridId::StringGrid3, kNoSelection);
+    form_.setSelection(grid_role::kGeometry, kNoSelection);
 }
 void TForm1::StringGrid4Exit() {
-    form_.setSelection(GridId::StringGrid4, kNoSelection);
+    form_.setSelection(grid_role::kTrim, kNoSelection);
 }
 
 } // namespace kalmora

@@ -20,18 +20,18 @@ namespace {
 // (column, row) of a rib grid.
 struct Slot {
     std::optional<EditId> edit;
-    GridId grid = GridId::StringGrid1;
+    GridId grid = grid_role::kWingRibs;
     int col = 0, row = 0;
 };
 
 constexpr Slot E(EditId id) {
-    return Slot{id, GridId::StringGrid1, 0, 0};
+    return Slot{id, grid_role::kWingRibs, 0, 0};
 }
 constexpr Slot W(int col, int row) {
-    return Slot{std::nullopt, GridId::StringGrid1, col, row};
+    return Slot{std::nullopt, grid_role::kWingRibs, col, row};
 }
 constexpr Slot T(int col, int row) {
-    return Slot{std::nullopt, GridId::StringGrid2, col, row};
+    return Slot{std::nullopt, grid_role::kTailRibs, col, row};
 }
 
 // Rib cells by role: span, chord and sweep of the root, tip and kink rows.
@@ -43,8 +43,8 @@ constexpr int kRoot = kRootRow, kTip = kTipRow, kKink1 = kFirstKinkRow, kKink2 =
 // The root rib's span cell is not stored: it only shows "-----".
 const Slot kLines[kModelFileLines] = {
     // 1 model name, 2 wing trapezoids
-    E(EditId::Edit7),
-    E(EditId::Edit1),
+    E(model_edit::kName),
+    E(model_edit::kWingTrapezoids),
     // 3-6 wing spans
     W(kSpan, kTip),
     W(kSpan, kKink1),
@@ -63,7 +63,7 @@ const Slot kLines[kModelFileLines] = {
     W(kSweep, kKink2),
     W(kSweep, kKink3),
     // 17 tail trapezoids, 18-19 tail spans
-    E(EditId::Edit2),
+    E(model_edit::kTailTrapezoids),
     T(kSpan, kTip),
     T(kSpan, kKink1),
     // 20-22 tail chords, 23-25 tail sweeps
@@ -74,11 +74,11 @@ const Slot kLines[kModelFileLines] = {
     T(kSweep, kTip),
     T(kSweep, kKink1),
     // 26 tail distance, 27 airfoil name, 28 cm0, 29 a0, 30 model weight
-    E(EditId::Edit3),
-    E(EditId::Edit4),
-    E(EditId::Edit5),
-    E(EditId::Edit6),
-    E(EditId::Edit11),
+    E(model_edit::kTailDistance),
+    E(model_edit::kAirfoilName),
+    E(model_edit::kCm0),
+    E(model_edit::kA0),
+    E(model_edit::kWeight),
 };
 
 } // namespace
@@ -151,12 +151,13 @@ std::string projectNameFor(const std::string& path) {
 
 void TForm1::Neu1Click() {
     if (!confirmDiscardChanges()) return;
-    for (EditId id : {EditId::Edit1, EditId::Edit2, EditId::Edit3, EditId::Edit4, EditId::Edit5,
-                      EditId::Edit6, EditId::Edit7})
+    for (EditId id :
+         {model_edit::kWingTrapezoids, model_edit::kTailTrapezoids, model_edit::kTailDistance,
+          model_edit::kAirfoilName, model_edit::kCm0, model_edit::kA0, model_edit::kName})
         form_.setText(id, "");
-    form_.setText(EditId::Edit12, "0");
-    for (auto [grid, lastRow] : {std::pair{GridId::StringGrid1, rib_grid::kWingLastRow},
-                                 std::pair{GridId::StringGrid2, rib_grid::kTailLastRow}})
+    form_.setText(model_edit::kTailHeight, "0");
+    for (auto [grid, lastRow] : {std::pair{grid_role::kWingRibs, rib_grid::kWingLastRow},
+                                 std::pair{grid_role::kTailRibs, rib_grid::kTailLastRow}})
         for (int row = rib_grid::kRootRow; row <= lastRow; ++row)
             for (int col = rib_grid::kSpanColumn; col <= rib_grid::kSweepColumn; ++col)
                 form_.setCell(grid, col, row, "");
@@ -187,14 +188,14 @@ void TForm1::openModelFile(const std::string& path) {
         ProjectFileContents project = ReadProjectFile(path, *files_);
         applyTexts(form_, ModelToTexts(project.model));
         const std::string& height = project.model.tailHeight.text;
-        form_.setText(EditId::Edit12, height.empty() ? "0" : height);
+        form_.setText(model_edit::kTailHeight, height.empty() ? "0" : height);
         buildData_ = std::move(project.buildData);
         ignored = std::move(project.ignored);
     } else {
         const ModelFileContents contents = ReadModelFile(path);
         if (contents.texts) applyTexts(form_, *contents.texts);
         // The .dam file has no line for these: the defaults.
-        form_.setText(EditId::Edit12, "0");
+        form_.setText(model_edit::kTailHeight, "0");
         buildData_.reset();
     }
     // A file whose counts do not read as numbers may be anything (an airfoil
@@ -218,7 +219,7 @@ void TForm1::openModelFile(const std::string& path) {
         }
         const std::string_view pattern = kProjectIgnored;
         const std::size_t at = pattern.find("%s");
-        form_.showMessage(std::string(pattern.substr(0, at)) + visibleText(list) +
+        form_.showMessage(std::string(pattern.substr(0, at)) + VisibleText(list) +
                           std::string(pattern.substr(at + 2)));
     }
 }
@@ -226,13 +227,13 @@ void TForm1::openModelFile(const std::string& path) {
 void TForm1::restoreRibRows() {
     // A count that is no integer stops here with its conversion error; the
     // texts read stay.
-    const std::int32_t wing = ParseInteger(form_.text(EditId::Edit1));
-    restoreRows(form_, GridId::StringGrid1, rib_grid::kWingLastRow, wing, false);
-    const std::int32_t tail = ParseInteger(form_.text(EditId::Edit2));
-    restoreRows(form_, GridId::StringGrid2, rib_grid::kTailLastRow, tail, true);
+    const std::int32_t wing = ParseInteger(form_.text(model_edit::kWingTrapezoids));
+    restoreRows(form_, grid_role::kWingRibs, rib_grid::kWingLastRow, wing, false);
+    const std::int32_t tail = ParseInteger(form_.text(model_edit::kTailTrapezoids));
+    restoreRows(form_, grid_role::kTailRibs, rib_grid::kTailLastRow, tail, true);
     // The grids as tall as the rows now shown, as typing the count makes them.
-    setGridHeightForCount(form_, GridId::StringGrid1, wing, rib_grid::kWingMaxTrapezoids);
-    setGridHeightForCount(form_, GridId::StringGrid2, tail, rib_grid::kTailMaxTrapezoids);
+    setGridHeightForCount(form_, grid_role::kWingRibs, wing, rib_grid::kWingMaxTrapezoids);
+    setGridHeightForCount(form_, grid_role::kTailRibs, tail, rib_grid::kTailMaxTrapezoids);
 }
 
 void TForm1::Speichern1Click() {

@@ -3,7 +3,7 @@
 #include "app/grid_cells.h"
 #include "app/i18n.h"
 #include "calc/number_text.h"
-#include "output/messages.h"
+#include "model/messages.h"
 #include "output/output_files.h"
 #include "output/planform_drawing.h"
 #include "output/results_printout.h"
@@ -52,11 +52,11 @@ void addCells(std::set<std::string>& out,
 
 PlanformDrawingInput TForm1::planformTexts() const {
     PlanformDrawingInput in;
-    in.wingCount = form_.text(EditId::Edit1);
-    in.tailCount = form_.text(EditId::Edit2);
-    in.tailDistance = form_.text(EditId::Edit3);
-    readGridCells(form_, GridId::StringGrid1, in.wingCells);
-    readGridCells(form_, GridId::StringGrid2, in.tailCells);
+    in.wingCount = form_.text(model_edit::kWingTrapezoids);
+    in.tailCount = form_.text(model_edit::kTailTrapezoids);
+    in.tailDistance = form_.text(model_edit::kTailDistance);
+    readGridCells(form_, grid_role::kWingRibs, in.wingCells);
+    readGridCells(form_, grid_role::kTailRibs, in.tailCells);
     return in;
 }
 
@@ -66,35 +66,27 @@ void TForm1::Zeichnen_FL() {
 
 void TForm1::printResults(PageCanvas& page) {
     ResultsPageInput in;
-    in.modelName = form_.text(EditId::Edit7);
-    in.wingCount = form_.text(EditId::Edit1);
-    in.tailCount = form_.text(EditId::Edit2);
-    in.tailDistanceText = form_.text(EditId::Edit3);
-    in.airfoilName = form_.text(EditId::Edit4);
-    in.cm0 = form_.text(EditId::Edit5);
-    in.a0 = form_.text(EditId::Edit6);
-    readGridCells(form_, GridId::StringGrid1, in.wingCells);
-    readGridCells(form_, GridId::StringGrid2, in.tailCells);
-    in.computed = resultsCurrent();
-    if (in.computed) {
-        readGridCells(form_, GridId::StringGrid3, in.geometryCells);
-        readGridCells(form_, GridId::StringGrid4, in.trimCells);
+    in.modelName = form_.text(model_edit::kName);
+    in.wingCount = form_.text(model_edit::kWingTrapezoids);
+    in.tailCount = form_.text(model_edit::kTailTrapezoids);
+    in.tailDistanceText = form_.text(model_edit::kTailDistance);
+    in.airfoilName = form_.text(model_edit::kAirfoilName);
+    in.cm0 = form_.text(model_edit::kCm0);
+    in.a0 = form_.text(model_edit::kA0);
+    readGridCells(form_, grid_role::kWingRibs, in.wingCells);
+    readGridCells(form_, grid_role::kTailRibs, in.tailCells);
+    in.results = results();
+    if (in.results) {
+        readGridCells(form_, grid_role::kGeometry, in.geometryCells);
+        readGridCells(form_, grid_role::kTrim, in.trimCells);
         if (const std::string note = form_.caption(result_label::kBandNote); note != kBandNoteText)
             in.stabilityWarning = note;
     }
     in.tailDistance = model_.modelData.tailDistance;
     // Without results the page's form follows the tail distance typed.
-    if (!in.computed) in.tailDistance = ParseDecimal(in.tailDistanceText) > 0 ? 1.0f : 0.0f;
-    in.wingNeutralPoint = model_.wingGeometry.neutralPoint;
-    in.wingMeanChord = model_.wingGeometry.meanChord;
-    in.schenk = model_.neutralPoints.schenk;
-    in.altenkirch = model_.neutralPoints.altenkirch;
-    in.russow = model_.neutralPoints.russow;
+    if (!in.results) in.tailDistance = ParseDecimal(in.tailDistanceText) > 0 ? 1.0f : 0.0f;
     // The range the table was computed for, not the one selected since.
     in.liftRange = model_.trimTableRange;
-    in.latticeSolved = model_.latticeResult.solved;
-    in.latticeNeutralPoint = model_.latticeResult.neutralPoint;
-    in.latticeFailure = model_.latticeResult.failure.value_or("");
     std::set<std::string> typed{Utf8Prefix(in.modelName, 68), in.airfoilName, in.cm0, in.a0,
                                 in.tailDistanceText};
     addCells(typed, in.wingCells);

@@ -1,11 +1,11 @@
 // The full-size building plan: printed over several sheets, as a PDF file, or
 // exported as SVG or DXF.
 #include "app/i18n.h"
-#include "app/plan_dxf.h"
 #include "app/tform1.h"
 #include "app/translated_plan.h"
 #include "output/building_plan.h"
 #include "output/output_files.h"
+#include "output/plan_dxf.h"
 #include "output/plan_files.h"
 #include "output/plan_sheets.h"
 
@@ -41,7 +41,7 @@ std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
     const PlanformDrawingInput texts = planformTexts();
     BuildingPlanInput in = ReadBuildingPlanInput(texts);
     in.tailPlacement = tail;
-    in.modelName = form_.text(EditId::Edit7);
+    in.modelName = form_.text(model_edit::kName);
     in.date = planDate.empty() ? today() : planDate;
     if (buildData_) {
         // Build data that does not make ribs yet leaves the plan as it was.
@@ -53,15 +53,18 @@ std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
         } catch (const KalmoraError&) {
         }
     }
-    if (resultsCurrent()) {
+    // The marks of the run on exactly these inputs, as the screen shows them.
+    if (const CalculationResults* typed = results()) {
         PlanResults r;
-        r.withTail = model_.modelData.tailDistance > 0;
-        r.wingMeanChord = model_.wingGeometry.meanChord;
-        r.wingNeutralPoint = model_.wingGeometry.neutralPoint;
-        r.schenk = model_.neutralPoints.schenk;
-        r.altenkirch = model_.neutralPoints.altenkirch;
-        r.russow = model_.neutralPoints.russow;
-        if (model_.latticeResult.solved) r.lattice = model_.latticeResult.neutralPoint;
+        r.withTail = typed->withTail;
+        r.wingMeanChord = typed->wing.meanChord;
+        r.wingNeutralPoint = typed->wing.neutralPoint;
+        if (typed->withTail) {
+            r.schenk = typed->neutralPoints[0].neutralPoint;
+            r.altenkirch = typed->neutralPoints[1].neutralPoint;
+            r.russow = typed->neutralPoints[2].neutralPoint;
+        }
+        if (typed->lattice.solved) r.lattice = typed->lattice.neutralPoint;
         in.results = r;
     }
     RecordingPlanCanvas rec;
@@ -108,7 +111,7 @@ void TForm1::BauplanDrucken1Click() {
     const auto sheets = choosePlanSheets();
     if (!sheets) return;
     TranslatedPlanSheets out(printer_.planSheets());
-    PrintPlanSheets(sheets->first, sheets->second, form_.text(EditId::Edit7), out);
+    PrintPlanSheets(sheets->first, sheets->second, form_.text(model_edit::kName), out);
 }
 
 void TForm1::BauplanPDF1Click() {
@@ -120,7 +123,7 @@ void TForm1::BauplanPDF1Click() {
     const auto path = dialogs_.saveFile(DialogId::PlanPdfDialog, req);
     if (!path) return;
     TranslatedPlanSheets out(printer_.planPdf(*path));
-    PrintPlanSheets(sheets->first, sheets->second, form_.text(EditId::Edit7), out);
+    PrintPlanSheets(sheets->first, sheets->second, form_.text(model_edit::kName), out);
 }
 
 void TForm1::BauplanExportieren1Click() {

@@ -6,7 +6,7 @@
 #include "app/i18n.h"
 #include "calc/number_text.h"
 #include "calc/visible_text.h"
-#include "output/messages.h"
+#include "model/messages.h"
 #include "platform/grid_layout.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ void TForm1::markResultsComputed() {
 }
 
 void TForm1::cellChanged(GridId id, int col, int row) {
-    if (id != GridId::StringGrid1 && id != GridId::StringGrid2) return;
+    if (id != grid_role::kWingRibs && id != grid_role::kTailRibs) return;
     if (col < rib_grid::kSpanColumn || row < rib_grid::kRootRow) return; // headings
     inputsChanged();
 }
@@ -52,28 +52,31 @@ void TForm1::clearResults() {
     using namespace geometry_grid;
     for (int row = kAreaRow; row <= kNeutralPointRow; ++row)
         for (int col = kWingColumn; col <= kTailColumn; ++col)
-            form_.setCell(GridId::StringGrid3, col, row, "");
+            form_.setCell(grid_role::kGeometry, col, row, "");
     for (int row = trim_grid::kCgRow; row < trim_grid::kRows; ++row)
         for (int col = trim_grid::kFirstColumn; col <= trim_grid::kLastColumn; ++col)
-            form_.setCell(GridId::StringGrid4, col, row, "");
-    form_.setSelection(GridId::StringGrid4, kNoSelection);
+            form_.setCell(grid_role::kTrim, col, row, "");
+    form_.setSelection(grid_role::kTrim, kNoSelection);
     using namespace result_label;
     for (LabelId l : kAll)
         if (l != kLiftRange) form_.setCaption(l, "");
     form_.setCaption(result_label::kBandNote, kBandNoteText);
-    for (EditId id : {EditId::Edit8, EditId::Edit9, EditId::Edit10}) form_.setText(id, "");
+    for (EditId id :
+         {single_value_edit::kCg, single_value_edit::kDecalage, single_value_edit::kMargin})
+        form_.setText(id, "");
 }
 
 AircraftModel TForm1::currentModel() const {
     AircraftModel m = ModelFromTexts(CollectModelTexts(form_));
     // The one input the .dam file has no line for.
-    m.tailHeight.text = form_.text(EditId::Edit12);
+    m.tailHeight.text = form_.text(model_edit::kTailHeight);
     return m;
 }
 
 void TForm1::setTailHeight(float mm) {
     char buf[32];
-    form_.setText(EditId::Edit12, std::string(buf, std::to_chars(buf, buf + sizeof buf, mm).ptr));
+    form_.setText(model_edit::kTailHeight,
+                  std::string(buf, std::to_chars(buf, buf + sizeof buf, mm).ptr));
     model_.modelData.tailHeight = mm;
 }
 
@@ -91,7 +94,7 @@ std::optional<std::string> TForm1::malformedInput(const AircraftModel& m) const 
     const std::size_t first = pattern.find("%s"), second = pattern.find("%s", first + 2);
     return std::string(pattern.substr(0, first)) + field +
            std::string(pattern.substr(first + 2, second - first - 2)) +
-           visibleText(malformed->text) + std::string(pattern.substr(second + 2));
+           VisibleText(malformed->text) + std::string(pattern.substr(second + 2));
 }
 
 } // namespace kalmora

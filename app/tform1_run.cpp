@@ -10,9 +10,9 @@
 #include "calc/stability.h"
 #include "calc/trim_table.h"
 #include "lattice/vortex_lattice.h"
+#include "model/messages.h"
 #include "model/model.h"
-#include "output/messages.h"
-#include "output/rib_grid.h"
+#include "model/rib_grid.h"
 
 #include <algorithm>
 #include <array>
@@ -63,8 +63,8 @@ void TForm1::RunCalculation() {
     std::optional<LatticeSurface> wing, tail;
     const auto surfaceOf = [this](double xOffset, double zOffset) {
         const Planform& p = model_.planform;
-        return latticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
-                              p.ribSweep.data(), xOffset, zOffset);
+        return MakeLatticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
+                                  p.ribSweep.data(), xOffset, zOffset);
     };
     try {
         ReadWingPlanform(m);
@@ -191,7 +191,7 @@ void TForm1::ShowTailGeometry(const AircraftModel& m) {
     using namespace geometry_grid;
     if (convertTailDistance(m) == 0) {
         for (int row : {kAreaRow, kMeanChordRow, kAspectRatioRow, kNeutralPointRow})
-            form_.setCell(GridId::StringGrid3, kTailColumn, row, "");
+            form_.setCell(grid_role::kGeometry, kTailColumn, row, "");
         form_.setCaption(result_label::kRelativeTailArea, "");
         return;
     }
@@ -204,7 +204,7 @@ void TForm1::ShowTailGeometry(const AircraftModel& m) {
 
 void TForm1::showGeometryColumn(int column, const PlanformGeometry& g) {
     using namespace geometry_grid;
-    const GridId grid = GridId::StringGrid3;
+    const GridId grid = grid_role::kGeometry;
     form_.setCell(grid, column, kAreaRow, FormatFixed(g.area, 6, 2));
     form_.setCell(grid, column, kMeanChordRow, FormatFixed(g.meanChord, 6, 2));
     form_.setCell(grid, column, kAspectRatioRow, FormatFixed(g.aspectRatio, 6, 2));
@@ -245,7 +245,7 @@ void TForm1::ShowNeutralPointPanel() {
     // A flying wing has no trim table: none of its rows may show another
     // model's values.
     using namespace trim_grid;
-    const GridId g = GridId::StringGrid4;
+    const GridId g = grid_role::kTrim;
     form_.setSelection(g, kNoSelection);
     for (int row = kCgRow; row < kRows; ++row)
         for (int col = kFirstColumn; col <= kLastColumn; ++col) form_.setCell(g, col, row, "");
@@ -336,7 +336,7 @@ void TForm1::ComputeTrimTable(const AircraftModel& m) {
     const double cm0 = ParseDecimal(m.airfoil.cm0.text);
     const double a0 = ParseDecimal(m.airfoil.a0.text);
     const double weight = ParseDecimal(m.weight.text);
-    constexpr GridId g = GridId::StringGrid4;
+    constexpr GridId g = grid_role::kTrim;
     // From the first column written on, the table holds this range.
     model_.trimTableRange = model_.modelData.liftRange;
     std::array<float, 13> margins{};

@@ -20,18 +20,18 @@ std::string documentName(const std::string& fileName, const std::string& modelNa
 
 bool TForm1::modelChanged() const {
     return CollectModelTexts(form_) != savedTexts_ ||
-           form_.text(EditId::Edit12) != savedTailHeight_ || buildData_ != savedBuildData_;
+           form_.text(model_edit::kTailHeight) != savedTailHeight_ || buildData_ != savedBuildData_;
 }
 
 void TForm1::markModelSaved() {
     savedTexts_ = CollectModelTexts(form_);
-    savedTailHeight_ = form_.text(EditId::Edit12);
+    savedTailHeight_ = form_.text(model_edit::kTailHeight);
     savedBuildData_ = buildData_;
 }
 
 bool TForm1::confirmDiscardChanges() {
     if (!modelChanged()) return true;
-    const std::string name = documentName(modelFileName_, form_.text(EditId::Edit7));
+    const std::string name = documentName(modelFileName_, form_.text(model_edit::kName));
     switch (dialogs_.askSaveChanges("Die Änderungen an „" + name +
                                     "“ sind nicht gespeichert. Jetzt speichern?")) {
     case SaveChangesAnswer::No:

@@ -24,8 +24,8 @@ void SolveLatticeExample(benchmark::State& state) {
     });
     const auto current = [&](double xOffset, double zOffset) {
         const Planform& p = w.f.model().planform;
-        return latticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
-                              p.ribSweep.data(), xOffset, zOffset);
+        return MakeLatticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
+                                  p.ribSweep.data(), xOffset, zOffset);
     };
     w.f.ReadWingPlanform();
     const LatticeSurface wing = current(0, 0);
@@ -47,9 +47,9 @@ void SolveLatticeForwardSwept(benchmark::State& state) {
     const float span[] = {0, 666.6667f, 1333.3334f, 2000}, chord[] = {300, 250, 200, 150},
                 sweep[] = {0, -50, -100, -150};
     const float tailSpan[] = {0, 600}, tailChord[] = {150, 100}, tailSweep[] = {0, 0};
-    const LatticeSurface wing = latticeSurface(3, span, chord, sweep, 0);
+    const LatticeSurface wing = MakeLatticeSurface(3, span, chord, sweep, 0);
     const LatticeSurface tail =
-        latticeSurface(1, tailSpan, tailChord, tailSweep, 850, double(state.range(0)));
+        MakeLatticeSurface(1, tailSpan, tailChord, tailSweep, 850, double(state.range(0)));
     for (auto _ : state) {
         const LatticeSolution s = SolveLattice(wing, &tail);
         benchmark::DoNotOptimize(s.neutralPoint);

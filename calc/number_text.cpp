@@ -22,8 +22,8 @@ namespace {
 // control characters are shown as escapes (a NUL would end the message).
 std::string quoted(const std::string& text) {
     constexpr std::size_t kLongest = 60;
-    if (text.size() <= kLongest) return visibleText(text);
-    return visibleText(text.substr(0, Utf8Boundary(text, kLongest))) + "…";
+    if (text.size() <= kLongest) return VisibleText(text);
+    return VisibleText(text.substr(0, Utf8Boundary(text, kLongest))) + "…";
 }
 
 } // namespace

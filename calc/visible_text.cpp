@@ -45,7 +45,7 @@ void appendEscape(std::string& out, const char* format, unsigned value) {
 
 } // namespace
 
-std::string visibleText(std::string_view text) {
+std::string VisibleText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {

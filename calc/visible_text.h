@@ -11,6 +11,6 @@ namespace kalmora {
 // The text with every control character written as a visible escape: C0
 // controls and DEL as `\x1b`, C1 controls as `\u009b`, bytes that are not
 // UTF-8 as `\xff`. Everything else is kept as it is.
-std::string visibleText(std::string_view text);
+std::string VisibleText(std::string_view text);
 
 } // namespace kalmora

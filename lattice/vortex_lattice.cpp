@@ -304,8 +304,8 @@ Vec mirrored(const Vec& v) {
 
 } // namespace
 
-LatticeSurface latticeSurface(int trapezoidCount, const float* ribSpan, const float* ribChord,
-                              const float* ribSweep, double xOffset, double zOffset) {
+LatticeSurface MakeLatticeSurface(int trapezoidCount, const float* ribSpan, const float* ribChord,
+                                  const float* ribSweep, double xOffset, double zOffset) {
     LatticeSurface s;
     s.xOffset = xOffset;
     s.zOffset = zOffset;

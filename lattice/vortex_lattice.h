@@ -56,8 +56,8 @@ struct LatticeSolution {
 
 // The rib table of a surface as the model state holds it (span entries are full
 // spans between the rib pair; slot n is the tip) turned into lattice ribs.
-LatticeSurface latticeSurface(int trapezoidCount, const float* ribSpan, const float* ribChord,
-                              const float* ribSweep, double xOffset, double zOffset = 0);
+LatticeSurface MakeLatticeSurface(int trapezoidCount, const float* ribSpan, const float* ribChord,
+                                  const float* ribSweep, double xOffset, double zOffset = 0);
 
 // Solves the lattice for a unit angle of attack. tail may be null (flying
 // wing). Throws LatticeError for a model the lattice cannot represent.

@@ -4,9 +4,9 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/stability.h"
-#include "output/messages.h"
+#include "model/messages.h"
+#include "model/rib_grid.h"
 #include "output/results_printout.h"
-#include "output/rib_grid.h"
 
 #include "calc/utf8.h"
 

@@ -3,8 +3,8 @@
 #include "calc/checked.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "output/messages.h"
-#include "output/rib_grid.h"
+#include "model/messages.h"
+#include "model/rib_grid.h"
 
 #include <climits>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "calc/model_state.h"
 #include "calc/number_text.h"
 #include "calc/stability.h"
-#include "output/messages.h"
+#include "model/messages.h"
 
 #include "calc/utf8.h"
 
@@ -139,25 +139,28 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
         page.text(line, 750, g[r][kTailColumn]);
     }
 
-    // Neutral point and CG block. The CG positions are formed in double and go
-    // straight to the text.
+    // Neutral point and CG block: the run's neutral points and CG positions, in
+    // the page's own decimals. A model with tail puts its CGs (after Rußow) under
+    // "Normalmodell", a flying wing under "Nurflügel".
     const bool withTail = in.tailDistance != 0;
-    const double mac = in.wingMeanChord;
+    const CalculationResults* r = in.results;
     std::string n1, n2, n3, a, b, c, d;
     const StabilityMargins tailed = kTailedMargins, wing = kFlyingWingMargins;
     const auto sp = [](double margin) { return "SP(" + MarginPercent(margin) + "%)"; };
-    if (!in.computed) {
+    if (!r) {
         // No numbers of other inputs on the page.
-    } else if (withTail) {
-        n1 = fixed(in.schenk, 2);
-        n2 = fixed(in.altenkirch, 2);
-        n3 = fixed(in.russow, 2);
-        a = fixed(static_cast<double>(in.russow) - tailed.slope * mac, 1);
-        c = fixed(static_cast<double>(in.russow) - tailed.thermal * mac, 1);
+    } else if (r->withTail) {
+        const MethodNeutralPoint& russow = r->neutralPoints[2];
+        n1 = fixed(r->neutralPoints[0].neutralPoint, 2);
+        n2 = fixed(r->neutralPoints[1].neutralPoint, 2);
+        n3 = fixed(russow.neutralPoint, 2);
+        a = fixed(russow.cgAtSlope, 1);
+        c = fixed(russow.cgAtThermal, 1);
     } else {
-        n1 = n2 = n3 = fixed(in.wingNeutralPoint, 2);
-        b = fixed(static_cast<double>(in.wingNeutralPoint) - wing.slope * mac, 1);
-        d = fixed(static_cast<double>(in.wingNeutralPoint) - wing.thermal * mac, 1);
+        const MethodNeutralPoint& flyingWing = r->neutralPoints.front();
+        n1 = n2 = n3 = fixed(flyingWing.neutralPoint, 2);
+        b = fixed(flyingWing.cgAtSlope, 1);
+        d = fixed(flyingWing.cgAtThermal, 1);
     }
     page.heading();
     page.text(29, kLeft, "Neutralpunkt des Modells");
@@ -183,25 +186,15 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
     // The vortex lattice beside the handbook methods, with how far all of them
     // spread in percent of the wing's mean chord.
     page.text(34, kLeft, kLatticeRowName);
-    if (!in.computed) {
+    if (!r) {
         page.text(34, 600, kNotComputedPage);
-    } else if (in.latticeSolved) {
-        const double np = in.latticeNeutralPoint;
-        page.text(34, 600, fixed(in.latticeNeutralPoint, 2));
-        double lo = np, hi = np;
-        const std::vector<double> handbook =
-            withTail ? std::vector<double>{in.schenk, in.altenkirch, in.russow}
-                     : std::vector<double>{in.wingNeutralPoint};
-        for (double n : handbook) {
-            lo = std::min(lo, n);
-            hi = std::max(hi, n);
-        }
-        if (mac > 0)
+    } else if (r->lattice.solved) {
+        page.text(34, 600, fixed(r->neutralPoints.back().neutralPoint, 2));
+        if (r->spreadPctMac)
             page.text(34, 850,
-                      "Streuung " + FormatFixed((hi - lo) / mac * 100, 1, 1) +
-                          " % der Flügeltiefe");
-    } else if (!in.latticeFailure.empty()) {
-        page.text(34, 600, in.latticeFailure);
+                      "Streuung " + FormatFixed(*r->spreadPctMac, 1, 1) + " % der Flügeltiefe");
+    } else if (r->lattice.failure && !r->lattice.failure->empty()) {
+        page.text(34, 600, *r->lattice.failure);
     }
 
     if (withTail) {
@@ -237,7 +230,7 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
         page.text(50, kLeft,
                   MarginPercent(tailed.thermal) +
                       "% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
-        if (in.computed && !in.stabilityWarning.empty()) page.text(51, kLeft, in.stabilityWarning);
+        if (r && !in.stabilityWarning.empty()) page.text(51, kLeft, in.stabilityWarning);
     } else {
         page.text(35, kLeft, "Das Modell sollte auf einen Schwerpunkt eingestellt werden,");
         const StabilityMargins wing = kFlyingWingMargins;

@@ -3,8 +3,9 @@
 // values, the airfoil data, the model's neutral point with the recommended CG
 // positions and, for a model with tail, the CG/decalage/margin table. The texts of
 // the main window are printed as they are; only the neutral-point block is formed
-// from numbers.
+// from the typed results.
 #include "calc/utf8.h"
+#include "model/results.h"
 #include "platform/canvas.h"
 #include "platform/grid_layout.h"
 
@@ -30,22 +31,16 @@ struct ResultsPageInput {
     std::array<std::array<std::string, trim_grid::kColumns>, trim_grid::kMarginRow + 1>
         trimCells; // StringGrid4, the rows up to Stabi
 
-    // Whether the results (the geometry and trim cells and the numbers below)
-    // were computed from exactly these inputs. When not, the page prints the
+    // The results of a complete run on exactly these inputs (the geometry and
+    // trim cells above were shown from them), or null: the page then prints the
     // inputs and says that nothing is computed for them.
-    bool computed = true;
+    const CalculationResults* results = nullptr;
     // The line under the trim table when the model is unstable there, or empty.
     std::string stabilityWarning;
 
     // From the model state.
-    float tailDistance = 0;                       // mm as last converted; 0 = flying wing
-    float wingNeutralPoint = 0;                   // mm
-    float wingMeanChord = 0;                      // mm
-    float schenk = 0, altenkirch = 0, russow = 0; // model neutral points, mm
-    std::int32_t liftRange = 0;                   // offset of the trim table's lift coefficients
-    bool latticeSolved = false;                   // the last run solved the vortex lattice
-    float latticeNeutralPoint = 0;                // mm
-    std::string latticeFailure;                   // why it could not, or empty
+    float tailDistance = 0;     // mm as last converted; 0 = flying wing
+    std::int32_t liftRange = 0; // offset of the trim table's lift coefficients
 };
 
 // Prints the page: portrait, one job, page units of 0.1 mm. A negative tail

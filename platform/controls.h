@@ -1,6 +1,7 @@
 #pragma once
 // Typed identifiers of the controls that the handlers work with. The names are
 // the controls' own names in the form description.
+#include <string>
 #include <string_view>
 
 namespace kalmora {
@@ -20,6 +21,30 @@ enum class EditId {
     Edit12 // the tail's height above the wing's plane, mm
 };
 inline constexpr int kEditCount = 12;
+
+// The edits by role; the names above are the form's (and the report's "form" keys).
+namespace model_edit {
+inline constexpr EditId kName = EditId::Edit7;
+inline constexpr EditId kWingTrapezoids = EditId::Edit1; // the trapezoid counts
+inline constexpr EditId kTailTrapezoids = EditId::Edit2;
+inline constexpr EditId kTailDistance = EditId::Edit3; // mm, wing leading edge to tail leading edge
+inline constexpr EditId kTailHeight = EditId::Edit12;  // mm above the wing's plane
+inline constexpr EditId kAirfoilName = EditId::Edit4;
+inline constexpr EditId kCm0 = EditId::Edit5;
+inline constexpr EditId kA0 = EditId::Edit6;      // degrees
+inline constexpr EditId kWeight = EditId::Edit11; // kg
+// The model's texts as the report's "form" block has listed them from the start
+// (the tail height came later and has no key there).
+inline constexpr EditId kReported[] = {
+    kName, kWingTrapezoids, kTailTrapezoids, kTailDistance, kAirfoilName, kCm0, kA0, kWeight};
+} // namespace model_edit
+
+// "Einzelwerte rechnen": a value typed into one of them gives the other two.
+namespace single_value_edit {
+inline constexpr EditId kCg = EditId::Edit8;       // mm
+inline constexpr EditId kDecalage = EditId::Edit9; // degrees
+inline constexpr EditId kMargin = EditId::Edit10;  // %
+} // namespace single_value_edit
 
 // Label1 .. Label51; the StaticTexts are fixed and never written, so they have no id.
 enum class LabelId : int {};
@@ -64,6 +89,14 @@ inline constexpr LabelId kAll[] = {
 
 enum class GridId { StringGrid1 = 1, StringGrid2, StringGrid3, StringGrid4 };
 
+// The grids by role; platform/grid_layout.h names their rows and columns.
+namespace grid_role {
+inline constexpr GridId kWingRibs = GridId::StringGrid1;
+inline constexpr GridId kTailRibs = GridId::StringGrid2;
+inline constexpr GridId kGeometry = GridId::StringGrid3; // areas, chords, aspect ratios
+inline constexpr GridId kTrim = GridId::StringGrid4;     // the trim table
+} // namespace grid_role
+
 enum class RadioId { RadioButton1 = 1, RadioButton2, RadioButton3 };
 
 // A grid cell rectangle (the selection); all -1 means "no cell selected".
@@ -86,6 +119,17 @@ inline int index(LabelId id) {
 }
 inline int index(GridId id) {
     return static_cast<int>(id);
+}
+
+// The controls' names in the form table: "Edit7", "Label18", "StringGrid3".
+inline std::string ControlName(EditId id) {
+    return "Edit" + std::to_string(index(id));
+}
+inline std::string ControlName(LabelId id) {
+    return "Label" + std::to_string(index(id));
+}
+inline std::string ControlName(GridId id) {
+    return "StringGrid" + std::to_string(index(id));
 }
 
 } // namespace kalmora

@@ -13,8 +13,9 @@
 #include "app/qt/language.h"
 #include "app/qt/main_window.h"
 #include "app/qt/painter_canvas.h"
-#include "output/messages.h"
+#include "model/messages.h"
 #include "output/planform_drawing.h"
+#include "platform/controls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -256,7 +257,8 @@ int main(int argc, char** argv) {
     savePng(client->grab(QRect(460, 332, 600, 240)), QStringLiteral("tabelle.png"));
 
     // A centre of gravity into "Schwerpunkt".
-    auto* sp = window.findChild<QLineEdit*>(QStringLiteral("Edit8"));
+    auto* sp =
+        window.findChild<QLineEdit*>(QString::fromStdString(ControlName(single_value_edit::kCg)));
     QTest::mouseClick(sp, Qt::LeftButton);
     QTest::keyClicks(sp, QString::fromLocal8Bit(argv[3]));
     QApplication::processEvents();

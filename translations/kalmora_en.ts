@@ -1264,8 +1264,8 @@
         <translation>the output file is also an input file: %s</translation>
     </message>
     <message>
-        <source>die Ausgabedatei darf nicht auf .dam oder .dat enden</source>
-        <translation>the output file must not end in .dam or .dat</translation>
+        <source>die Ausgabedatei darf nicht auf .dam, .kalmora oder .dat enden</source>
+        <translation>the output file must not end in .dam, .kalmora or .dat</translation>
     </message>
     <message>
         <source>das Programmfenster (kalmora-gui) ist nicht installiert</source>
@@ -1363,19 +1363,19 @@
         <source>Kalmora: Flügel- und Leitwerksgeometrie, Neutralpunkt, Schwerpunkt und EWD für Modellflugzeuge.
 
 Betriebsarten:
-  kalmora [MODELL.dam]                          Programmfenster, optional mit Modell
-  kalmora --report MODELL.dam... [--range R] [--airfoil PROFIL.dat] [--json]
-                                                Ergebnisse von &quot;Rechnen&quot; ohne Fenster
+  kalmora [MODELL.dam|.kalmora]                 Programmfenster, optional mit Modell
+  kalmora --report MODELL.dam|.kalmora... [--range R]
+          [--airfoil PROFIL.dat] [--json]       Ergebnisse von &quot;Rechnen&quot; ohne Fenster
   kalmora --airfoil PROFIL.dat...               cm0 und a0 aus Profildateien
-  kalmora --drawing MODELL.dam -o BILD.png|BILD.svg
+  kalmora --drawing MODELL.dam|.kalmora -o BILD.png|BILD.svg
                                                 Grundriss als Bild
-  kalmora --pdf AUSGABE.pdf MODELL.dam          Ergebnisseite als PDF
-  kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODELL.dam [--paper A4|A3|Letter]
-                                                Bauplan im Maßstab 1:1
-  kalmora --ribs RIPPEN.dxf|RIPPEN.svg|RIPPEN.pdf MODELL.dam [--sheet A4|A3|BxH]
-          [--dxf r12|r2000] [--build BAUDATEN.json]
+  kalmora --pdf AUSGABE.pdf MODELL.dam|.kalmora Ergebnisseite als PDF
+  kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODELL.dam|.kalmora
+          [--paper A4|A3|Letter]                Bauplan im Maßstab 1:1
+  kalmora --ribs RIPPEN.dxf|RIPPEN.svg|RIPPEN.pdf MODELL.dam|.kalmora
+          [--sheet A4|A3|BxH] [--dxf r12|r2000] [--build BAUDATEN.json]
                                                 Rippenschablonen (Schneidedatei, PDF 1:1)
-  kalmora --cores ORDNER MODELL.dam [--build BAUDATEN.json]
+  kalmora --cores ORDNER MODELL.dam|.kalmora [--build BAUDATEN.json]
                                                 Profilpaare für Styroporkerne
   Jede Betriebsart nimmt --lang de|en (Sprache der Texte).
 
@@ -1384,19 +1384,19 @@ Rückgabewerte: 0 Erfolg, 1 eine Datei oder eine Rechnung ist fehlgeschlagen,
         <translation>Kalmora: wing and tail geometry, neutral point, centre of gravity and decalage for model aircraft.
 
 Modes:
-  kalmora [MODEL.dam]                           program window, optionally with a model
-  kalmora --report MODEL.dam... [--range R] [--airfoil AIRFOIL.dat] [--json]
-                                                results of &quot;Calculate&quot; without a window
+  kalmora [MODEL.dam|.kalmora]                  program window, optionally with a model
+  kalmora --report MODEL.dam|.kalmora... [--range R]
+          [--airfoil AIRFOIL.dat] [--json]      results of “Calculate” without a window
   kalmora --airfoil AIRFOIL.dat...              cm0 and a0 from airfoil files
-  kalmora --drawing MODEL.dam -o PICTURE.png|PICTURE.svg
+  kalmora --drawing MODEL.dam|.kalmora -o PICTURE.png|PICTURE.svg
                                                 planform as a picture
-  kalmora --pdf OUTPUT.pdf MODEL.dam            results page as PDF
-  kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODEL.dam [--paper A4|A3|Letter]
-                                                full-size building plan
-  kalmora --ribs RIBS.dxf|RIBS.svg|RIBS.pdf MODEL.dam [--sheet A4|A3|WxH]
-          [--dxf r12|r2000] [--build BUILD.json]
+  kalmora --pdf OUTPUT.pdf MODEL.dam|.kalmora   results page as PDF
+  kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODEL.dam|.kalmora
+          [--paper A4|A3|Letter]                full-size building plan
+  kalmora --ribs RIBS.dxf|RIBS.svg|RIBS.pdf MODEL.dam|.kalmora
+          [--sheet A4|A3|WxH] [--dxf r12|r2000] [--build BUILD.json]
                                                 rib templates (cut file, PDF at 1:1)
-  kalmora --cores FOLDER MODEL.dam [--build BUILD.json]
+  kalmora --cores FOLDER MODEL.dam|.kalmora [--build BUILD.json]
                                                 section pairs for foam cores
   Every mode takes --lang de|en (language of the texts).
 

@@ -33,19 +33,19 @@ const char* const kDescription =
     "Modellflugzeuge.\n"
     "\n"
     "Betriebsarten:\n"
-    "  kalmora [MODELL.dam]                          Programmfenster, optional mit Modell\n"
-    "  kalmora --report MODELL.dam... [--range R] [--airfoil PROFIL.dat] [--json]\n"
-    "                                                Ergebnisse von \"Rechnen\" ohne Fenster\n"
+    "  kalmora [MODELL.dam|.kalmora]                 Programmfenster, optional mit Modell\n"
+    "  kalmora --report MODELL.dam|.kalmora... [--range R]\n"
+    "          [--airfoil PROFIL.dat] [--json]       Ergebnisse von \"Rechnen\" ohne Fenster\n"
     "  kalmora --airfoil PROFIL.dat...               cm0 und a0 aus Profildateien\n"
-    "  kalmora --drawing MODELL.dam -o BILD.png|BILD.svg\n"
+    "  kalmora --drawing MODELL.dam|.kalmora -o BILD.png|BILD.svg\n"
     "                                                Grundriss als Bild\n"
-    "  kalmora --pdf AUSGABE.pdf MODELL.dam          Ergebnisseite als PDF\n"
-    "  kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODELL.dam [--paper A4|A3|Letter]\n"
-    "                                                Bauplan im Maßstab 1:1\n"
-    "  kalmora --ribs RIPPEN.dxf|RIPPEN.svg|RIPPEN.pdf MODELL.dam [--sheet A4|A3|BxH]\n"
-    "          [--dxf r12|r2000] [--build BAUDATEN.json]\n"
+    "  kalmora --pdf AUSGABE.pdf MODELL.dam|.kalmora Ergebnisseite als PDF\n"
+    "  kalmora --plan PLAN.pdf|PLAN.svg|PLAN.dxf MODELL.dam|.kalmora\n"
+    "          [--paper A4|A3|Letter]                Bauplan im Maßstab 1:1\n"
+    "  kalmora --ribs RIPPEN.dxf|RIPPEN.svg|RIPPEN.pdf MODELL.dam|.kalmora\n"
+    "          [--sheet A4|A3|BxH] [--dxf r12|r2000] [--build BAUDATEN.json]\n"
     "                                                Rippenschablonen (Schneidedatei, PDF 1:1)\n"
-    "  kalmora --cores ORDNER MODELL.dam [--build BAUDATEN.json]\n"
+    "  kalmora --cores ORDNER MODELL.dam|.kalmora [--build BAUDATEN.json]\n"
     "                                                Profilpaare für Styroporkerne\n"
     "  Jede Betriebsart nimmt --lang de|en (Sprache der Texte).\n"
     "\n"
@@ -143,7 +143,7 @@ struct Parser {
 }
 
 std::string shown(std::string_view arg) {
-    return visibleText(arg);
+    return VisibleText(arg);
 }
 
 // The option as the messages name it: -o as the user types it.
@@ -193,7 +193,8 @@ void refuseInputAsOutput(const std::string& output, const std::vector<std::strin
     for (const std::string& input : inputs)
         if (sameFile(output, input))
             usage("die Ausgabedatei ist zugleich eine Eingabedatei: " + shown(output));
-    if (HasInputEnding(output)) usage("die Ausgabedatei darf nicht auf .dam oder .dat enden");
+    if (HasInputEnding(output))
+        usage("die Ausgabedatei darf nicht auf .dam, .kalmora oder .dat enden");
 }
 
 [[noreturn]] void wrongEnding(unsigned uses) {
@@ -402,7 +403,7 @@ GuiProgram FindGuiProgram(const std::string& self, const std::string& installedF
     const std::size_t slash = self.find_last_of("\\/");
     if (slash == std::string::npos)
         return {{},
-                tr("der Ort dieses Programms lässt sich nicht feststellen (" + visibleText(self) +
+                tr("der Ort dieses Programms lässt sich nicht feststellen (" + VisibleText(self) +
                    ": " + FileErrorText(ENOENT) + "); kalmora-gui wird nur neben ihm gesucht")};
     const std::string folder = self.substr(0, slash);
     const char separator = self[slash];
@@ -426,7 +427,7 @@ GuiProgram FindGuiProgram(const std::string& self, const std::string& installedF
         exe.front() != '/')
         // No other folder is trusted in its place: the current one may hold anything.
         return {{},
-                tr("der Ort dieses Programms lässt sich nicht feststellen (" + visibleText(self) +
+                tr("der Ort dieses Programms lässt sich nicht feststellen (" + VisibleText(self) +
                    ": " + FileErrorText(err != 0 ? err : EINVAL) +
                    "); kalmora-gui wird nur neben ihm gesucht")};
     const std::string folder = exe.substr(0, slash);

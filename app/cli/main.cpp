@@ -31,7 +31,7 @@ namespace {
 void cannotStart(const std::string& gui, int error) {
     const std::string message =
         kalmora::tr(gui + " kann nicht gestartet werden: " + kalmora::FileErrorText(error));
-    std::fprintf(stderr, "kalmora: %s\n", kalmora::visibleText(message).c_str());
+    std::fprintf(stderr, "kalmora: %s\n", kalmora::VisibleText(message).c_str());
 }
 
 #ifdef _WIN32

@@ -66,21 +66,22 @@ AirfoilWindow::AirfoilWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(qs(w.name));
     resize(w.width, w.height);
     buildWindow(WindowId::Form4, this, widgets);
-    const auto label = [&](const char* name) {
-        return qobject_cast<QLabel*>(widgets.value(QString::fromLatin1(name)));
+    using namespace airfoil_window_control;
+    const auto label = [&](std::string_view name) {
+        return qobject_cast<QLabel*>(widgets.value(qs(name)));
     };
-    const auto button = [&](const char* name) {
-        return qobject_cast<QPushButton*>(widgets.value(QString::fromLatin1(name)));
+    const auto button = [&](std::string_view name) {
+        return qobject_cast<QPushButton*>(widgets.value(qs(name)));
     };
-    paintBox = static_cast<PaintBox*>(widgets.value(QStringLiteral("PaintBox1")));
-    quickA0_ = label("Label4");
-    exactA0_ = label("Label5");
-    quickCm0_ = label("Label7");
-    exactCm0_ = label("Label8");
-    hintLabel = label("Label9");
-    applyButton = button("Button1");
-    saveButton = button("Button2");
-    closeButton = button("Button3");
+    paintBox = static_cast<PaintBox*>(widgets.value(qs(kDrawing)));
+    quickA0_ = label(kQuickA0);
+    exactA0_ = label(kExactA0);
+    quickCm0_ = label(kQuickCm0);
+    exactCm0_ = label(kExactCm0);
+    hintLabel = label(kHint);
+    applyButton = button(kApplyExact);
+    saveButton = button(kSavePicture);
+    closeButton = button(kClose);
     connect(saveButton, &QPushButton::clicked, this, &AirfoilWindow::savePictureAs);
     showView(AirfoilView{});
 }

@@ -25,7 +25,7 @@ namespace {
 // anything.
 bool reportMessages(MemoryForm& form) {
     for (const std::string& m : form.messages)
-        std::fprintf(stderr, "kalmora: %s\n", visibleText(tr(m)).c_str());
+        std::fprintf(stderr, "kalmora: %s\n", VisibleText(tr(m)).c_str());
     const bool any = !form.messages.empty();
     form.messages.clear();
     return any;
@@ -62,7 +62,7 @@ int writeDrawingFile(OutputSession& s, const std::string& output) {
         else
             saveDrawingPng(renderDrawing(s.form.canvas.ops, background), output, *s.files);
     } catch (const FileError& e) {
-        std::fprintf(stderr, "kalmora: %s\n", visibleText(tr(e.what())).c_str());
+        std::fprintf(stderr, "kalmora: %s\n", VisibleText(tr(e.what())).c_str());
         return 1;
     }
     return 0;
@@ -115,7 +115,7 @@ int writePlan(OutputSession& s, const std::string& output, PaperSize paper) {
     const bool planFailed = !s.form.messages.empty();
     // A run that failed still leaves a plan of outlines and ribs; say so.
     for (const std::string& m : runMessages) {
-        std::string note = visibleText(tr(m));
+        std::string note = VisibleText(tr(m));
         if (!planFailed) note += " (" + tr("der Bauplan zeigt nur Umrisse und Rippen") + ")";
         std::fprintf(stderr, "kalmora: %s\n", note.c_str());
     }

@@ -19,9 +19,10 @@ GeometryWindow::GeometryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     move(71, 62);
     buildWindow(WindowId::Form3, this, widgets);
     retranslate();
-    paintBox = static_cast<PaintBox*>(widgets.value(QStringLiteral("PaintBox1")));
-    closeButton = qobject_cast<QPushButton*>(widgets.value(QStringLiteral("Button1")));
-    saveButton = qobject_cast<QPushButton*>(widgets.value(QStringLiteral("Button2")));
+    paintBox = static_cast<PaintBox*>(widgets.value(qs(geometry_window_control::kDrawing)));
+    closeButton = qobject_cast<QPushButton*>(widgets.value(qs(geometry_window_control::kClose)));
+    saveButton =
+        qobject_cast<QPushButton*>(widgets.value(qs(geometry_window_control::kSavePicture)));
     canvas_ = std::make_unique<ImageCanvas>(*paintBox);
 }
 

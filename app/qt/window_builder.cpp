@@ -5,6 +5,7 @@
 #include "app/qt/form_grid.h"
 #include "app/qt/language.h"
 #include "app/qt/paint_box.h"
+#include "platform/controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -104,10 +105,10 @@ void buildWindow(WindowId id, QWidget* parent, QMap<QString, QWidget*>& out) {
         }
         case ControlKind::Grid: {
             auto* g = new FormGrid(c.cols, c.rows, host);
-            if (c.name == "StringGrid3") g->setFixedColumns(2);
+            if (c.name == ControlName(grid_role::kGeometry)) g->setFixedColumns(2);
             for (int col = 0; col < c.cols; ++col)
                 g->setColumnWidth(col, defaultColumnWidth(c.name));
-            const bool scroll = c.name == "StringGrid1";
+            const bool scroll = c.name == ControlName(grid_role::kWingRibs);
             g->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
             g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             g->horizontalHeader()->setSectionsMovable(false);

@@ -2,7 +2,7 @@
 // table with its highlight, and what stays on screen when a run fails.
 #include "app/headless_window.h"
 #include "app/tform1.h"
-#include "output/messages.h"
+#include "model/messages.h"
 #include "tests/app/model_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // run of the worked model, typed into as a user would.
 #include "app/headless_window.h"
 #include "app/tform1.h"
-#include "output/messages.h"
+#include "model/messages.h"
 #include "tests/app/model_fixtures.h"
 
 #include <gtest/gtest.h>

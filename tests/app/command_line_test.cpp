@@ -178,10 +178,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "die Ausgabedatei ist zugleich eine Eingabedatei: a/../m.svg"},
         UsageCase{"PdfToAModelName",
                   {"--pdf", "anderes.DAM", "m.dam"},
-                  "die Ausgabedatei darf nicht auf .dam oder .dat enden"},
+                  "die Ausgabedatei darf nicht auf .dam, .kalmora oder .dat enden"},
         UsageCase{"PdfToAnAirfoilName",
                   {"--pdf", "profil.dat", "m.dam"},
-                  "die Ausgabedatei darf nicht auf .dam oder .dat enden"}),
+                  "die Ausgabedatei darf nicht auf .dam, .kalmora oder .dat enden"},
+        UsageCase{"PdfToAProjectFileName",
+                  {"--pdf", "anderes.kalmora", "m.dam"},
+                  "die Ausgabedatei darf nicht auf .dam, .kalmora oder .dat enden"},
+        UsageCase{"PdfOverItsProjectFile",
+                  {"--pdf", "m.kalmora", "m.kalmora"},
+                  "die Ausgabedatei ist zugleich eine Eingabedatei: m.kalmora"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, EachModeTakesItsFilesAndValues) {
@@ -366,7 +372,7 @@ TEST(CommandLine, HelpAndVersionWinAndListEveryOption) {
         for (const char* option :
              {"--report", "--json", "--range", "--airfoil", "--drawing", "--output", "--pdf",
               "--plan", "--paper", "--ribs", "--cores", "--sheet", "--dxf", "--build", "--lang",
-              "--version", "MODELL.dam", "Rückgabewerte"})
+              "--version", "MODELL.dam|.kalmora", "Rückgabewerte"})
             EXPECT_NE(out.str().find(option), std::string::npos) << option;
     }
     // In English every text of the help is English, none is missing from the
@@ -378,7 +384,7 @@ TEST(CommandLine, HelpAndVersionWinAndListEveryOption) {
         std::ostringstream out, err;
         EXPECT_EQ(parseOrReport(a.argc(), a.argv.data(), line, out, err), 0);
         kalmora::setLanguage(kalmora::Language::German);
-        for (const char* text : {"Usage:", "Options:", "Shows this help.", "MODEL.dam",
+        for (const char* text : {"Usage:", "Options:", "Shows this help.", "MODEL.dam|.kalmora",
                                  "--airfoil AIRFOIL", "Exit status"})
             EXPECT_NE(out.str().find(text), std::string::npos) << text;
         for (const char* text : {"Rückgabewerte", "Zeigt", "MODELL", "Aufruf", "Optionen"})

@@ -2,7 +2,7 @@
 // the in-memory form and checked command by command.
 #include "app/headless_window.h"
 #include "app/tform1.h"
-#include "output/messages.h"
+#include "model/messages.h"
 #include "output/planform_drawing.h"
 
 #include <gtest/gtest.h>

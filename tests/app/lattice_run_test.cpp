@@ -29,8 +29,8 @@ struct Window : HeadlessWindow {
 std::pair<LatticeSurface, std::optional<LatticeSurface>> surfacesOf(TForm1& f) {
     const auto current = [&](double xOffset) {
         const Planform& p = f.model().planform;
-        return latticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
-                              p.ribSweep.data(), xOffset);
+        return MakeLatticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
+                                  p.ribSweep.data(), xOffset);
     };
     f.ReadWingPlanform();
     const LatticeSurface wing = current(0);

@@ -2,7 +2,7 @@
 // the in-memory form, with the dialogs answered from a script.
 #include "app/form_table.h"
 #include "app/headless_window.h"
-#include "app/plan_dxf.h"
+#include "output/plan_dxf.h"
 #include "output/plan_sheets.h"
 
 #include "../support/temp_dir.h"

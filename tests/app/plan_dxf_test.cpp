@@ -1,7 +1,7 @@
 // The building plan's DXF drawing is made in memory with dxflib's own number and
 // group formatting: byte for byte what dxflib's file writer gives, and without
 // any scratch file.
-#include "app/plan_dxf.h"
+#include "output/plan_dxf.h"
 
 #include "../support/temp_dir.h"
 

@@ -3,8 +3,9 @@
 // and text.
 #include "app/headless_window.h"
 #include "app/tform1.h"
+#include "calc/number_text.h"
+#include "model/messages.h"
 #include "model_fixtures.h"
-#include "output/messages.h"
 #include "output/results_printout.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,7 @@ TEST_F(Printout, FlyingWingPrintsEveryLine) {
     m.modelData.tailDistance = 0;
     m.wingGeometry.neutralPoint = 60;
     m.wingGeometry.meanChord = 250;
+    f.markResultsComputed(); // the page prints the run's results, not the state
     print();
     EXPECT_TRUE(form.messages.empty());
     EXPECT_EQ(page(),
@@ -288,6 +290,7 @@ TEST_F(Printout, LatticeLineAfterARun) {
     LatticeResult& r = f.model().latticeResult;
     r.solved = true;
     r.neutralPoint = 83;
+    f.markResultsComputed();
     print();
     const std::vector<PageText> solved = {L(34, 200, Body, "nach Wirbelgitter"),
                                           L(34, 600, Body, " 83.00"),
@@ -302,6 +305,7 @@ TEST_F(Printout, LatticeLineAfterARun) {
 
     r = {};
     r.failure = "Flügel und Höhenleitwerk überdecken sich im Grundriss";
+    f.markResultsComputed();
     printer.canvas.texts.clear();
     print();
     EXPECT_EQ(line34(), (std::vector<PageText>{L(34, 200, Body, "nach Wirbelgitter"),
@@ -458,6 +462,16 @@ TEST_F(Printout, PrintsWhatTheCalculationLeftOnTheScreen) {
     EXPECT_EQ(at(43, 200), second);
     EXPECT_EQ(at(38, 200), "ca            0,5     0,6     0,7     0,8     0,9     1,0");
     EXPECT_EQ(at(41, 1345), form.cell(GridId::StringGrid4, 6, 3));
+    // The lattice line's neutral point and spread are the panel's figures.
+    const std::string spread = form.caption(result_label::kNeutralPointSpread);
+    ASSERT_EQ(spread.rfind(kSpreadOfFour, 0), 0u) << spread;
+    const std::string figure = spread.substr(std::string(kSpreadOfFour).size(),
+                                             spread.size() - std::string(kSpreadOfFour).size() -
+                                                 std::string(kSpreadUnit).size());
+    EXPECT_EQ(at(34, 850), "Streuung " + figure + " % der Flügeltiefe");
+    // Two decimals on the page, one on the screen.
+    EXPECT_NEAR(ParseDecimal(at(34, 600)),
+                ParseDecimal(form.caption(result_label::kLatticeNeutralPoint)), 0.05);
 }
 
 // A range selected after "Rechnen" changes neither the table nor the page: the

@@ -4,7 +4,7 @@
 // unstable model says so.
 #include "app/headless_window.h"
 #include "app/tform1.h"
-#include "output/messages.h"
+#include "model/messages.h"
 #include "platform/grid_layout.h"
 #include "tests/app/model_fixtures.h"
 

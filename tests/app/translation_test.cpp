@@ -7,7 +7,7 @@
 #include "app/headless_window.h"
 #include "app/i18n.h"
 #include "calc/errors.h"
-#include "output/messages.h"
+#include "model/messages.h"
 #include "tests/app/model_fixtures.h"
 #include "tests/support/temp_dir.h"
 

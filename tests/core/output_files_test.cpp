@@ -41,6 +41,7 @@ TEST(OutputFormats, EachCommandTakesItsEndingsInAnyCase) {
 
     EXPECT_TRUE(HasInputEnding("segler.DAM"));
     EXPECT_TRUE(HasInputEnding("mh32.dat"));
+    EXPECT_TRUE(HasInputEnding("segler.Kalmora"));
     EXPECT_FALSE(HasInputEnding("segler.dam.pdf"));
 }
 

@@ -21,7 +21,7 @@ struct VisibleCase {
 class VisibleTextTest : public ::testing::TestWithParam<VisibleCase> {};
 
 TEST_P(VisibleTextTest, EscapesControlCharactersOnly) {
-    EXPECT_EQ(visibleText(GetParam().text), GetParam().shown);
+    EXPECT_EQ(VisibleText(GetParam().text), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -254,7 +254,7 @@ LatticeSurface forwardSweptInThirds() {
     const float span[] = {0, 666.6667f, 1333.3334f, 2000};
     const float chord[] = {300, 250, 200, 150};
     const float sweep[] = {0, -50, -100, -150};
-    return latticeSurface(3, span, chord, sweep, 0);
+    return MakeLatticeSurface(3, span, chord, sweep, 0);
 }
 
 struct SplitCase {

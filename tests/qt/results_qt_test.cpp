@@ -6,7 +6,7 @@
 #include "app/qt/form_edit.h"
 #include "app/qt/form_grid.h"
 #include "app/qt/main_window.h"
-#include "output/messages.h"
+#include "model/messages.h"
 #include "platform/grid_layout.h"
 #include "shown_window.h"
 

@@ -1,6 +1,6 @@
-#include "app/plan_dxf.h"
+#include "output/plan_dxf.h"
 
-#include "app/dxf_memory_writer.h"
+#include "output/dxf_memory_writer.h"
 
 #include "output/plan_files.h"
 

@@ -1,6 +1,6 @@
-#include "app/rib_dxf.h"
+#include "output/rib_dxf.h"
 
-#include "app/dxf_memory_writer.h"
+#include "output/dxf_memory_writer.h"
 
 #include <dxflib/dl_dxf.h>
 

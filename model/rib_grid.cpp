@@ -1,4 +1,4 @@
-#include "output/rib_grid.h"
+#include "model/rib_grid.h"
 
 #include "model/model.h"
 

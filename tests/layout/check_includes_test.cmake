@@ -1,0 +1,84 @@
+# The include check (cmake/check_includes.cmake) on small trees written here:
+# each case is a table of folders, a few files and either "ok" or the line the
+# check must report. cmake -DCHECKER=... -DWORK=scratch-folder -P this-file
+
+cmake_minimum_required(VERSION 3.25)
+
+set(failures 0)
+
+# check_case(NAME TABLE EXPECTED PATH CONTENT [PATH CONTENT ...])
+function(check_case name table expected)
+  set(root "${WORK}/${name}")
+  file(REMOVE_RECURSE "${root}")
+  set(files ${ARGN})
+  list(LENGTH files count)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR j "${i} + 1")
+    list(GET files ${i} path)
+    list(GET files ${j} content)
+    file(WRITE "${root}/${path}" "${content}\n")
+  endforeach()
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${root} -DTABLE=${table} -P ${CHECKER}
+                  RESULT_VARIABLE status ERROR_VARIABLE output)
+  if(expected STREQUAL "ok")
+    if(NOT status EQUAL 0)
+      message(SEND_ERROR "${name}: refused an allowed tree:\n${output}")
+    endif()
+  else()
+    string(FIND "${output}" "${expected}" at)
+    if(status EQUAL 0 OR at EQUAL -1)
+      message(SEND_ERROR "${name}: expected a failure naming\n  ${expected}\ngot status ${status}:\n${output}")
+    endif()
+  endif()
+endfunction()
+
+set(core "calc=|platform=calc|model=calc,platform|output=calc,platform,model")
+
+check_case(allowed_edges "${core}" ok
+  calc/a.h [=[#pragma once]=]
+  model/m.cpp [=[#include "model/m.h"
+#include "calc/a.h"
+#include "platform/p.h"
+#include <nlohmann/json.hpp>
+#include <vector>]=]
+  output/o.cpp [=[#include "model/m.h"
+#include "calc/a.h"]=])
+
+check_case(upward_edge "${core}" [=[calc/a.h:3: calc includes "model/m.h", but calc may include only calc]=]
+  calc/a.h [=[#pragma once
+
+#include "model/m.h"]=]
+  model/m.h [=[#pragma once]=])
+
+check_case(sideways_edge "${core}"
+  [=[platform/p.cpp:2: platform includes "model/m.h", but platform may include only platform, calc]=]
+  platform/p.cpp [=[#include "calc/a.h"
+#include "model/m.h"]=])
+
+check_case(angle_brackets "${core}" [=[model/m.cpp:1: model includes "output/o.h"]=]
+  model/m.cpp [=[  #  include <output/o.h>]=]
+  output/o.h [=[#pragma once]=])
+
+check_case(folder_not_declared "${core}" [=[calc/a.cpp:1: calc includes "tests/support/t.h"]=]
+  calc/a.cpp [=[#include "tests/support/t.h"]=]
+  tests/support/t.h [=[#pragma once]=])
+
+check_case(climbing_out "${core}" [=[model/m.cpp:1: "../output/o.h" climbs out of its folder]=]
+  model/m.cpp [=[#include "../output/o.h"]=]
+  output/o.h [=[#pragma once]=])
+
+check_case(subfolder_belongs_to_its_folder "${core}" [=[calc/generate/g.cpp:1: calc includes "model/m.h"]=]
+  calc/generate/g.cpp [=[#include "model/m.h"]=]
+  model/m.h [=[#pragma once]=])
+
+# Nested folders: app/qt sits on app, app knows nothing of app/qt.
+set(layers "calc=|app=calc|app/qt=app,calc")
+check_case(layers_downward "${layers}" ok
+  app/qt/w.cpp [=[#include "app/a.h"
+#include "app/qt/w.h"
+#include "calc/c.h"]=]
+  app/a.h [=[#include "calc/c.h"]=])
+
+check_case(layers_upward "${layers}" [=[app/a.cpp:1: app includes "app/qt/w.h", but app may include only app, calc]=]
+  app/a.cpp [=[#include "app/qt/w.h"]=])
