@@ -2,8 +2,8 @@
 // Rib templates and hot-wire sections of a model: the planform as the building
 // plan reads it, everything else from the build data. One way for the "Rippen"
 // window and for --ribs and --cores.
-#include "output/rib_dxf.h"
 #include "output/building_plan.h"
+#include "output/rib_dxf.h"
 #include "platform/file_access.h"
 #include "platform/plan_canvas.h"
 #include "ribs/nesting.h"

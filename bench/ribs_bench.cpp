@@ -2,8 +2,8 @@
 // the nesting onto A4, and the DXF and SVG bytes (the whole --ribs run less the
 // process and the file write).
 #include "app/headless_window.h"
-#include "output/rib_dxf.h"
 #include "app/tform1.h"
+#include "output/rib_dxf.h"
 #include "output/rib_files.h"
 #include "ribs/nesting.h"
 #include "ribs/rib_geometry.h"
