@@ -3,6 +3,7 @@
 #include "app/i18n.h"
 #include "app/plan_dxf.h"
 #include "app/tform1.h"
+#include "calc/utf8.h"
 #include "output/building_plan.h"
 #include "output/output_files.h"
 #include "output/plan_files.h"
@@ -27,10 +28,32 @@ std::string today() {
     return buf;
 }
 
+// A plan text in the language shown. The model's name is the user's own text:
+// the words around it are translated, the name never is (a model called
+// "Flügel" keeps its name in English). The plan writes the name whole or cut to
+// the room it has, always at the end of its text.
+std::string TranslatedPlanText(std::string_view text, const std::string& modelName) {
+    if (!modelName.empty()) {
+        // The longest form of the name first, so a cut one never matches inside it.
+        for (std::size_t chars : {std::string::npos, std::size_t{40}, std::size_t{24}}) {
+            const std::string name =
+                chars == std::string::npos ? modelName : Utf8Prefix(modelName, chars);
+            if (text.size() < name.size() || text.substr(text.size() - name.size()) != name)
+                continue;
+            if (text.size() == name.size()) return name;
+            std::string english = tr(std::string(text.substr(0, text.size() - name.size())) + "%s");
+            if (const auto hole = english.find("%s"); hole != std::string::npos)
+                english.replace(hole, 2, name);
+            return english;
+        }
+    }
+    return tr(text);
+}
+
 // The plan's words in the language shown (files keep no German in English).
-std::vector<PlanItem> TranslatedPlan(std::vector<PlanItem> items) {
+std::vector<PlanItem> TranslatedPlan(std::vector<PlanItem> items, const std::string& modelName) {
     for (PlanItem& it : items)
-        if (it.kind == PlanItem::Text) it.text = tr(it.text);
+        if (it.kind == PlanItem::Text) it.text = TranslatedPlanText(it.text, modelName);
     return items;
 }
 
@@ -38,7 +61,8 @@ std::vector<PlanItem> TranslatedPlan(std::vector<PlanItem> items) {
 // language chosen.
 class TranslatedPlanSheets : public PlanSheets {
   public:
-    explicit TranslatedPlanSheets(PlanSheets& out) : out_(out) {}
+    TranslatedPlanSheets(PlanSheets& out, std::string modelName)
+        : out_(out), modelName_(std::move(modelName)) {}
     void beginDocument(double w, double h) override { out_.beginDocument(w, h); }
     void newPage() override { out_.newPage(); }
     void clipTo(PlanPoint a, PlanPoint b) override { out_.clipTo(a, b); }
@@ -53,11 +77,12 @@ class TranslatedPlanSheets : public PlanSheets {
         out_.fillPolygon(points, fill);
     }
     void text(PlanPoint at, double heightMm, std::string_view text, TextAlign align) override {
-        out_.text(at, heightMm, tr(text), align);
+        out_.text(at, heightMm, TranslatedPlanText(text, modelName_), align);
     }
 
   private:
     PlanSheets& out_;
+    std::string modelName_;
 };
 
 } // namespace
@@ -122,7 +147,7 @@ void TForm1::BauplanDrucken1Click() {
                            "\"Bauplan als PDF speichern…\" verwenden.");
     const auto sheets = choosePlanSheets();
     if (!sheets) return;
-    TranslatedPlanSheets out(printer_.planSheets());
+    TranslatedPlanSheets out(printer_.planSheets(), form_.text(EditId::Edit7));
     PrintPlanSheets(sheets->first, sheets->second, form_.text(EditId::Edit7), out);
 }
 
@@ -134,12 +159,12 @@ void TForm1::BauplanPDF1Click() {
     req.defaultExt = "pdf";
     const auto path = dialogs_.saveFile(DialogId::PlanPdfDialog, req);
     if (!path) return;
-    TranslatedPlanSheets out(printer_.planPdf(*path));
+    TranslatedPlanSheets out(printer_.planPdf(*path), form_.text(EditId::Edit7));
     PrintPlanSheets(sheets->first, sheets->second, form_.text(EditId::Edit7), out);
 }
 
 void TForm1::BauplanExportieren1Click() {
-    const std::vector<PlanItem> plan = TranslatedPlan(BuildingPlan());
+    const std::vector<PlanItem> plan = TranslatedPlan(BuildingPlan(), form_.text(EditId::Edit7));
     FileDialogRequest req;
     req.filter = OutputDialogFilter(output_use::PlanExport);
     req.defaultExt = "svg";
@@ -152,7 +177,10 @@ void TForm1::BauplanExportieren1Click() {
         return;
     }
     const std::string ending = FileEnding(*path);
-    WriteOutputFile(*path, ending == "dxf" ? FormatPlanDxf(plan) : FormatPlanSvg(plan), *files_);
+    WriteOutputFile(*path,
+                    ending == "dxf" ? FormatPlanDxf(plan)
+                                    : FormatPlanSvg(plan, tr("Kalmora Bauplan 1:1")),
+                    *files_);
 }
 
 } // namespace kalmora

@@ -52,8 +52,7 @@ void saveAirfoilSvg(const RecordingCanvas& drawing, const std::string& pathBytes
     // Drawn in memory first, then written whole: a failed write never passes
     // for success and never costs the file that was there.
     const QByteArray content = svgContent(
-        QSize(kAirfoilDrawingWidth, kAirfoilDrawingHeight), QStringLiteral("Profil"),
-        [&](QPainter& p) {
+        QSize(kAirfoilDrawingWidth, kAirfoilDrawingHeight), trq("Profil"), [&](QPainter& p) {
             p.fillRect(QRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight), Qt::white);
             paint(p, drawing, 0.5);
         });

@@ -1,5 +1,6 @@
 #include "app/qt/painter_canvas.h"
 
+#include "app/qt/language.h"
 #include "app/qt/safe_file.h"
 #include "calc/errors.h"
 #include "output/planform_drawing.h"
@@ -101,7 +102,7 @@ QByteArray svgContent(QSize size, const QString& title,
 namespace {
 
 QByteArray drawingSvg(const std::vector<CanvasOp>& ops, QColor background) {
-    return svgContent(QSize(kDrawingWidth, kDrawingHeight), QStringLiteral("Modellgeometrie"),
+    return svgContent(QSize(kDrawingWidth, kDrawingHeight), trq("Modellgeometrie"),
                       [&](QPainter& p) {
                           prepare(p);
                           p.fillRect(QRect(0, 0, kDrawingWidth, kDrawingHeight), background);
