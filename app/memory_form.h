@@ -45,6 +45,7 @@ class MemoryForm : public FormView {
     void hideAboutBox() override { aboutVisible = false; }
     void showGeometryWindow() override { geometryVisible = true; }
     void hideGeometryWindow() override { geometryVisible = false; }
+    bool geometryWindowShown() const override { return geometryVisible; }
     void closeMainWindow() override { mainClosed = true; }
     Canvas& geometryCanvas() override { return canvas; }
     void saveGeometryPicture(const std::string& path) override;

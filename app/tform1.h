@@ -235,6 +235,8 @@ class TForm1 : public EditChangeSink {
     double calculatorInput(EditId id) const;
     // An input changed: results that came from other inputs leave the screen.
     void inputsChanged();
+    // The open model-geometry window follows the inputs.
+    void redrawGeometry();
     // Empties every result on screen and forgets what they were computed from.
     void clearResults();
     // The first input the run would read that is not a well-formed number, as

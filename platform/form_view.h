@@ -66,6 +66,8 @@ class FormView {
     virtual void hideAboutBox() = 0;
     virtual void showGeometryWindow() = 0;
     virtual void hideGeometryWindow() = 0;
+    // Whether the model-geometry window is open (its drawing follows the inputs then).
+    virtual bool geometryWindowShown() const = 0;
     virtual void closeMainWindow() = 0;
     // The drawing surface of the model-geometry window (735 x 689 pixels).
     virtual Canvas& geometryCanvas() = 0;

@@ -60,7 +60,9 @@ void saveAirfoilSvg(const RecordingCanvas& drawing, const std::string& pathBytes
     writeOutput(pathBytes, content, fs);
 }
 
-AirfoilWindow::AirfoilWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+AirfoilWindow::AirfoilWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      layout_(QSize(findWindow(WindowId::Form4).width, findWindow(WindowId::Form4).height)) {
     const WindowDesc& w = findWindow(WindowId::Form4);
     setObjectName(qs(w.name));
     resize(w.width, w.height);
@@ -81,7 +83,26 @@ AirfoilWindow::AirfoilWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     saveButton = button("Button2");
     closeButton = button("Button3");
     connect(saveButton, &QPushButton::clicked, this, &AirfoilWindow::savePictureAs);
+    // Any size: the section follows it, to scale; the table and the buttons
+    // stay below it.
+    layout_.drawing(paintBox);
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
+                             "Label8", "Button1"})
+        layout_.below(widgets.value(QString::fromLatin1(name)));
+    layout_.below(hintLabel, AnchoredLayout::Side::Stretch);
+    layout_.below(saveButton, AnchoredLayout::Side::Right);
+    layout_.below(closeButton, AnchoredLayout::Side::Right);
+    paintBox->drawPicture = [this](QPainter& p) {
+        p.fillRect(QRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight), Qt::white);
+        paint(p, view_.drawing, 0.5);
+    };
+    setMinimumSize(640, 320);
+    resize(fittedToScreen(this, size()));
     showView(AirfoilView{});
+}
+
+void AirfoilWindow::resizeEvent(QResizeEvent*) {
+    layout_.apply(size());
 }
 
 void AirfoilWindow::showView(const AirfoilView& view) {

@@ -3,6 +3,7 @@
 // (the section's picture, the table of quick and exact values, the hint) and
 // saves the picture as PNG or SVG. Its buttons go to TForm1 through the main
 // window's dispatcher.
+#include "app/qt/anchored_layout.h"
 #include "platform/airfoil_view.h"
 #include "platform/file_access.h"
 
@@ -44,7 +45,11 @@ class AirfoilWindow : public QWidget {
     QPushButton* saveButton = nullptr;
     QPushButton* closeButton = nullptr;
 
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+
   private:
+    AnchoredLayout layout_;
     QLabel* quickA0_ = nullptr;
     QLabel* exactA0_ = nullptr;
     QLabel* quickCm0_ = nullptr;

@@ -8,11 +8,14 @@
 #include "app/qt/window_builder.h"
 #include "output/output_files.h"
 
+#include <QPainter>
 #include <QPushButton>
 
 namespace kalmora::qt {
 
-GeometryWindow::GeometryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+GeometryWindow::GeometryWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      layout_(QSize(findWindow(WindowId::Form3).width, findWindow(WindowId::Form3).height)) {
     const WindowDesc& w = findWindow(WindowId::Form3);
     setObjectName(qs(w.name));
     resize(w.width, w.height);
@@ -23,6 +26,21 @@ GeometryWindow::GeometryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     closeButton = qobject_cast<QPushButton*>(widgets.value(QStringLiteral("Button1")));
     saveButton = qobject_cast<QPushButton*>(widgets.value(QStringLiteral("Button2")));
     canvas_ = std::make_unique<ImageCanvas>(*paintBox);
+    // Any size: the drawing follows it, to scale.
+    layout_.drawing(paintBox);
+    layout_.below(closeButton, AnchoredLayout::Side::Centre);
+    layout_.below(saveButton, AnchoredLayout::Side::Right);
+    paintBox->drawPicture = [this](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        PainterCanvas c(p, 0.5);
+        replay(canvas_->picture(), c);
+    };
+    setMinimumSize(400, 300);
+    resize(fittedToScreen(this, size()));
+}
+
+void GeometryWindow::resizeEvent(QResizeEvent*) {
+    layout_.apply(size());
 }
 
 GeometryWindow::~GeometryWindow() = default;

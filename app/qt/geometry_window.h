@@ -1,5 +1,6 @@
 #pragma once
 // The model-geometry window: the planform drawing and its two buttons.
+#include "app/qt/anchored_layout.h"
 #include "platform/file_access.h"
 
 #include <QMap>
@@ -32,8 +33,12 @@ class GeometryWindow : public QWidget {
     void retranslate();
     QMap<QString, QWidget*> widgets;
 
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+
   private:
     std::unique_ptr<ImageCanvas> canvas_;
+    AnchoredLayout layout_;
 };
 
 } // namespace kalmora::qt

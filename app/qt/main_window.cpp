@@ -549,6 +549,9 @@ void MainWindow::showGeometryWindow() {
 void MainWindow::hideGeometryWindow() {
     if (geometry_) geometry_->hide();
 }
+bool MainWindow::geometryWindowShown() const {
+    return geometry_ && geometry_->isVisible();
+}
 void MainWindow::closeMainWindow() {
     closeConfirmed_ = true;
     close();

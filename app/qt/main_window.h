@@ -78,6 +78,7 @@ class MainWindow : public QMainWindow, public FormView {
     void hideAboutBox() override;
     void showGeometryWindow() override;
     void hideGeometryWindow() override;
+    bool geometryWindowShown() const override;
     void closeMainWindow() override;
     Canvas& geometryCanvas() override;
     void saveGeometryPicture(const std::string& path) override;

@@ -1,6 +1,7 @@
 // The planform picture and the results page through Qt, offscreen: pixels of the
 // model-geometry window, PNG, SVG and PDF files, the printer's refusal and the
 // command-line output steps.
+#include "app/form_table.h"
 #include "app/memory_form.h"
 #include "app/qt/about_box.h"
 #include "app/qt/cli_output.h"
@@ -137,6 +138,9 @@ class OutputTest : public QObject {
         QVERIFY(!g->isVisible());
         window.showGeometryWindow();
         QCOMPARE(g->paintBox->image(), before);
+        // At the window's own size (a small screen opens it smaller, scaled) the
+        // picture on screen is the image, pixel for pixel.
+        g->resize(findWindow(WindowId::Form3).width, findWindow(WindowId::Form3).height);
         QCOMPARE(g->paintBox->grab().toImage().convertToFormat(QImage::Format_RGB32),
                  before.convertToFormat(QImage::Format_RGB32));
 
