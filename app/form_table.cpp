@@ -130,6 +130,7 @@ constexpr std::array kControls{
     ControlDesc{W::Form4, "Button1", K::Button, 12, 480, 180, 22, "Exakte Werte übernehmen", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form4, "Button2", K::Button, 520, 480, 111, 22, "Bild speichern…", 0, false, false, none, false, 0, 0, {}},
     ControlDesc{W::Form4, "Button3", K::Button, 672, 480, 75, 22, "Schließen", 0, false, false, none, false, 0, 0, {}},
+    ControlDesc{W::Form4, "Button4", K::Button, 204, 480, 150, 22, "Profildatei öffnen…", 0, false, false, none, false, 0, 0, {}},
 };
 
 // The letter after "&" is the item's mnemonic (Alt+letter); the English

@@ -137,6 +137,8 @@ class TForm1 : public EditChangeSink {
     void Form4Button1Click();
     // "Schließen".
     void Form4Button3Click();
+    // "Profildatei öffnen…" in the airfoil window: the same as "Profildatei".
+    void Form4Button4Click();
     // The content of the airfoil window for the current airfoil.
     AirfoilView airfoilView() const;
 
@@ -264,6 +266,7 @@ class TForm1 : public EditChangeSink {
     std::unique_ptr<airfoil::ThinAirfoil> exactAirfoil_;
     std::string airfoilNote_;        // a note for the airfoil window after a command
     bool airfoilTaken_ = false;      // the current airfoil's values went into the fields
+    bool exactValuesTaken_ = false;  // "Exakte Werte übernehmen" put them into the fields
     std::string modelFileName_;      // the file name of SaveDialog1
     std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
     // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.

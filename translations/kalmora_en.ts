@@ -1697,5 +1697,9 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <source>Kalmora Bauplan 1:1</source>
         <translation>Kalmora building plan 1:1</translation>
     </message>
+    <message>
+        <source>Profildatei öffnen…</source>
+        <translation>Open airfoil file…</translation>
+    </message>
 </context>
 </TS>

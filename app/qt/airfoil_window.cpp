@@ -82,12 +82,13 @@ AirfoilWindow::AirfoilWindow(QWidget* parent)
     applyButton = button("Button1");
     saveButton = button("Button2");
     closeButton = button("Button3");
+    loadButton = button("Button4");
     connect(saveButton, &QPushButton::clicked, this, &AirfoilWindow::savePictureAs);
     // Any size: the section follows it, to scale; the table and the buttons
     // stay below it.
     layout_.drawing(paintBox);
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
-                             "Label8", "Button1"})
+                             "Label8", "Button1", "Button4"})
         layout_.below(widgets.value(QString::fromLatin1(name)));
     layout_.below(hintLabel, AnchoredLayout::Side::Stretch);
     layout_.below(saveButton, AnchoredLayout::Side::Right);
@@ -115,6 +116,11 @@ void AirfoilWindow::showView(const AirfoilView& view) {
     quickCm0_->setText(qs(view.quickCm0));
     exactCm0_->setText(qs(view.exactCm0));
     hintLabel->setText(trq(view.hint));
+    // Red (the table's colour) for a warning only; a confirmation reads plain.
+    QPalette hint = hintLabel->palette();
+    hint.setColor(QPalette::WindowText,
+                  view.hintIsWarning ? qc(kMarkRed) : palette().color(QPalette::WindowText));
+    hintLabel->setPalette(hint);
     applyButton->setEnabled(view.canApply);
     saveButton->setEnabled(!view.drawing.ops.empty());
     paintBox->image() = view.drawing.ops.empty() ? [&] {

@@ -44,6 +44,7 @@ class AirfoilWindow : public QWidget {
     QPushButton* applyButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* closeButton = nullptr;
+    QPushButton* loadButton = nullptr;
 
   protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -510,6 +510,8 @@ AirfoilWindow* MainWindow::airfoilWindow() {
                 [this] { dispatch([this] { form1_->Form4Button1Click(); }); });
         connect(airfoil_->closeButton, &QPushButton::clicked, this,
                 [this] { dispatch([this] { form1_->Form4Button3Click(); }); });
+        connect(airfoil_->loadButton, &QPushButton::clicked, this,
+                [this] { dispatch([this] { form1_->Form4Button4Click(); }); });
     }
     return airfoil_;
 }

@@ -43,6 +43,7 @@ TEST_F(AirfoilWindow, AftLoadedSectionShowsBothMethodsAndSuggestsTheExactValues)
     EXPECT_EQ(view().exactCm0, "-0.1234");
     EXPECT_NE(view().hint.find("1.13\u00b0"), std::string::npos) << view().hint;
     EXPECT_NE(view().hint.find("0.0308"), std::string::npos) << view().hint;
+    EXPECT_TRUE(view().hintIsWarning);
     ASSERT_TRUE(view().canApply);
 
     f.handle([&] { f.Form4Button1Click(); });
@@ -51,6 +52,7 @@ TEST_F(AirfoilWindow, AftLoadedSectionShowsBothMethodsAndSuggestsTheExactValues)
     EXPECT_EQ(form.text(EditId::Edit4), "ah81k144.dat");
     EXPECT_TRUE(form.messages.empty());
     EXPECT_NE(view().hint.find("stehen jetzt"), std::string::npos);
+    EXPECT_FALSE(view().hintIsWarning); // a confirmation, not a fault
 
     f.handle([&] { f.Form4Button3Click(); });
     EXPECT_FALSE(form.airfoilVisible);
@@ -73,6 +75,7 @@ TEST_F(AirfoilWindow, MenuItemWithoutAirfoilSaysSoAndTakesNothing) {
     ASSERT_TRUE(form.airfoilVisible);
     EXPECT_FALSE(view().canApply);
     EXPECT_NE(view().hint.find("Noch keine Profildatei"), std::string::npos);
+    EXPECT_FALSE(view().hintIsWarning);
     EXPECT_TRUE(view().drawing.ops.empty());
     f.handle([&] { f.Form4Button1Click(); });
     EXPECT_EQ(form.text(EditId::Edit5), "-0.0100");
@@ -131,6 +134,7 @@ TEST_F(AirfoilWindow, RefusedSectionShowsWhyAndNoValues) {
     f.handle([&] { f.Profil1Click(); });
     EXPECT_EQ(view().fileName, "dick.dat");
     EXPECT_EQ(view().hint, airfoil::kImplausibleThickness);
+    EXPECT_TRUE(view().hintIsWarning);
     EXPECT_EQ(view().quickA0, "");
     EXPECT_EQ(view().exactA0, "");
     EXPECT_FALSE(view().canApply);

@@ -19,15 +19,19 @@
 #include "tests/support/ordinary_user.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -213,6 +217,25 @@ class OutputTest : public QObject {
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].endsWith(QStringLiteral("kann nicht geschrieben werden: Pfad nicht "
                                                     "gefunden")));
+    }
+
+    // "Drucker einstellen" only chooses the printer: the button that confirms
+    // the choice does not say "Drucken".
+    void printerSetupConfirmsWithoutPrinting() {
+        QtDialogs setup(nullptr);
+        QString confirm;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>())
+                if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) confirm = ok->text();
+            dlg->reject();
+        });
+        closer.start(20);
+        setup.printerSetup();
+        closer.stop();
+        QCOMPARE(confirm, QStringLiteral("OK"));
     }
 
     void printingWithoutAnyPrinterSaysSo() {
