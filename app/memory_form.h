@@ -54,6 +54,7 @@ class MemoryForm : public FormView {
         airfoilVisible = true;
     }
     void hideAirfoilWindow() override { airfoilVisible = false; }
+    void saveAirfoilPicture(const std::string& path) override;
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
     void beep() override { ++beeps; }
 
@@ -73,8 +74,9 @@ class MemoryForm : public FormView {
     bool mainClosed = false;
     RadioId checkedRadio = RadioId::RadioButton1;
     RecordingCanvas canvas;
-    std::vector<std::string> savedPictures; // files written by saveGeometryPicture
-    bool pictureWriteFails = false;         // every picture file is unwritable
+    std::vector<std::string> savedPictures;        // files written by saveGeometryPicture
+    std::vector<std::string> savedAirfoilPictures; // and by saveAirfoilPicture
+    bool pictureWriteFails = false;                // every picture file is unwritable
 
   private:
     struct Grid {

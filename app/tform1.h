@@ -139,6 +139,8 @@ class TForm1 : public EditChangeSink {
     void Form4Button3Click();
     // "Profildatei öffnen…" in the airfoil window: the same as "Profildatei".
     void Form4Button4Click();
+    // "Bild speichern…" in the airfoil window: the section's picture as PNG or SVG.
+    void Form4Button2Click();
     // The content of the airfoil window for the current airfoil.
     AirfoilView airfoilView() const;
 

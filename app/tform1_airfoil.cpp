@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "calc/number_text.h"
 #include "output/airfoil_drawing.h"
+#include "output/output_files.h"
 #include "platform/airfoil_view.h"
 
 #include <cmath>
@@ -129,6 +130,18 @@ void TForm1::Form4Button1Click() {
 
 void TForm1::Form4Button4Click() {
     Button2MouseDown();
+}
+
+void TForm1::Form4Button2Click() {
+    // The same dialog as the planform picture's: a name typed without ending
+    // gets the chosen kind's before the dialog asks about replacing a file.
+    FileDialogRequest req;
+    req.filter = OutputDialogFilter(output_use::Picture);
+    req.filterIndex = 0;
+    req.defaultExt = "png";
+    const auto path = dialogs_.saveFile(DialogId::SaveDialog4, req);
+    if (!path) return;
+    form_.saveAirfoilPicture(*path);
 }
 
 void TForm1::Form4Button3Click() {

@@ -20,14 +20,16 @@ struct FileDialogRequest {
 };
 
 // SaveDialog2: the PDF file of the results page; SaveDialog3: the planform
-// picture of the model-geometry window. PlanPdfDialog and PlanExportDialog: the
-// building plan as PDF, and as SVG or DXF.
+// picture of the model-geometry window; SaveDialog4: the section's picture of
+// the airfoil window. PlanPdfDialog and PlanExportDialog: the building plan as
+// PDF, and as SVG or DXF.
 enum class DialogId {
     OpenDialog1,
     SaveDialog1,
     OpenDialog2,
     SaveDialog2,
     SaveDialog3,
+    SaveDialog4,
     PlanPdfDialog,
     PlanExportDialog
 };

@@ -77,6 +77,8 @@ class FormView {
     // The airfoil window ("Profil"): shows it with this content, or hides it.
     virtual void showAirfoilWindow(const AirfoilView& view) = 0;
     virtual void hideAirfoilWindow() = 0;
+    // Writes the section's picture shown there, as saveGeometryPicture does.
+    virtual void saveAirfoilPicture(const std::string& path) = 0;
 
     // Modal message box, caption "Kalmora", one OK button.
     virtual void showMessage(std::string_view text) = 0;

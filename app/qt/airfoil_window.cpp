@@ -11,11 +11,8 @@
 #include "output/airfoil_drawing.h"
 #include "output/output_files.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMap>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
@@ -83,7 +80,6 @@ AirfoilWindow::AirfoilWindow(QWidget* parent)
     saveButton = button("Button2");
     closeButton = button("Button3");
     loadButton = button("Button4");
-    connect(saveButton, &QPushButton::clicked, this, &AirfoilWindow::savePictureAs);
     // Any size: the section follows it, to scale; the table and the buttons
     // stay below it.
     layout_.drawing(paintBox);
@@ -137,24 +133,6 @@ void AirfoilWindow::savePicture(const std::string& pathBytes, FileSystem& fs) co
         saveAirfoilSvg(view_.drawing, pathBytes, fs);
     else
         saveDrawingPng(paintBox->image(), pathBytes, fs);
-}
-
-void AirfoilWindow::savePictureAs() {
-    const QString png = trq("PNG-Bild (*.png)");
-    const QString svg = trq("SVG-Grafik (*.svg)");
-    QString filter = png;
-    QString path = QFileDialog::getSaveFileName(this, trq("Bild speichern"), QString(),
-                                                png + QStringLiteral(";;") + svg, &filter);
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    try {
-        savePicture(fileNameBytes(path));
-    } catch (const FileError& e) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalmora"), trq(e.what()),
-                        QMessageBox::Ok, this);
-        box.exec();
-    }
 }
 
 void AirfoilWindow::retranslate() {

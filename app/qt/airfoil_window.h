@@ -34,7 +34,6 @@ class AirfoilWindow : public QWidget {
     // Writes the picture as SVG (a name ending in .svg) or else as PNG, under
     // the name's bytes; raises a FileError naming the cause when it cannot.
     void savePicture(const std::string& pathBytes, FileSystem& fs = SystemFileSystem()) const;
-    void savePictureAs();
     // Shows the window's texts in the current language.
     void retranslate();
     QMap<QString, QWidget*> widgets;

@@ -510,6 +510,8 @@ AirfoilWindow* MainWindow::airfoilWindow() {
                 [this] { dispatch([this] { form1_->Form4Button1Click(); }); });
         connect(airfoil_->closeButton, &QPushButton::clicked, this,
                 [this] { dispatch([this] { form1_->Form4Button3Click(); }); });
+        connect(airfoil_->saveButton, &QPushButton::clicked, this,
+                [this] { dispatch([this] { form1_->Form4Button2Click(); }); });
         connect(airfoil_->loadButton, &QPushButton::clicked, this,
                 [this] { dispatch([this] { form1_->Form4Button4Click(); }); });
     }
@@ -524,6 +526,10 @@ void MainWindow::showAirfoilWindow(const AirfoilView& view) {
 
 void MainWindow::hideAirfoilWindow() {
     if (airfoil_) airfoil_->hide();
+}
+
+void MainWindow::saveAirfoilPicture(const std::string& path) {
+    airfoilWindow()->savePicture(path);
 }
 
 GeometryWindow* MainWindow::geometryWindow() {

@@ -84,6 +84,7 @@ class MainWindow : public QMainWindow, public FormView {
     void saveGeometryPicture(const std::string& path) override;
     void showAirfoilWindow(const AirfoilView& view) override;
     void hideAirfoilWindow() override;
+    void saveAirfoilPicture(const std::string& path) override;
     void showMessage(std::string_view text) override;
     void beep() override;
 

@@ -155,3 +155,33 @@ TEST_F(AirfoilWindow, FailedLoadLeavesNothingToTake) {
 }
 
 } // namespace
+
+// "Bild speichern…" asks through the same dialog as the planform picture's (a
+// name typed without ending gets the kind's ending, so the dialog's question
+// before replacing a file sees the real name), and "Profildatei öffnen…" in the
+// window loads as "Profildatei" does.
+TEST_F(AirfoilWindow, ItsButtonsSaveThePictureAndLoadAnotherFile) {
+    load("ah81k144.dat");
+    dialogs.answers = {std::nullopt, dir.path("profil.svg")};
+    f.handle([&] { f.Form4Button2Click(); });
+    EXPECT_TRUE(form.savedAirfoilPictures.empty());
+    f.handle([&] { f.Form4Button2Click(); });
+    EXPECT_EQ(form.savedAirfoilPictures, std::vector<std::string>{dir.path("profil.svg")});
+    const auto& [id, req] = dialogs.requests.back();
+    EXPECT_EQ(id, DialogId::SaveDialog4);
+    EXPECT_EQ(req.filter, "PNG-Bild(*.png)|*.png|SVG-Grafik(*.svg)|*.svg");
+    EXPECT_EQ(req.defaultExt, "png");
+    form.pictureWriteFails = true;
+    dialogs.answers = {dir.path("x.png")};
+    f.handle([&] { f.Form4Button2Click(); });
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_NE(form.messages[0].find("x.png"), std::string::npos);
+
+    form.messages.clear();
+    dialogs.answers = {kAirfoils + "mh32.dat"};
+    f.handle([&] { f.Form4Button4Click(); });
+    EXPECT_TRUE(form.messages.empty());
+    EXPECT_EQ(dialogs.requests.back().first, DialogId::OpenDialog2);
+    EXPECT_EQ(view().fileName, "mh32.dat");
+    EXPECT_EQ(form.text(EditId::Edit4), "mh32.dat");
+}

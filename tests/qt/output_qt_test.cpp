@@ -14,6 +14,7 @@
 #include "app/qt/painter_canvas.h"
 #include "app/qt/qt_platform.h"
 #include "app/qt/safe_file.h"
+#include "output/output_files.h"
 #include "output/planform_drawing.h"
 #include "tests/support/error_message.h"
 #include "tests/support/ordinary_user.h"
@@ -23,8 +24,11 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -236,6 +240,49 @@ class OutputTest : public QObject {
         setup.printerSetup();
         closer.stop();
         QCOMPARE(confirm, QStringLiteral("OK"));
+    }
+
+    // A picture's name typed without ending ("pic") gets the ending of the
+    // kind chosen before the dialog looks for a file to replace: an existing
+    // "pic.png" is not replaced without asking.
+    void pictureNameWithoutEndingAsksBeforeReplacing() {
+        QTemporaryDir dir;
+        QFile old(dir.filePath(QStringLiteral("pic.png")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+        old.close();
+        QtDialogs dialogs(nullptr);
+        QStringList asked;
+        int step = 0;
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                if (step++ == 0) {
+                    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    QVERIFY(name);
+                    name->setText(dir.filePath(QStringLiteral("pic")));
+                    // Outside this tick: the question runs an event loop of its own.
+                    QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+                } else {
+                    files->reject();
+                }
+            } else if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+                asked << question->text();
+                question->button(QMessageBox::No)->click();
+            }
+        });
+        driver.start(20);
+        FileDialogRequest req;
+        req.filter = OutputDialogFilter(output_use::Picture);
+        req.defaultExt = "png";
+        const auto chosen = dialogs.saveFile(DialogId::SaveDialog4, req);
+        driver.stop();
+        QCOMPARE(chosen, std::nullopt);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].contains(QStringLiteral("pic.png")), qPrintable(asked[0]));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("alt"));
     }
 
     void printingWithoutAnyPrinterSaysSo() {
