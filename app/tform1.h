@@ -155,6 +155,8 @@ class TForm1 : public EditChangeSink {
 
     // ---- output
     void Zeichnen_FL();
+    // The model's name and the drawing's scale, for a saved planform picture.
+    PlanformPictureNote planformPictureNote() const;
     void ErgebnisDrucken1Click();
     void AlsPDF1Click();
 

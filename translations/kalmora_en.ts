@@ -1701,5 +1701,13 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <source>Profildatei öffnen…</source>
         <translation>Open airfoil file…</translation>
     </message>
+    <message>
+        <source>Maßstab 1:%s</source>
+        <translation>Scale 1:%s</translation>
+    </message>
+    <message>
+        <source>100 mm</source>
+        <translation>100 mm</translation>
+    </message>
 </context>
 </TS>

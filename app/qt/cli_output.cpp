@@ -57,10 +57,12 @@ int writeDrawingFile(OutputSession& s, const std::string& output) {
     const Rgb bg = findWindow(WindowId::Form3).background;
     const QColor background(bg.r, bg.g, bg.b);
     try {
+        const PlanformPictureNote note = s.f.planformPictureNote();
         if (FileEnding(output) == "svg")
-            saveDrawingSvg(s.form.canvas.ops, background, output, *s.files);
+            saveDrawingSvg(s.form.canvas.ops, background, output, *s.files, &note);
         else
-            saveDrawingPng(renderDrawing(s.form.canvas.ops, background), output, *s.files);
+            saveDrawingPng(withNote(renderDrawing(s.form.canvas.ops, background), note, background),
+                           output, *s.files);
     } catch (const FileError& e) {
         std::fprintf(stderr, "kalmora: %s\n", visibleText(tr(e.what())).c_str());
         return 1;

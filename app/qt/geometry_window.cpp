@@ -53,9 +53,11 @@ void GeometryWindow::retranslate() {
 void GeometryWindow::savePicture(const std::string& pathBytes, FileSystem& fs) const {
     if (FileEnding(pathBytes) == "svg")
         saveDrawingSvg(canvas_->picture(), paintBox->palette().color(QPalette::Window), pathBytes,
-                       fs);
+                       fs, &pictureNote);
     else
-        saveDrawingPng(paintBox->image(), pathBytes, fs);
+        saveDrawingPng(
+            withNote(paintBox->image(), pictureNote, paintBox->palette().color(QPalette::Window)),
+            pathBytes, fs);
 }
 
 } // namespace kalmora::qt

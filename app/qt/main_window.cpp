@@ -570,6 +570,7 @@ Canvas& MainWindow::geometryCanvas() {
 }
 
 void MainWindow::saveGeometryPicture(const std::string& path) {
+    geometryWindow()->pictureNote = form1_->planformPictureNote();
     geometryWindow()->savePicture(path);
 }
 

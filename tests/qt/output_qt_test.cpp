@@ -153,13 +153,17 @@ class OutputTest : public QObject {
                  before.convertToFormat(QImage::Format_RGB32));
 
         QCOMPARE(messageOf([&] { g->savePicture(bytes("bild.png")); }), std::string());
-        QCOMPARE(QImage(file("bild.png")).convertToFormat(QImage::Format_RGB32),
+        // The drawing as shown, and below it a strip for name, scale and bar.
+        const QImage saved = QImage(file("bild.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(saved.size(), QSize(kDrawingWidth, kDrawingHeight + kPictureNoteHeight));
+        QCOMPARE(saved.copy(0, 0, kDrawingWidth, kDrawingHeight),
                  before.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(qRound(saved.dotsPerMeterX() * 0.0254), 96);
         QCOMPARE(messageOf([&] { g->savePicture(bytes("bild.svg")); }), std::string());
         const QByteArray svg = readAll(file("bild.svg"));
         QVERIFY(svg.contains("<svg"));
         QVERIFY(svg.contains("#ff0000"));
-        QVERIFY(svg.contains("viewBox=\"0 0 735 689\""));
+        QVERIFY(svg.contains("viewBox=\"0 0 735 733\""));
         QCOMPARE(messageOf([&] { g->savePicture(bytes("kein/ordner/bild.svg")); }),
                  "Die Datei \"" + bytes("kein/ordner/bild.svg") +
                      "\" kann nicht geschrieben werden: Pfad nicht gefunden");
@@ -167,7 +171,19 @@ class OutputTest : public QObject {
         dialogs.answers.push_back(file("knopf.svg").toStdString());
         QTest::mouseClick(g->saveButton, Qt::LeftButton);
         QCOMPARE(dialogs.requests.back().first, DialogId::SaveDialog3);
-        QCOMPARE(readAll(file("knopf.svg")), svg);
+        // Saved through the handlers, the picture names the model and its scale
+        // (span 2000: 0.7 pixels per mm, at 96 per inch 1:5.4) with a 100 mm bar.
+        const QByteArray named = readAll(file("knopf.svg"));
+        QVERIFY(named.contains("viewBox=\"0 0 735 733\""));
+        QVERIFY2(named.contains("Testsegler   Maßstab 1:5.4"), named.constData());
+        QVERIFY(named.contains(">100 mm<"));
+        dialogs.answers.push_back(file("knopf.png").toStdString());
+        QTest::mouseClick(g->saveButton, Qt::LeftButton);
+        const QImage bar = QImage(file("knopf.png")).convertToFormat(QImage::Format_RGB32);
+        const int barY = kDrawingHeight + 32;
+        QCOMPARE(bar.pixel(8, barY), kBlackPixel);
+        QCOMPARE(bar.pixel(8 + 69, barY), kBlackPixel); // 100 mm = 70 pixels
+        QCOMPARE(bar.pixel(8 + 72, barY), kWhitePixel);
         dialogs.answers.push_back(file("kein/ordner/bild.png").toStdString());
         QTest::mouseClick(g->saveButton, Qt::LeftButton);
         QCOMPARE(messages,
@@ -304,7 +320,7 @@ class OutputTest : public QObject {
         glider(s.form);
         QCOMPARE(writeDrawing(s, file("cli.png")), 0);
         const QImage png(file("cli.png"));
-        QCOMPARE(png.size(), QSize(kDrawingWidth, kDrawingHeight));
+        QCOMPARE(png.size(), QSize(kDrawingWidth, kDrawingHeight + kPictureNoteHeight));
         QCOMPARE(png.pixel(705, 100), kRedPixel);
         QCOMPARE(png.pixel(5, 300), kBlackPixel);
         QCOMPARE(writeDrawing(s, file("cli.svg")), 0);
@@ -332,7 +348,7 @@ class OutputTest : public QObject {
         };
         QCOMPARE(run({"--drawing", model, "-o", file("prog.png")}), 0);
         const QImage png(file("prog.png"));
-        QCOMPARE(png.size(), QSize(kDrawingWidth, kDrawingHeight));
+        QCOMPARE(png.size(), QSize(kDrawingWidth, kDrawingHeight + kPictureNoteHeight));
         // Span 3000: s = 1400 / 3000, the tip rib at x 705 from y 54 to 110, the kink
         // rib at x 425.
         QCOMPARE(png.pixel(705, 80), kRedPixel);
