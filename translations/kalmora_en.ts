@@ -1709,5 +1709,13 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <source>100 mm</source>
         <translation>100 mm</translation>
     </message>
+    <message>
+        <source>Mit --plan: das Höhenleitwerk im wahren Abstand hinter dem Flügel (sonst daneben, wo das Blätter spart).</source>
+        <translation>With --plan: the tail at its true distance behind the wing (else beside it where that saves sheets).</translation>
+    </message>
+    <message>
+        <source>--plan-tail-true gilt nur mit --plan</source>
+        <translation>--plan-tail-true holds only with --plan</translation>
+    </message>
 </context>
 </TS>

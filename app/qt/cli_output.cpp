@@ -94,7 +94,8 @@ int writeResultsPdf(OutputSession& s, const QString& output) {
     return writeResultsPdfAs(s);
 }
 
-int writePlan(OutputSession& s, const std::string& output, PaperSize paper) {
+int writePlan(OutputSession& s, const std::string& output, PaperSize paper,
+              bool tailAtTrueDistance) {
     if (!TakesOutputName(output_use::Plan, output)) {
         std::fprintf(
             stderr, "kalmora: %s %s\n",
@@ -104,6 +105,7 @@ int writePlan(OutputSession& s, const std::string& output, PaperSize paper) {
         return 2;
     }
     const bool pdf = TakesOutputName(output_use::PlanSheets, output);
+    s.f.planTailAtTrueDistance = tailAtTrueDistance;
     s.run(&TForm1::Button1MouseDown);
     const std::vector<std::string> runMessages = std::move(s.form.messages);
     s.form.messages.clear();
@@ -124,10 +126,11 @@ int writePlan(OutputSession& s, const std::string& output, PaperSize paper) {
     return reportMessages(s.form) ? 1 : 0;
 }
 
-int runPlan(const std::string& output, const std::string& modelFile, PaperSize paper) {
+int runPlan(const std::string& output, const std::string& modelFile, PaperSize paper,
+            bool tailAtTrueDistance) {
     OutputSession s;
     if (!openModel(s, modelFile)) return 1;
-    return writePlan(s, output, paper);
+    return writePlan(s, output, paper, tailAtTrueDistance);
 }
 
 int runDrawing(const std::string& modelFile, const std::string& output) {

@@ -336,6 +336,23 @@ class OutputTest : public QObject {
         QVERIFY(!QFile::exists(file("leer.png")));
     }
 
+    // --plan-tail-true: the four-trapezoid glider's tail at its true distance
+    // behind the wing, which takes more sheets than beside it, the default.
+    void planTailAtTrueDistanceOnRequest() {
+        const auto sheets = [&](bool trueDistance) {
+            OutputSession s;
+            s.f.handle([&] { s.f.openModelFile(KALMORA_SOURCE_DIR "/examples/vierfach.dam"); });
+            const QString out = file(trueDistance ? "wahr.pdf" : "neben.pdf");
+            if (writePlan(s, out.toStdString(), PaperSize::A4, trueDistance) != 0) return -1;
+            const QByteArray pdf = readAll(out);
+            return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") +
+                       pdf.count("/Type /Page>"));
+        };
+        const int beside = sheets(false), behind = sheets(true);
+        QVERIFY2(beside > 0 && behind > beside,
+                 qPrintable(QStringLiteral("%1 beside, %2 behind").arg(beside).arg(behind)));
+    }
+
     // The program itself: kalmora --drawing FILE.dam -o OUT and --pdf OUT FILE.dam.
     void programWritesPictureAndPage() {
         const QString model = QStringLiteral(KALMORA_TEST_DATA "/output/segler.dam");
