@@ -20,10 +20,11 @@ namespace kalmora::qt {
 
 namespace {
 
-void paint(QPainter& p, const RecordingCanvas& drawing, double lineOffset) {
-    p.setRenderHint(QPainter::Antialiasing, false);
+// `exact`: the curves at their exact places (SVG, a scaled view), not on pixels.
+void paint(QPainter& p, const RecordingCanvas& drawing, double lineOffset, bool exact = false) {
+    p.setRenderHint(QPainter::Antialiasing, exact);
     p.setClipRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight);
-    PainterCanvas canvas(p, lineOffset);
+    PainterCanvas canvas(p, lineOffset, exact);
     replay(drawing.ops, canvas);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(12);
@@ -51,7 +52,7 @@ void saveAirfoilSvg(const RecordingCanvas& drawing, const std::string& pathBytes
     const QByteArray content = svgContent(
         QSize(kAirfoilDrawingWidth, kAirfoilDrawingHeight), trq("Profil"), [&](QPainter& p) {
             p.fillRect(QRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight), Qt::white);
-            paint(p, drawing, 0.5);
+            paint(p, drawing, 0.5, true);
         });
     if (content.isEmpty()) throw FileError(notMadeMessage(pathBytes));
     writeOutput(pathBytes, content, fs);
@@ -91,7 +92,7 @@ AirfoilWindow::AirfoilWindow(QWidget* parent)
     layout_.below(closeButton, AnchoredLayout::Side::Right);
     paintBox->drawPicture = [this](QPainter& p) {
         p.fillRect(QRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight), Qt::white);
-        paint(p, view_.drawing, 0.5);
+        paint(p, view_.drawing, 0.5, true);
     };
     setMinimumSize(640, 320);
     resize(fittedToScreen(this, size()));

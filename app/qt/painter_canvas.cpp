@@ -34,6 +34,29 @@ void PainterCanvas::fillRect(int x1, int y1, int x2, int y2) {
 void PainterCanvas::moveTo(int x, int y) {
     x_ = x;
     y_ = y;
+    exactX_ = x;
+    exactY_ = y;
+}
+
+void PainterCanvas::moveToAt(int x, int y, double exactX, double exactY) {
+    moveTo(x, y);
+    if (!exact_) return;
+    exactX_ = exactX;
+    exactY_ = exactY;
+}
+
+void PainterCanvas::lineToAt(int x, int y, double exactX, double exactY) {
+    if (!exact_) {
+        lineTo(x, y);
+        return;
+    }
+    painter_.setPen(QPen(qc(pen_), 0, Qt::SolidLine, Qt::FlatCap));
+    const double o = lineOffset_;
+    painter_.drawLine(QLineF(exactX_ + o, exactY_ + o, exactX + o, exactY + o));
+    x_ = x;
+    y_ = y;
+    exactX_ = exactX;
+    exactY_ = exactY;
 }
 
 void PainterCanvas::lineTo(int x, int y) {
@@ -41,10 +64,12 @@ void PainterCanvas::lineTo(int x, int y) {
     if (x != x_ || y != y_) {
         painter_.setPen(QPen(qc(pen_), 0, Qt::SolidLine, Qt::FlatCap));
         const double o = lineOffset_;
-        painter_.drawLine(QLineF(x_ + o, y_ + o, x + o, y + o));
+        painter_.drawLine(QLineF(exactX_ + o, exactY_ + o, x + o, y + o));
     }
     x_ = x;
     y_ = y;
+    exactX_ = x;
+    exactY_ = y;
 }
 
 void replay(const std::vector<CanvasOp>& ops, Canvas& canvas) {
@@ -63,10 +88,16 @@ void replay(const std::vector<CanvasOp>& ops, Canvas& canvas) {
             canvas.setPenSolid();
             break;
         case CanvasOp::MoveTo:
-            canvas.moveTo(op.x1, op.y1);
+            if (op.exact)
+                canvas.moveToAt(op.x1, op.y1, op.exactX, op.exactY);
+            else
+                canvas.moveTo(op.x1, op.y1);
             break;
         case CanvasOp::LineTo:
-            canvas.lineTo(op.x1, op.y1);
+            if (op.exact)
+                canvas.lineToAt(op.x1, op.y1, op.exactX, op.exactY);
+            else
+                canvas.lineTo(op.x1, op.y1);
             break;
         }
     }

@@ -23,21 +23,26 @@ namespace kalmora::qt {
 // pixel unset and rectangles that leave their right and bottom edge out.
 class PainterCanvas : public Canvas {
   public:
-    // lineOffset shifts lines only: 0.5 puts them on pixel centres in vector output.
-    explicit PainterCanvas(QPainter& painter, double lineOffset = 0)
-        : painter_(painter), lineOffset_(lineOffset) {}
+    // lineOffset shifts lines only: 0.5 puts them on pixel centres in vector
+    // output; `exact` draws curves at their exact places (SVG, a scaled view).
+    explicit PainterCanvas(QPainter& painter, double lineOffset = 0, bool exact = false)
+        : painter_(painter), lineOffset_(lineOffset), exact_(exact) {}
     void setFillColor(Rgb c) override { fill_ = c; }
     void fillRect(int x1, int y1, int x2, int y2) override;
     void setPenColor(Rgb c) override { pen_ = c; }
     void setPenSolid() override {}
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
+    void moveToAt(int x, int y, double exactX, double exactY) override;
+    void lineToAt(int x, int y, double exactX, double exactY) override;
 
   private:
     QPainter& painter_;
     double lineOffset_;
+    bool exact_;
     Rgb fill_{}, pen_{};
     int x_ = 0, y_ = 0;
+    double exactX_ = 0, exactY_ = 0;
 };
 
 // Replays recorded drawing commands onto another canvas.

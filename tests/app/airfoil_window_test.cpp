@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 using namespace kalmora;
@@ -87,13 +88,23 @@ TEST_F(AirfoilWindow, PictureIsToScaleWithMarksAndValues) {
     const RecordingCanvas& d = view().drawing;
     ASSERT_FALSE(d.ops.empty());
     // Everything inside the picture; the chord spans 655 pixels from x = 40.
+    // Contour and camber line keep their exact places beside the pixels (for
+    // vector output), each within half a pixel of its pixel.
+    int exactPoints = 0, offPixel = 0;
     for (const CanvasOp& op : d.ops) {
         if (op.kind != CanvasOp::MoveTo && op.kind != CanvasOp::LineTo) continue;
         EXPECT_GE(op.x1, 0);
         EXPECT_LE(op.x1, kAirfoilDrawingWidth);
         EXPECT_GE(op.y1, 0);
         EXPECT_LE(op.y1, kAirfoilDrawingHeight);
+        if (!op.exact) continue;
+        ++exactPoints;
+        EXPECT_LE(std::abs(op.exactX - op.x1), 0.5);
+        EXPECT_LE(std::abs(op.exactY - op.y1), 0.5);
+        if (op.exactY != std::round(op.exactY)) ++offPixel;
     }
+    EXPECT_GT(exactPoints, 200);
+    EXPECT_GT(offPixel, exactPoints / 2);
     const auto chord = std::find_if(d.ops.begin(), d.ops.end(), [](const CanvasOp& op) {
         return op.kind == CanvasOp::PenColor && op.color == kChordColor;
     });

@@ -16,8 +16,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using namespace kalmora;
 using namespace kalmora::qt;
@@ -85,7 +88,19 @@ class AirfoilWindowTest : public QObject, ShownWindow {
         QCOMPARE(messageOf([&] { a->savePicture(path("profil.svg")); }), std::string());
         QFile svg(dir.filePath(QStringLiteral("profil.svg")));
         QVERIFY(svg.open(QIODevice::ReadOnly));
-        QVERIFY(svg.readAll().contains("Dicke 14.46 %"));
+        const QByteArray svgText = svg.readAll();
+        QVERIFY(svgText.contains("Dicke 14.46 %"));
+        // The curves at their exact places, not on whole (or half) pixels.
+        int offGrid = 0;
+        const QRegularExpression points(QStringLiteral("points=\"([^\"]*)\""));
+        for (auto m = points.globalMatch(QString::fromUtf8(svgText)); m.hasNext();)
+            for (const QString& pair :
+                 m.next().captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                for (const QString& number : pair.split(QLatin1Char(','))) {
+                    const double v = number.toDouble();
+                    if (std::abs(v * 2 - std::round(v * 2)) > 1e-6) ++offGrid;
+                }
+        QVERIFY2(offGrid > 200, qPrintable(QString::number(offGrid)));
         QCOMPARE(messageOf([&] { a->savePicture(path("kein/ordner/profil.svg")); }),
                  "Die Datei \"" + path("kein/ordner/profil.svg") +
                      "\" kann nicht geschrieben werden: Pfad nicht gefunden");
