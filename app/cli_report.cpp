@@ -115,10 +115,11 @@ void printText(const std::string& file, const MemoryForm& form,
     for (int i = 0; i < 3; ++i)
         out << pad(tr(methods[i]), 18) << pad(form.caption(kNeutralPoint[i]), 14)
             << pad(form.caption(kForwardCg[i]), 20) << form.caption(kRearCg[i]) << "\n";
-    out << pad(form.caption(kLatticeRowTitle), 18) << pad(form.caption(kLatticeNeutralPoint), 14)
-        << pad(form.caption(kLatticeForwardCg), 20) << form.caption(kLatticeRearCg) << "\n";
+    out << pad(tr(form.caption(kLatticeRowTitle)), 18)
+        << pad(form.caption(kLatticeNeutralPoint), 14) << pad(form.caption(kLatticeForwardCg), 20)
+        << form.caption(kLatticeRearCg) << "\n";
     if (!form.caption(kNeutralPointSpread).empty())
-        out << form.caption(kNeutralPointSpread) << "\n";
+        out << tr(form.caption(kNeutralPointSpread)) << "\n";
 
     out << "\n" << tr(form.caption(kLiftRange)) << "\n";
     const ordered_json h = highlight(form);

@@ -159,6 +159,7 @@ constexpr std::array kControls{
     ControlDesc{.window = W::Form4, .name = airfoil_window_control::kApplyExact, .kind = K::Button, .x = 12, .y = 480, .width = 180, .height = 22, .caption = "Exakte Werte übernehmen"},
     ControlDesc{.window = W::Form4, .name = airfoil_window_control::kSavePicture, .kind = K::Button, .x = 520, .y = 480, .width = 111, .height = 22, .caption = "Bild speichern…"},
     ControlDesc{.window = W::Form4, .name = airfoil_window_control::kClose, .kind = K::Button, .x = 672, .y = 480, .width = 75, .height = 22, .caption = "Schließen"},
+    ControlDesc{.window = W::Form4, .name = airfoil_window_control::kOpenFile, .kind = K::Button, .x = 204, .y = 480, .width = 150, .height = 22, .caption = "Profildatei öffnen…"},
 };
 
 // The letter after "&" is the item's mnemonic (Alt+letter); the English

@@ -81,6 +81,7 @@ inline constexpr std::string_view kHint = "Label9"; // why the two differ, or wh
 inline constexpr std::string_view kApplyExact = "Button1";
 inline constexpr std::string_view kSavePicture = "Button2";
 inline constexpr std::string_view kClose = "Button3";
+inline constexpr std::string_view kOpenFile = "Button4";
 } // namespace airfoil_window_control
 
 std::span<const WindowDesc> windowTable();

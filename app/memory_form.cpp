@@ -152,4 +152,10 @@ void MemoryForm::saveGeometryPicture(const std::string& path) {
     savedPictures.push_back(path);
 }
 
+void MemoryForm::saveAirfoilPicture(const std::string& path) {
+    if (pictureWriteFails)
+        throw FileError("Die Datei " + path + " konnte nicht geschrieben werden.");
+    savedAirfoilPictures.push_back(path);
+}
+
 } // namespace kalmora

@@ -45,6 +45,7 @@ class MemoryForm : public FormView {
     void hideAboutBox() override { aboutVisible = false; }
     void showGeometryWindow() override { geometryVisible = true; }
     void hideGeometryWindow() override { geometryVisible = false; }
+    bool geometryWindowShown() const override { return geometryVisible; }
     void closeMainWindow() override { mainClosed = true; }
     Canvas& geometryCanvas() override { return canvas; }
     void saveGeometryPicture(const std::string& path) override;
@@ -54,6 +55,7 @@ class MemoryForm : public FormView {
     }
     void hideAirfoilWindow() override { airfoilVisible = false; }
     void showRibWindow() override { ribWindowVisible = true; }
+    void saveAirfoilPicture(const std::string& path) override;
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
     void beep() override { ++beeps; }
 
@@ -74,8 +76,9 @@ class MemoryForm : public FormView {
     bool mainClosed = false;
     RadioId checkedRadio = RadioId::RadioButton1;
     RecordingCanvas canvas;
-    std::vector<std::string> savedPictures; // files written by saveGeometryPicture
-    bool pictureWriteFails = false;         // every picture file is unwritable
+    std::vector<std::string> savedPictures;        // files written by saveGeometryPicture
+    std::vector<std::string> savedAirfoilPictures; // and by saveAirfoilPicture
+    bool pictureWriteFails = false;                // every picture file is unwritable
 
   private:
     struct Grid {

@@ -146,6 +146,10 @@ class TForm1 : public EditChangeSink {
     void Form4Button1Click();
     // "Schließen".
     void Form4Button3Click();
+    // "Profildatei öffnen…" in the airfoil window: the same as "Profildatei".
+    void Form4Button4Click();
+    // "Bild speichern…" in the airfoil window: the section's picture as PNG or SVG.
+    void Form4Button2Click();
     // The content of the airfoil window for the current airfoil.
     AirfoilView airfoilView() const;
 
@@ -160,6 +164,8 @@ class TForm1 : public EditChangeSink {
 
     // ---- output
     void Zeichnen_FL();
+    // The model's name and the drawing's scale, for a saved planform picture.
+    PlanformPictureNote planformPictureNote() const;
     void ErgebnisDrucken1Click();
     void AlsPDF1Click();
 
@@ -270,6 +276,8 @@ class TForm1 : public EditChangeSink {
     double calculatorInput(EditId id) const;
     // An input changed: results that came from other inputs leave the screen.
     void inputsChanged();
+    // The open model-geometry window follows the inputs.
+    void redrawGeometry();
     // Empties every result on screen and forgets what they were computed from.
     void clearResults();
     // The first input the run would read that is not a well-formed number, as
@@ -297,6 +305,7 @@ class TForm1 : public EditChangeSink {
     std::unique_ptr<airfoil::ThinAirfoil> exactAirfoil_;
     std::string airfoilNote_;        // a note for the airfoil window after a command
     bool airfoilTaken_ = false;      // the current airfoil's values went into the fields
+    bool exactValuesTaken_ = false;  // "Exakte Werte übernehmen" put them into the fields
     std::string modelFileName_;      // the file name of SaveDialog1
     std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
     // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.

@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "calc/number_text.h"
 #include "output/airfoil_drawing.h"
+#include "output/output_files.h"
 #include "platform/airfoil_view.h"
 
 #include <cmath>
@@ -41,6 +42,7 @@ void TForm1::Button2MouseDown() {
     exactAirfoil_.reset();
     airfoilNote_.clear();
     airfoilTaken_ = false;
+    exactValuesTaken_ = false;
     currentAirfoil_.reset();
     currentAirfoil_ = std::make_unique<TProfil2>();
     TProfil2& airfoil = *currentAirfoil_;
@@ -83,11 +85,19 @@ AirfoilView TForm1::airfoilView() const {
     if (!airfoilTaken_) {
         // Refused: no values to show or take, only why.
         v.hint = airfoilNote_;
+        v.hintIsWarning = true;
         return v;
     }
     v.quickA0 = a0Text(a.zeroLiftAngle);
     v.quickCm0 = cm0Text(a.zeroMomentCoefficient);
     v.hint = airfoilNote_;
+    v.hintIsWarning = !v.hint.empty();
+    if (exactValuesTaken_) {
+        // A confirmation, not a fault.
+        v.hint = "Die exakten Werte stehen jetzt in \u201eMomentenbeiwert (cm0)\u201c und "
+                 "\u201eNullauftriebswinkel (a0)\u201c.";
+        v.hintIsWarning = false;
+    }
     if (!exactAirfoil_) return v;
     const airfoil::ThinAirfoil& e = *exactAirfoil_;
     v.exactA0 = a0Text(e.zeroLiftAngle);
@@ -96,11 +106,13 @@ AirfoilView TForm1::airfoilView() const {
     DrawAirfoil(e, a.fileName, v.drawing);
     const long double da = std::fabs(e.zeroLiftAngle - a.zeroLiftAngle);
     const long double dm = std::fabs(e.zeroMomentCoefficient - a.zeroMomentCoefficient);
-    if (v.hint.empty() && (da > kA0Difference || dm > kCm0Difference))
+    if (v.hint.empty() && (da > kA0Difference || dm > kCm0Difference)) {
+        v.hintIsWarning = true;
         v.hint = "Das Schnellverfahren weicht bei diesem Profil um " + FormatFixed(da, 0, 2) +
                  "\u00b0 (a0) bzw. " + FormatFixed(dm, 0, 4) +
                  " (cm0) von der Profiltheorie ab. Besser die exakten Werte verwenden: "
                  "\u201eExakte Werte \u00fcbernehmen\u201c.";
+    }
     return v;
 }
 
@@ -112,9 +124,24 @@ void TForm1::Form4Button1Click() {
     if (!currentAirfoil_ || !exactAirfoil_) return;
     form_.setText(model_edit::kCm0, cm0Text(exactAirfoil_->zeroMomentCoefficient));
     form_.setText(model_edit::kA0, a0Text(exactAirfoil_->zeroLiftAngle));
-    airfoilNote_ = "Die exakten Werte stehen jetzt in \u201eMomentenbeiwert (cm0)\u201c und "
-                   "\u201eNullauftriebswinkel (a0)\u201c.";
+    exactValuesTaken_ = true;
     form_.showAirfoilWindow(airfoilView());
+}
+
+void TForm1::Form4Button4Click() {
+    Button2MouseDown();
+}
+
+void TForm1::Form4Button2Click() {
+    // The same dialog as the planform picture's: a name typed without ending
+    // gets the chosen kind's before the dialog asks about replacing a file.
+    FileDialogRequest req;
+    req.filter = OutputDialogFilter(output_use::Picture);
+    req.filterIndex = 0;
+    req.defaultExt = "png";
+    const auto path = dialogs_.saveFile(DialogId::SaveDialog4, req);
+    if (!path) return;
+    form_.saveAirfoilPicture(*path);
 }
 
 void TForm1::Form4Button3Click() {

@@ -64,6 +64,10 @@ void TForm1::Zeichnen_FL() {
     DrawPlanform(planformTexts(), model_, form_.geometryCanvas());
 }
 
+PlanformPictureNote TForm1::planformPictureNote() const {
+    return {form_.text(EditId::Edit7), PlanformPixelsPerMm(planformTexts())};
+}
+
 void TForm1::printResults(PageCanvas& page) {
     ResultsPageInput in;
     in.modelName = form_.text(model_edit::kName);

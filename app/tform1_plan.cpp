@@ -29,9 +29,9 @@ std::string today() {
 }
 
 // The plan's words in the language shown (files keep no German in English).
-std::vector<PlanItem> TranslatedPlan(std::vector<PlanItem> items) {
+std::vector<PlanItem> TranslatedPlan(std::vector<PlanItem> items, const std::string& modelName) {
     for (PlanItem& it : items)
-        if (it.kind == PlanItem::Text) it.text = tr(it.text);
+        if (it.kind == PlanItem::Text) it.text = TranslatedPlanText(it.text, modelName);
     return items;
 }
 
@@ -110,7 +110,7 @@ void TForm1::BauplanDrucken1Click() {
                            "\"Bauplan als PDF speichern…\" verwenden.");
     const auto sheets = choosePlanSheets();
     if (!sheets) return;
-    TranslatedPlanSheets out(printer_.planSheets());
+    TranslatedPlanSheets out(printer_.planSheets(), form_.text(model_edit::kName));
     PrintPlanSheets(sheets->first, sheets->second, form_.text(model_edit::kName), out);
 }
 
@@ -122,12 +122,13 @@ void TForm1::BauplanPDF1Click() {
     req.defaultExt = "pdf";
     const auto path = dialogs_.saveFile(DialogId::PlanPdfDialog, req);
     if (!path) return;
-    TranslatedPlanSheets out(printer_.planPdf(*path));
+    TranslatedPlanSheets out(printer_.planPdf(*path), form_.text(model_edit::kName));
     PrintPlanSheets(sheets->first, sheets->second, form_.text(model_edit::kName), out);
 }
 
 void TForm1::BauplanExportieren1Click() {
-    const std::vector<PlanItem> plan = TranslatedPlan(BuildingPlan());
+    const std::vector<PlanItem> plan =
+        TranslatedPlan(BuildingPlan(), form_.text(model_edit::kName));
     FileDialogRequest req;
     req.filter = OutputDialogFilter(output_use::PlanExport);
     req.defaultExt = "svg";
@@ -140,7 +141,10 @@ void TForm1::BauplanExportieren1Click() {
         return;
     }
     const std::string ending = FileEnding(*path);
-    WriteOutputFile(*path, ending == "dxf" ? FormatPlanDxf(plan) : FormatPlanSvg(plan), *files_);
+    WriteOutputFile(*path,
+                    ending == "dxf" ? FormatPlanDxf(plan)
+                                    : FormatPlanSvg(plan, tr("Kalmora Bauplan 1:1")),
+                    *files_);
 }
 
 } // namespace kalmora

@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 
 #include "app/i18n.h"
+#include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/visible_text.h"
 #include "model/messages.h"
@@ -43,6 +44,17 @@ void TForm1::inputsChanged() {
     // Cheap enough for every keystroke; a text set back to what was computed
     // (a language switch rewriting the grid's headings) changes nothing.
     if (results_ && results_->inputs != InputsFingerprint(currentModel())) clearResults();
+    if (form_.geometryWindowShown()) redrawGeometry();
+}
+
+void TForm1::redrawGeometry() {
+    // Drawn again at every keystroke: an input half typed ("-", a count being
+    // replaced) draws nothing new and says nothing; "Modellgeometrie" still
+    // names the fault when pressed.
+    try {
+        Zeichnen_FL();
+    } catch (const KalmoraError&) {
+    }
 }
 
 void TForm1::clearResults() {

@@ -4,11 +4,22 @@
 #include "app/i18n.h"
 #include "platform/plan_canvas.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace kalmora {
+
+// A plan text in the language shown. The model's name is the user's own text:
+// the words around it are translated, the name never is (a model called
+// "Flügel" keeps its name in English). The plan writes the name whole or cut to
+// the room it has, always at the end of its text.
+std::string TranslatedPlanText(std::string_view text, const std::string& modelName);
 
 class TranslatedPlanSheets : public PlanSheets {
   public:
-    explicit TranslatedPlanSheets(PlanSheets& out) : out_(out) {}
+    explicit TranslatedPlanSheets(PlanSheets& out, std::string modelName = {})
+        : out_(out), modelName_(std::move(modelName)) {}
     void beginDocument(double w, double h) override { out_.beginDocument(w, h); }
     void newPage() override { out_.newPage(); }
     void clipTo(PlanPoint a, PlanPoint b) override { out_.clipTo(a, b); }
@@ -23,11 +34,12 @@ class TranslatedPlanSheets : public PlanSheets {
         out_.fillPolygon(points, fill);
     }
     void text(PlanPoint at, double heightMm, std::string_view text, TextAlign align) override {
-        out_.text(at, heightMm, tr(text), align);
+        out_.text(at, heightMm, TranslatedPlanText(text, modelName_), align);
     }
 
   private:
     PlanSheets& out_;
+    std::string modelName_;
 };
 
 } // namespace kalmora

@@ -30,29 +30,32 @@ class Scale {
     }
     // Just below the lowest point of the contour.
     int bottom() const { return y(lowest_); }
-    int x(long double v) const { return clamp(kMargin + static_cast<double>(v) * length_); }
-    int y(long double v) const { return clamp(baseY_ - static_cast<double>(v) * length_); }
+    int x(long double v) const { return static_cast<int>(std::lround(exactX(v))); }
+    int y(long double v) const { return static_cast<int>(std::lround(exactY(v))); }
+    double exactX(long double v) const { return clamp(kMargin + static_cast<double>(v) * length_); }
+    double exactY(long double v) const { return clamp(baseY_ - static_cast<double>(v) * length_); }
 
   private:
-    static int clamp(double v) {
+    static double clamp(double v) {
         if (!(v > -100000)) return -100000;
         if (!(v < 100000)) return 100000;
-        return static_cast<int>(std::lround(v));
+        return v;
     }
     double length_;
     double baseY_;
     long double lowest_;
 };
 
-// A polyline through the points, one line per pixel step.
+// A polyline through the points, one line per pixel step; vector output draws
+// each at its exact place rather than on whole pixels.
 void polyline(const std::vector<TKoordinate>& pts, const Scale& s, Canvas& c) {
     if (pts.empty()) return;
     int px = s.x(pts.front().x), py = s.y(pts.front().y);
-    c.moveTo(px, py);
+    c.moveToAt(px, py, s.exactX(pts.front().x), s.exactY(pts.front().y));
     for (std::size_t i = 1; i < pts.size(); ++i) {
         const int x = s.x(pts[i].x), y = s.y(pts[i].y);
         if (x == px && y == py) continue;
-        c.lineTo(x, y);
+        c.lineToAt(x, y, s.exactX(pts[i].x), s.exactY(pts[i].y));
         px = x;
         py = y;
     }

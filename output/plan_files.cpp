@@ -82,7 +82,7 @@ std::string PlanNumber(double v) {
     return s;
 }
 
-std::string FormatPlanSvg(const std::vector<PlanItem>& items) {
+std::string FormatPlanSvg(const std::vector<PlanItem>& items, std::string_view title) {
     PlanExtent e = MeasurePlan(items);
     e.left -= 5;
     e.top -= 5;
@@ -93,7 +93,7 @@ std::string FormatPlanSvg(const std::vector<PlanItem>& items) {
            PlanNumber(e.width()) + "mm\" height=\"" + PlanNumber(e.height()) + "mm\" viewBox=\"" +
            PlanNumber(e.left) + ' ' + PlanNumber(e.top) + ' ' + PlanNumber(e.width()) + ' ' +
            PlanNumber(e.height()) + "\">\n";
-    out += "<title>Kalmora Bauplan 1:1</title>\n";
+    out += "<title>" + escapeXml(title) + "</title>\n";
     bool open = false;
     PlanLayer layer{};
     for (const PlanItem& it : items) {

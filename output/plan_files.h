@@ -16,7 +16,8 @@ const char* PlanLayerName(PlanLayer layer);
 std::string PlanNumber(double v);
 
 // The plan at 1:1: width, height and viewBox in millimetres, the extent plus a
-// 5 mm edge.
-std::string FormatPlanSvg(const std::vector<PlanItem>& items);
+// 5 mm edge; `title` names the drawing (in the language shown).
+std::string FormatPlanSvg(const std::vector<PlanItem>& items,
+                          std::string_view title = "Kalmora Bauplan 1:1");
 
 } // namespace kalmora

@@ -43,6 +43,19 @@ float cellValue(const std::string& text) {
     return f32(ParseDecimal(text));
 }
 
+// Pixels per millimetre: the half span takes 700 pixels, unless the tail reaches
+// further back: then its root trailing edge comes to y = 635. A negative
+// distance draws no tail, so it does not set the scale either.
+double scaleOf(const PlanformDrawingInput& in, float tailDistance) {
+    using namespace rib_grid;
+    const float span = cellValue(in.wingCells[kTipRow][kSpanColumn]);
+    const float tailRootChord = cellValue(in.tailCells[kRootRow][kChordColumn]);
+    const double depth = tailDistance < 0 ? 0.0 : static_cast<double>(tailDistance);
+    const double reach = depth + tailRootChord;
+    return static_cast<double>(span) / 2 > reach ? div(1400.0, static_cast<double>(span))
+                                                 : div(600.0, reach);
+}
+
 // The outline and ribs of a surface with n trapezoids; `depth` is how far the
 // surface's root leading edge lies behind the wing's (0 for the wing, d for the tail).
 void drawSurface(const Planform& p, int n, double depth, double s, Canvas& canvas) {
@@ -92,17 +105,8 @@ void DrawPlanform(const PlanformDrawingInput& in, ModelState& model, Canvas& can
     Planform& p = model.planform;
     const float d = f32(ParseDecimal(in.tailDistance));
     model.modelData.tailDistance = d;
+    const double s = scaleOf(in, d);
     using namespace rib_grid;
-    const float span = cellValue(in.wingCells[kTipRow][kSpanColumn]);
-    const float tailRootChord = cellValue(in.tailCells[kRootRow][kChordColumn]);
-
-    // The half span takes 700 pixels, unless the tail reaches further back: then
-    // its root trailing edge comes to y = 635. A negative distance draws no tail,
-    // so it does not set the scale either.
-    const double depth = d < 0 ? 0.0 : static_cast<double>(d);
-    const double reach = depth + tailRootChord;
-    const double s = static_cast<double>(span) / 2 > reach ? div(1400.0, static_cast<double>(span))
-                                                           : div(600.0, reach);
 
     ClearRibs(p);
     model.currentSurface = 1;
@@ -124,6 +128,15 @@ void DrawPlanform(const PlanformDrawingInput& in, ModelState& model, Canvas& can
     p.trapezoidCount = tailCount;
     ReadRibs(in.tailCells, p);
     if (tailCount >= 1 && tailCount <= kTailMaxTrapezoids) drawSurface(p, tailCount, d, s, canvas);
+}
+
+std::optional<double> PlanformPixelsPerMm(const PlanformDrawingInput& input) {
+    try {
+        const double s = scaleOf(input, f32(ParseDecimal(input.tailDistance)));
+        if (std::isfinite(s) && s > 0) return s;
+    } catch (const KalmoraError&) {
+    }
+    return std::nullopt;
 }
 
 } // namespace kalmora

@@ -8,6 +8,7 @@
 #include "platform/grid_layout.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace kalmora {
@@ -32,6 +33,17 @@ inline constexpr int kDrawingHeight = 689;
 // divisor, a negative tail distance (after the wing is drawn) and on coordinates
 // beyond the integer range; what was drawn before stays.
 void DrawPlanform(const PlanformDrawingInput& input, ModelState& model, Canvas& canvas);
+
+// The drawing's scale in pixels per millimetre of the model, as DrawPlanform
+// takes it; nothing when the inputs give none.
+std::optional<double> PlanformPixelsPerMm(const PlanformDrawingInput& input);
+
+// What a saved planform picture says below the drawing: whose it is and its
+// scale (with a bar of 100 mm).
+struct PlanformPictureNote {
+    std::string modelName;
+    std::optional<double> pixelsPerMm;
+};
 
 // Rounds to the nearest integer, a half to the even neighbour, independent of the
 // floating-point environment's rounding mode.

@@ -29,6 +29,18 @@ class Canvas {
     virtual void moveTo(int x, int y) = 0;
     // Line from the current position; the end pixel is left unset.
     virtual void lineTo(int x, int y) = 0;
+    // The same at pixel (x, y), for a curve whose exact position is (exactX,
+    // exactY): vector output draws it there instead of on whole pixels.
+    virtual void moveToAt(int x, int y, double exactX, double exactY) {
+        (void)exactX;
+        (void)exactY;
+        moveTo(x, y);
+    }
+    virtual void lineToAt(int x, int y, double exactX, double exactY) {
+        (void)exactX;
+        (void)exactY;
+        lineTo(x, y);
+    }
     // Text in the pen colour, its top-left corner at (x, y), in the window's
     // font. Surfaces that show no text leave it out.
     virtual void textOut(int x, int y, std::string_view text) {

@@ -20,15 +20,17 @@ struct FileDialogRequest {
 };
 
 // SaveDialog2: the PDF file of the results page; SaveDialog3: the planform
-// picture of the model-geometry window. PlanPdfDialog and PlanExportDialog: the
-// building plan as PDF, and as SVG or DXF. RibFileDialog: the ribs' file;
-// CoreFolderDialog: the folder of the hot-wire sections.
+// picture of the model-geometry window; SaveDialog4: the section's picture of
+// the airfoil window. PlanPdfDialog and PlanExportDialog: the building plan as
+// PDF, and as SVG or DXF. RibFileDialog: the ribs' file; CoreFolderDialog: the
+// folder of the hot-wire sections.
 enum class DialogId {
     OpenDialog1,
     SaveDialog1,
     OpenDialog2,
     SaveDialog2,
     SaveDialog3,
+    SaveDialog4,
     PlanPdfDialog,
     PlanExportDialog,
     RibFileDialog,

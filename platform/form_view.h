@@ -66,6 +66,8 @@ class FormView {
     virtual void hideAboutBox() = 0;
     virtual void showGeometryWindow() = 0;
     virtual void hideGeometryWindow() = 0;
+    // Whether the model-geometry window is open (its drawing follows the inputs then).
+    virtual bool geometryWindowShown() const = 0;
     virtual void closeMainWindow() = 0;
     // The drawing surface of the model-geometry window (735 x 689 pixels).
     virtual Canvas& geometryCanvas() = 0;
@@ -77,6 +79,8 @@ class FormView {
     virtual void hideAirfoilWindow() = 0;
     // The window "Rippen": shown (it reads the build data and the ribs from TForm1).
     virtual void showRibWindow() = 0;
+    // Writes the section's picture shown there, as saveGeometryPicture does.
+    virtual void saveAirfoilPicture(const std::string& path) = 0;
 
     // Modal message box, caption "Kalmora", one OK button.
     virtual void showMessage(std::string_view text) = 0;

@@ -13,6 +13,9 @@ struct CanvasOp {
     enum Kind { FillColor, FillRect, PenColor, PenSolid, MoveTo, LineTo } kind;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Rgb color{};
+    // A MoveTo or LineTo drawn with moveToAt / lineToAt: its exact position.
+    bool exact = false;
+    double exactX = 0, exactY = 0;
     bool operator==(const CanvasOp&) const = default;
 };
 
@@ -37,6 +40,12 @@ class RecordingCanvas : public Canvas {
     void setPenSolid() override { ops.push_back({CanvasOp::PenSolid, 0, 0, 0, 0, {}}); }
     void moveTo(int x, int y) override { ops.push_back({CanvasOp::MoveTo, x, y, 0, 0, {}}); }
     void lineTo(int x, int y) override { ops.push_back({CanvasOp::LineTo, x, y, 0, 0, {}}); }
+    void moveToAt(int x, int y, double ex, double ey) override {
+        ops.push_back({CanvasOp::MoveTo, x, y, 0, 0, {}, true, ex, ey});
+    }
+    void lineToAt(int x, int y, double ex, double ey) override {
+        ops.push_back({CanvasOp::LineTo, x, y, 0, 0, {}, true, ex, ey});
+    }
     // Texts are kept apart from the lines; a picture shows them over its lines.
     void textOut(int x, int y, std::string_view text) override {
         texts.push_back({x, y, std::string(text), pen_});

@@ -1049,15 +1049,15 @@
     </message>
     <message>
         <source>Noch keine Profildatei geladen: erst „Profildatei“ wählen.</source>
-        <translation>No airfoil file loaded yet: choose „Airfoil file“ first.</translation>
+        <translation>No airfoil file loaded yet: choose “Airfoil file” first.</translation>
     </message>
     <message>
         <source>Das Schnellverfahren weicht bei diesem Profil um %s° (a0) bzw. %s (cm0) von der Profiltheorie ab. Besser die exakten Werte verwenden: „Exakte Werte übernehmen“.</source>
-        <translation>For this airfoil the quick method differs from airfoil theory by %s° (a0) and %s (cm0). Better use the exact values: „Use the exact values“.</translation>
+        <translation>For this airfoil the quick method differs from airfoil theory by %s° (a0) and %s (cm0). Better use the exact values: “Use the exact values”.</translation>
     </message>
     <message>
         <source>Die exakten Werte stehen jetzt in „Momentenbeiwert (cm0)“ und „Nullauftriebswinkel (a0)“.</source>
-        <translation>The exact values are now in „Moment coeff. (cm0)“ and „Zero-lift angle (a0)“.</translation>
+        <translation>The exact values are now in “Moment coeff. (cm0)” and “Zero-lift angle (a0)”.</translation>
     </message>
     <message>
         <source>mehr als zwei Zahlen in der Zeile; eine Koordinatenzeile enthält genau ein Paar x y.</source>
@@ -1101,7 +1101,7 @@
     </message>
     <message>
         <source>Die Änderungen an „%s“ sind nicht gespeichert. Jetzt speichern?</source>
-        <translation>The changes to „%s“ are not saved. Save now?</translation>
+        <translation>The changes to “%s” are not saved. Save now?</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1862,6 +1862,46 @@ Exit status: 0 success, 1 a file or a calculation failed,
     <message>
         <source>Höhe des Höhenleitwerks über der Flügelebene</source>
         <translation>Tail height above the wing plane</translation>
+    </message>
+    <message>
+        <source>Version %s vom %s</source>
+        <translation>Version %s of %s</translation>
+    </message>
+    <message>
+        <source>Dicke %s bei %s</source>
+        <translation>Thickness %s at %s</translation>
+    </message>
+    <message>
+        <source>Wölbung %s bei %s</source>
+        <translation>Camber %s at %s</translation>
+    </message>
+    <message>
+        <source>MAC %s</source>
+        <translation>MAC %s</translation>
+    </message>
+    <message>
+        <source>Kalmora Bauplan 1:1</source>
+        <translation>Kalmora building plan 1:1</translation>
+    </message>
+    <message>
+        <source>Profildatei öffnen…</source>
+        <translation>Open airfoil file…</translation>
+    </message>
+    <message>
+        <source>Maßstab 1:%s</source>
+        <translation>Scale 1:%s</translation>
+    </message>
+    <message>
+        <source>100 mm</source>
+        <translation>100 mm</translation>
+    </message>
+    <message>
+        <source>Mit --plan: das Höhenleitwerk im wahren Abstand hinter dem Flügel (sonst daneben, wo das Blätter spart).</source>
+        <translation>With --plan: the tail at its true distance behind the wing (else beside it where that saves sheets).</translation>
+    </message>
+    <message>
+        <source>--plan-tail-true gilt nur mit --plan</source>
+        <translation>--plan-tail-true holds only with --plan</translation>
     </message>
 </context>
 </TS>

@@ -68,6 +68,7 @@ struct Parser {
     CLI::Option* pdf = nullptr;
     CLI::Option* plan = nullptr;
     CLI::Option* paper = nullptr;
+    CLI::Option* tailTrue = nullptr;
     CLI::Option* ribs = nullptr;
     CLI::Option* cores = nullptr;
     CLI::Option* sheet = nullptr;
@@ -107,6 +108,9 @@ struct Parser {
                          ").");
         paper =
             value("--paper", "FORMAT", "Mit --plan: Papierformat A4, A3 oder Letter (Vorgabe A4).");
+        tailTrue = flag("--plan-tail-true", "Mit --plan: das Höhenleitwerk im wahren Abstand "
+                                            "hinter dem Flügel (sonst daneben, wo das Blätter "
+                                            "spart).");
         ribs = value("--ribs", "AUSGABE",
                      "Schreibt alle Rippen auf Blätter verteilt als Schneidedatei (" +
                          OutputEndingsText(output_use::RibSheet) + ").");
@@ -291,6 +295,9 @@ CommandLine parse(int argc, const char* const* argv) {
     if (!line.range.empty() && line.mode != Mode::Report) usage("--range gilt nur mit --report");
     if (p.output->count() > 0 && line.mode != Mode::Drawing) usage("-o gilt nur mit --drawing");
     if (p.paper->count() > 0 && line.mode != Mode::Plan) usage("--paper gilt nur mit --plan");
+    if (p.tailTrue->count() > 0 && line.mode != Mode::Plan)
+        usage("--plan-tail-true gilt nur mit --plan");
+    line.planTailTrue = p.tailTrue->count() > 0;
     if (p.sheet->count() > 0 && line.mode != Mode::Ribs) usage("--sheet gilt nur mit --ribs");
     if (p.dxf->count() > 0 && (line.mode != Mode::Ribs || FileEnding(line.ribs) != "dxf"))
         usage("--dxf gilt nur mit --ribs und einer .dxf-Datei");

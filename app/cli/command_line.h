@@ -30,6 +30,7 @@ struct CommandLine {
     std::string pdf;                   // --pdf AUSGABE.pdf
     std::string plan;                  // --plan AUSGABE.pdf|.svg|.dxf
     std::string paper = "A4";          // --paper A4|A3|Letter, with --plan
+    bool planTailTrue = false;         // --plan-tail-true, with --plan
     std::string ribs;                  // --ribs AUSGABE.dxf|.svg
     std::string cores;                 // --cores ORDNER
     std::string sheet;                 // --sheet A4|A3|BxH, with --ribs; empty: A4

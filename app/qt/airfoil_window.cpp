@@ -11,11 +11,8 @@
 #include "output/airfoil_drawing.h"
 #include "output/output_files.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMap>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
@@ -23,10 +20,11 @@ namespace kalmora::qt {
 
 namespace {
 
-void paint(QPainter& p, const RecordingCanvas& drawing, double lineOffset) {
-    p.setRenderHint(QPainter::Antialiasing, false);
+// `exact`: the curves at their exact places (SVG, a scaled view), not on pixels.
+void paint(QPainter& p, const RecordingCanvas& drawing, double lineOffset, bool exact = false) {
+    p.setRenderHint(QPainter::Antialiasing, exact);
     p.setClipRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight);
-    PainterCanvas canvas(p, lineOffset);
+    PainterCanvas canvas(p, lineOffset, exact);
     replay(drawing.ops, canvas);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(12);
@@ -52,16 +50,17 @@ void saveAirfoilSvg(const RecordingCanvas& drawing, const std::string& pathBytes
     // Drawn in memory first, then written whole: a failed write never passes
     // for success and never costs the file that was there.
     const QByteArray content = svgContent(
-        QSize(kAirfoilDrawingWidth, kAirfoilDrawingHeight), QStringLiteral("Profil"),
-        [&](QPainter& p) {
+        QSize(kAirfoilDrawingWidth, kAirfoilDrawingHeight), trq("Profil"), [&](QPainter& p) {
             p.fillRect(QRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight), Qt::white);
-            paint(p, drawing, 0.5);
+            paint(p, drawing, 0.5, true);
         });
     if (content.isEmpty()) throw FileError(notMadeMessage(pathBytes));
     writeOutput(pathBytes, content, fs);
 }
 
-AirfoilWindow::AirfoilWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+AirfoilWindow::AirfoilWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      layout_(QSize(findWindow(WindowId::Form4).width, findWindow(WindowId::Form4).height)) {
     const WindowDesc& w = findWindow(WindowId::Form4);
     setObjectName(qs(w.name));
     resize(w.width, w.height);
@@ -82,8 +81,29 @@ AirfoilWindow::AirfoilWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     applyButton = button(kApplyExact);
     saveButton = button(kSavePicture);
     closeButton = button(kClose);
-    connect(saveButton, &QPushButton::clicked, this, &AirfoilWindow::savePictureAs);
+    loadButton = button(kOpenFile);
+    // Any size: the section follows it, to scale; the table and the buttons
+    // stay below it.
+    layout_.drawing(paintBox);
+    for (std::string_view name : {std::string_view("Label1"), std::string_view("Label2"),
+                                  std::string_view("Label3"), kQuickA0, kExactA0,
+                                  std::string_view("Label6"), kQuickCm0, kExactCm0, kApplyExact,
+                                  kOpenFile})
+        layout_.below(widgets.value(qs(name)));
+    layout_.below(hintLabel, AnchoredLayout::Side::Stretch);
+    layout_.below(saveButton, AnchoredLayout::Side::Right);
+    layout_.below(closeButton, AnchoredLayout::Side::Right);
+    paintBox->drawPicture = [this](QPainter& p) {
+        p.fillRect(QRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight), Qt::white);
+        paint(p, view_.drawing, 0.5, true);
+    };
+    setMinimumSize(640, 320);
+    resize(fittedToScreen(this, size()));
     showView(AirfoilView{});
+}
+
+void AirfoilWindow::resizeEvent(QResizeEvent*) {
+    layout_.apply(size());
 }
 
 void AirfoilWindow::showView(const AirfoilView& view) {
@@ -96,6 +116,11 @@ void AirfoilWindow::showView(const AirfoilView& view) {
     quickCm0_->setText(qs(view.quickCm0));
     exactCm0_->setText(qs(view.exactCm0));
     hintLabel->setText(trq(view.hint));
+    // Red (the table's colour) for a warning only; a confirmation reads plain.
+    QPalette hint = hintLabel->palette();
+    hint.setColor(QPalette::WindowText,
+                  view.hintIsWarning ? qc(kMarkRed) : palette().color(QPalette::WindowText));
+    hintLabel->setPalette(hint);
     applyButton->setEnabled(view.canApply);
     saveButton->setEnabled(!view.drawing.ops.empty());
     paintBox->image() = view.drawing.ops.empty() ? [&] {
@@ -112,24 +137,6 @@ void AirfoilWindow::savePicture(const std::string& pathBytes, FileSystem& fs) co
         saveAirfoilSvg(view_.drawing, pathBytes, fs);
     else
         saveDrawingPng(paintBox->image(), pathBytes, fs);
-}
-
-void AirfoilWindow::savePictureAs() {
-    const QString png = trq("PNG-Bild (*.png)");
-    const QString svg = trq("SVG-Grafik (*.svg)");
-    QString filter = png;
-    QString path = QFileDialog::getSaveFileName(this, trq("Bild speichern"), QString(),
-                                                png + QStringLiteral(";;") + svg, &filter);
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    try {
-        savePicture(fileNameBytes(path));
-    } catch (const FileError& e) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalmora"), trq(e.what()),
-                        QMessageBox::Ok, this);
-        box.exec();
-    }
 }
 
 void AirfoilWindow::retranslate() {

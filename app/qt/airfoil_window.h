@@ -3,6 +3,7 @@
 // (the section's picture, the table of quick and exact values, the hint) and
 // saves the picture as PNG or SVG. Its buttons go to TForm1 through the main
 // window's dispatcher.
+#include "app/qt/anchored_layout.h"
 #include "platform/airfoil_view.h"
 #include "platform/file_access.h"
 
@@ -33,7 +34,6 @@ class AirfoilWindow : public QWidget {
     // Writes the picture as SVG (a name ending in .svg) or else as PNG, under
     // the name's bytes; raises a FileError naming the cause when it cannot.
     void savePicture(const std::string& pathBytes, FileSystem& fs = SystemFileSystem()) const;
-    void savePictureAs();
     // Shows the window's texts in the current language.
     void retranslate();
     QMap<QString, QWidget*> widgets;
@@ -43,8 +43,13 @@ class AirfoilWindow : public QWidget {
     QPushButton* applyButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* closeButton = nullptr;
+    QPushButton* loadButton = nullptr;
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
+    AnchoredLayout layout_;
     QLabel* quickA0_ = nullptr;
     QLabel* exactA0_ = nullptr;
     QLabel* quickCm0_ = nullptr;

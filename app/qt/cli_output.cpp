@@ -57,10 +57,12 @@ int writeDrawingFile(OutputSession& s, const std::string& output) {
     const Rgb bg = findWindow(WindowId::Form3).background;
     const QColor background(bg.r, bg.g, bg.b);
     try {
+        const PlanformPictureNote note = s.f.planformPictureNote();
         if (FileEnding(output) == "svg")
-            saveDrawingSvg(s.form.canvas.ops, background, output, *s.files);
+            saveDrawingSvg(s.form.canvas.ops, background, output, *s.files, &note);
         else
-            saveDrawingPng(renderDrawing(s.form.canvas.ops, background), output, *s.files);
+            saveDrawingPng(withNote(renderDrawing(s.form.canvas.ops, background), note, background),
+                           output, *s.files);
     } catch (const FileError& e) {
         std::fprintf(stderr, "kalmora: %s\n", VisibleText(tr(e.what())).c_str());
         return 1;
@@ -92,7 +94,8 @@ int writeResultsPdf(OutputSession& s, const QString& output) {
     return writeResultsPdfAs(s);
 }
 
-int writePlan(OutputSession& s, const std::string& output, PaperSize paper) {
+int writePlan(OutputSession& s, const std::string& output, PaperSize paper,
+              bool tailAtTrueDistance) {
     if (!TakesOutputName(output_use::Plan, output)) {
         std::fprintf(
             stderr, "kalmora: %s %s\n",
@@ -102,6 +105,7 @@ int writePlan(OutputSession& s, const std::string& output, PaperSize paper) {
         return 2;
     }
     const bool pdf = TakesOutputName(output_use::PlanSheets, output);
+    s.f.planTailAtTrueDistance = tailAtTrueDistance;
     s.run(&TForm1::Button1MouseDown);
     const std::vector<std::string> runMessages = std::move(s.form.messages);
     s.form.messages.clear();
@@ -122,10 +126,11 @@ int writePlan(OutputSession& s, const std::string& output, PaperSize paper) {
     return reportMessages(s.form) ? 1 : 0;
 }
 
-int runPlan(const std::string& output, const std::string& modelFile, PaperSize paper) {
+int runPlan(const std::string& output, const std::string& modelFile, PaperSize paper,
+            bool tailAtTrueDistance) {
     OutputSession s;
     if (!openModel(s, modelFile)) return 1;
-    return writePlan(s, output, paper);
+    return writePlan(s, output, paper, tailAtTrueDistance);
 }
 
 int runDrawing(const std::string& modelFile, const std::string& output) {

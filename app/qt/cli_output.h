@@ -16,7 +16,9 @@ int runDrawing(const std::string& modelFile, const std::string& output);
 // `kalmora --pdf OUT.pdf FILE.dam`
 int runPdf(const std::string& output, const std::string& modelFile);
 // `kalmora --plan OUT.pdf|OUT.svg|OUT.dxf FILE.dam [--paper A4|A3|Letter]`
-int runPlan(const std::string& output, const std::string& modelFile, PaperSize paper);
+// (with --plan-tail-true the tail at its true distance behind the wing).
+int runPlan(const std::string& output, const std::string& modelFile, PaperSize paper,
+            bool tailAtTrueDistance = false);
 
 // The pages of an output session: real PDF files.
 struct PdfPages {
@@ -43,6 +45,7 @@ int writeDrawing(OutputSession& s, const QString& output);
 int writeResultsPdf(OutputSession& s, const QString& output);
 // "Rechnen", then the building plan; a run that fails leaves a plan of outlines
 // and ribs, with the run's message as a note on stderr.
-int writePlan(OutputSession& s, const std::string& output, PaperSize paper);
+int writePlan(OutputSession& s, const std::string& output, PaperSize paper,
+              bool tailAtTrueDistance = false);
 
 } // namespace kalmora::qt

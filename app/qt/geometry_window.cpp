@@ -8,11 +8,14 @@
 #include "app/qt/window_builder.h"
 #include "output/output_files.h"
 
+#include <QPainter>
 #include <QPushButton>
 
 namespace kalmora::qt {
 
-GeometryWindow::GeometryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+GeometryWindow::GeometryWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      layout_(QSize(findWindow(WindowId::Form3).width, findWindow(WindowId::Form3).height)) {
     const WindowDesc& w = findWindow(WindowId::Form3);
     setObjectName(qs(w.name));
     resize(w.width, w.height);
@@ -24,6 +27,21 @@ GeometryWindow::GeometryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     saveButton =
         qobject_cast<QPushButton*>(widgets.value(qs(geometry_window_control::kSavePicture)));
     canvas_ = std::make_unique<ImageCanvas>(*paintBox);
+    // Any size: the drawing follows it, to scale.
+    layout_.drawing(paintBox);
+    layout_.below(closeButton, AnchoredLayout::Side::Centre);
+    layout_.below(saveButton, AnchoredLayout::Side::Right);
+    paintBox->drawPicture = [this](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        PainterCanvas c(p, 0.5);
+        replay(canvas_->picture(), c);
+    };
+    setMinimumSize(400, 300);
+    resize(fittedToScreen(this, size()));
+}
+
+void GeometryWindow::resizeEvent(QResizeEvent*) {
+    layout_.apply(size());
 }
 
 GeometryWindow::~GeometryWindow() = default;
@@ -36,9 +54,11 @@ void GeometryWindow::retranslate() {
 void GeometryWindow::savePicture(const std::string& pathBytes, FileSystem& fs) const {
     if (FileEnding(pathBytes) == "svg")
         saveDrawingSvg(canvas_->picture(), paintBox->palette().color(QPalette::Window), pathBytes,
-                       fs);
+                       fs, &pictureNote);
     else
-        saveDrawingPng(paintBox->image(), pathBytes, fs);
+        saveDrawingPng(
+            withNote(paintBox->image(), pictureNote, paintBox->palette().color(QPalette::Window)),
+            pathBytes, fs);
 }
 
 } // namespace kalmora::qt

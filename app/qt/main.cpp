@@ -63,7 +63,8 @@ int runRendering(const CommandLine& line, char* program) {
     default:
         return kalmora::qt::runPlan(
             line.plan, line.files.front(),
-            kalmora::ParsePaperSize(line.paper).value_or(kalmora::PaperSize::A4));
+            kalmora::ParsePaperSize(line.paper).value_or(kalmora::PaperSize::A4),
+            line.planTailTrue);
     }
 }
 

@@ -532,6 +532,10 @@ AirfoilWindow* MainWindow::airfoilWindow() {
                 [this] { dispatch([this] { form1_->Form4Button1Click(); }); });
         connect(airfoil_->closeButton, &QPushButton::clicked, this,
                 [this] { dispatch([this] { form1_->Form4Button3Click(); }); });
+        connect(airfoil_->saveButton, &QPushButton::clicked, this,
+                [this] { dispatch([this] { form1_->Form4Button2Click(); }); });
+        connect(airfoil_->loadButton, &QPushButton::clicked, this,
+                [this] { dispatch([this] { form1_->Form4Button4Click(); }); });
     }
     return airfoil_;
 }
@@ -544,6 +548,10 @@ void MainWindow::showAirfoilWindow(const AirfoilView& view) {
 
 void MainWindow::hideAirfoilWindow() {
     if (airfoil_) airfoil_->hide();
+}
+
+void MainWindow::saveAirfoilPicture(const std::string& path) {
+    airfoilWindow()->savePicture(path);
 }
 
 GeometryWindow* MainWindow::geometryWindow() {
@@ -571,6 +579,9 @@ void MainWindow::showGeometryWindow() {
 void MainWindow::hideGeometryWindow() {
     if (geometry_) geometry_->hide();
 }
+bool MainWindow::geometryWindowShown() const {
+    return geometry_ && geometry_->isVisible();
+}
 void MainWindow::closeMainWindow() {
     closeConfirmed_ = true;
     close();
@@ -581,6 +592,7 @@ Canvas& MainWindow::geometryCanvas() {
 }
 
 void MainWindow::saveGeometryPicture(const std::string& path) {
+    geometryWindow()->pictureNote = form1_->planformPictureNote();
     geometryWindow()->savePicture(path);
 }
 

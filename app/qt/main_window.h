@@ -79,6 +79,7 @@ class MainWindow : public QMainWindow, public FormView {
     void hideAboutBox() override;
     void showGeometryWindow() override;
     void hideGeometryWindow() override;
+    bool geometryWindowShown() const override;
     void closeMainWindow() override;
     Canvas& geometryCanvas() override;
     void saveGeometryPicture(const std::string& path) override;
@@ -86,6 +87,7 @@ class MainWindow : public QMainWindow, public FormView {
     void hideAirfoilWindow() override;
     void showRibWindow() override;
     RibWindow* ribWindow();
+    void saveAirfoilPicture(const std::string& path) override;
     void showMessage(std::string_view text) override;
     void beep() override;
 

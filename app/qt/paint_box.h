@@ -1,8 +1,13 @@
 #pragma once
-// The drawing area of the model-geometry window. It keeps its picture in an
-// image, so it survives being covered, minimised or resized.
+// The drawing area of the model-geometry and the airfoil window. It keeps its
+// picture in an image of the drawing's own size, so it survives being covered
+// or minimised; a box of another size shows the picture scaled to fit, with
+// its proportions, drawn anew from its commands so lines stay sharp.
 #include <QImage>
+#include <QRectF>
 #include <QWidget>
+
+#include <functional>
 
 namespace kalmora::qt {
 
@@ -12,6 +17,11 @@ class PaintBox : public QWidget {
     PaintBox(int width, int height, QWidget* parent);
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
+    // Draws the picture in the image's coordinates; without it the image is
+    // scaled.
+    std::function<void(QPainter&)> drawPicture;
+    // Where the picture stands in the box.
+    QRectF pictureRect() const;
 
   protected:
     void paintEvent(QPaintEvent* e) override;

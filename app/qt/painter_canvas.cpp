@@ -1,5 +1,6 @@
 #include "app/qt/painter_canvas.h"
 
+#include "app/qt/language.h"
 #include "app/qt/safe_file.h"
 #include "calc/errors.h"
 #include "output/planform_drawing.h"
@@ -33,6 +34,29 @@ void PainterCanvas::fillRect(int x1, int y1, int x2, int y2) {
 void PainterCanvas::moveTo(int x, int y) {
     x_ = x;
     y_ = y;
+    exactX_ = x;
+    exactY_ = y;
+}
+
+void PainterCanvas::moveToAt(int x, int y, double exactX, double exactY) {
+    moveTo(x, y);
+    if (!exact_) return;
+    exactX_ = exactX;
+    exactY_ = exactY;
+}
+
+void PainterCanvas::lineToAt(int x, int y, double exactX, double exactY) {
+    if (!exact_) {
+        lineTo(x, y);
+        return;
+    }
+    painter_.setPen(QPen(qc(pen_), 0, Qt::SolidLine, Qt::FlatCap));
+    const double o = lineOffset_;
+    painter_.drawLine(QLineF(exactX_ + o, exactY_ + o, exactX + o, exactY + o));
+    x_ = x;
+    y_ = y;
+    exactX_ = exactX;
+    exactY_ = exactY;
 }
 
 void PainterCanvas::lineTo(int x, int y) {
@@ -40,10 +64,12 @@ void PainterCanvas::lineTo(int x, int y) {
     if (x != x_ || y != y_) {
         painter_.setPen(QPen(qc(pen_), 0, Qt::SolidLine, Qt::FlatCap));
         const double o = lineOffset_;
-        painter_.drawLine(QLineF(x_ + o, y_ + o, x + o, y + o));
+        painter_.drawLine(QLineF(exactX_ + o, exactY_ + o, x + o, y + o));
     }
     x_ = x;
     y_ = y;
+    exactX_ = x;
+    exactY_ = y;
 }
 
 void replay(const std::vector<CanvasOp>& ops, Canvas& canvas) {
@@ -62,10 +88,16 @@ void replay(const std::vector<CanvasOp>& ops, Canvas& canvas) {
             canvas.setPenSolid();
             break;
         case CanvasOp::MoveTo:
-            canvas.moveTo(op.x1, op.y1);
+            if (op.exact)
+                canvas.moveToAt(op.x1, op.y1, op.exactX, op.exactY);
+            else
+                canvas.moveTo(op.x1, op.y1);
             break;
         case CanvasOp::LineTo:
-            canvas.lineTo(op.x1, op.y1);
+            if (op.exact)
+                canvas.lineToAt(op.x1, op.y1, op.exactX, op.exactY);
+            else
+                canvas.lineTo(op.x1, op.y1);
             break;
         }
     }
@@ -100,14 +132,49 @@ QByteArray svgContent(QSize size, const QString& title,
 
 namespace {
 
-QByteArray drawingSvg(const std::vector<CanvasOp>& ops, QColor background) {
-    return svgContent(QSize(kDrawingWidth, kDrawingHeight), QStringLiteral("Modellgeometrie"),
-                      [&](QPainter& p) {
-                          prepare(p);
-                          p.fillRect(QRect(0, 0, kDrawingWidth, kDrawingHeight), background);
-                          PainterCanvas canvas(p, 0.5);
-                          replay(ops, canvas);
-                      });
+// The model's name and "Maßstab 1:N" on the first line, the bar below it.
+void drawNote(QPainter& p, const PlanformPictureNote& note, int top, int width) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setClipping(false);
+    p.fillRect(QRectF(0, top, width, kPictureNoteHeight), Qt::white);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    QString line = QString::fromUtf8(note.modelName.data(), qsizetype(note.modelName.size()));
+    if (note.pixelsPerMm) {
+        // Screen pixels at 96 per inch: 25.4 / 96 mm each.
+        const double n = 96.0 / (25.4 * *note.pixelsPerMm);
+        const std::string scale =
+            n >= 10 ? std::to_string(std::lround(n)) : QString::number(n, 'f', 1).toStdString();
+        if (!line.isEmpty()) line += QStringLiteral("   ");
+        line += trq("Maßstab 1:" + scale);
+    }
+    p.drawText(QRectF(8, top + 4, width - 16, 16), Qt::AlignLeft | Qt::AlignVCenter, line);
+    if (!note.pixelsPerMm) return;
+    const double length = 100 * *note.pixelsPerMm;
+    if (length > width - 90) return; // a model too small for a bar of 100 mm
+    const double y = top + 32;
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(QPointF(8, y), QPointF(8 + length, y));
+    for (int i = 0; i <= 10; ++i) {
+        const double x = 8 + length * i / 10;
+        p.drawLine(QPointF(x, y), QPointF(x, y - (i % 5 == 0 ? 6 : 3)));
+    }
+    p.drawText(QRectF(14 + length, y - 10, 80, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               trq("100 mm"));
+}
+
+QByteArray drawingSvg(const std::vector<CanvasOp>& ops, QColor background,
+                      const PlanformPictureNote* note) {
+    const int height = kDrawingHeight + (note ? kPictureNoteHeight : 0);
+    return svgContent(QSize(kDrawingWidth, height), trq("Modellgeometrie"), [&](QPainter& p) {
+        prepare(p);
+        p.fillRect(QRect(0, 0, kDrawingWidth, kDrawingHeight), background);
+        PainterCanvas canvas(p, 0.5);
+        replay(ops, canvas);
+        if (note) drawNote(p, *note, kDrawingHeight, kDrawingWidth);
+    });
 }
 
 QByteArray pngContent(const QImage& image) {
@@ -126,8 +193,20 @@ void writeMade(const std::string& pathBytes, const QByteArray& content, FileSyst
 } // namespace
 
 void saveDrawingSvg(const std::vector<CanvasOp>& ops, QColor background,
-                    const std::string& pathBytes, FileSystem& fs) {
-    writeMade(pathBytes, drawingSvg(ops, background), fs);
+                    const std::string& pathBytes, FileSystem& fs, const PlanformPictureNote* note) {
+    writeMade(pathBytes, drawingSvg(ops, background, note), fs);
+}
+
+QImage withNote(const QImage& drawing, const PlanformPictureNote& note, QColor background) {
+    QImage out(drawing.width(), drawing.height() + kPictureNoteHeight, QImage::Format_RGB32);
+    out.fill(background);
+    // 96 pixels per inch, so the scale holds when printed at that resolution.
+    out.setDotsPerMeterX(3780);
+    out.setDotsPerMeterY(3780);
+    QPainter p(&out);
+    p.drawImage(0, 0, drawing);
+    drawNote(p, note, drawing.height(), drawing.width());
+    return out;
 }
 
 void saveDrawingPng(const QImage& image, const std::string& pathBytes, FileSystem& fs) {

@@ -6,6 +6,7 @@
 #include "calc/errors.h"
 
 #include <QBuffer>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 
 namespace kalmora::qt {
 
@@ -97,6 +99,14 @@ QPrinter& QtDialogs::printer() {
 void QtDialogs::printerSetup() {
     QPrintDialog dlg(&printer(), parent_);
     dlg.setWindowTitle(trq("Drucker einstellen"));
+    // The dialog only chooses the printer: its confirming button must not say
+    // "Drucken". Set again once shown, after the dialog has set up its own texts.
+    const auto relabel = [&dlg] {
+        for (QDialogButtonBox* box : dlg.findChildren<QDialogButtonBox*>())
+            if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(trq("OK"));
+    };
+    relabel();
+    QTimer::singleShot(0, &dlg, relabel);
     dlg.exec();
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 using namespace kalmora;
@@ -43,6 +44,7 @@ TEST_F(AirfoilWindow, AftLoadedSectionShowsBothMethodsAndSuggestsTheExactValues)
     EXPECT_EQ(view().exactCm0, "-0.1234");
     EXPECT_NE(view().hint.find("1.13\u00b0"), std::string::npos) << view().hint;
     EXPECT_NE(view().hint.find("0.0308"), std::string::npos) << view().hint;
+    EXPECT_TRUE(view().hintIsWarning);
     ASSERT_TRUE(view().canApply);
 
     f.handle([&] { f.Form4Button1Click(); });
@@ -51,6 +53,7 @@ TEST_F(AirfoilWindow, AftLoadedSectionShowsBothMethodsAndSuggestsTheExactValues)
     EXPECT_EQ(form.text(EditId::Edit4), "ah81k144.dat");
     EXPECT_TRUE(form.messages.empty());
     EXPECT_NE(view().hint.find("stehen jetzt"), std::string::npos);
+    EXPECT_FALSE(view().hintIsWarning); // a confirmation, not a fault
 
     f.handle([&] { f.Form4Button3Click(); });
     EXPECT_FALSE(form.airfoilVisible);
@@ -73,6 +76,7 @@ TEST_F(AirfoilWindow, MenuItemWithoutAirfoilSaysSoAndTakesNothing) {
     ASSERT_TRUE(form.airfoilVisible);
     EXPECT_FALSE(view().canApply);
     EXPECT_NE(view().hint.find("Noch keine Profildatei"), std::string::npos);
+    EXPECT_FALSE(view().hintIsWarning);
     EXPECT_TRUE(view().drawing.ops.empty());
     f.handle([&] { f.Form4Button1Click(); });
     EXPECT_EQ(form.text(EditId::Edit5), "-0.0100");
@@ -84,13 +88,23 @@ TEST_F(AirfoilWindow, PictureIsToScaleWithMarksAndValues) {
     const RecordingCanvas& d = view().drawing;
     ASSERT_FALSE(d.ops.empty());
     // Everything inside the picture; the chord spans 655 pixels from x = 40.
+    // Contour and camber line keep their exact places beside the pixels (for
+    // vector output), each within half a pixel of its pixel.
+    int exactPoints = 0, offPixel = 0;
     for (const CanvasOp& op : d.ops) {
         if (op.kind != CanvasOp::MoveTo && op.kind != CanvasOp::LineTo) continue;
         EXPECT_GE(op.x1, 0);
         EXPECT_LE(op.x1, kAirfoilDrawingWidth);
         EXPECT_GE(op.y1, 0);
         EXPECT_LE(op.y1, kAirfoilDrawingHeight);
+        if (!op.exact) continue;
+        ++exactPoints;
+        EXPECT_LE(std::abs(op.exactX - op.x1), 0.5);
+        EXPECT_LE(std::abs(op.exactY - op.y1), 0.5);
+        if (op.exactY != std::round(op.exactY)) ++offPixel;
     }
+    EXPECT_GT(exactPoints, 200);
+    EXPECT_GT(offPixel, exactPoints / 2);
     const auto chord = std::find_if(d.ops.begin(), d.ops.end(), [](const CanvasOp& op) {
         return op.kind == CanvasOp::PenColor && op.color == kChordColor;
     });
@@ -131,6 +145,7 @@ TEST_F(AirfoilWindow, RefusedSectionShowsWhyAndNoValues) {
     f.handle([&] { f.Profil1Click(); });
     EXPECT_EQ(view().fileName, "dick.dat");
     EXPECT_EQ(view().hint, airfoil::kImplausibleThickness);
+    EXPECT_TRUE(view().hintIsWarning);
     EXPECT_EQ(view().quickA0, "");
     EXPECT_EQ(view().exactA0, "");
     EXPECT_FALSE(view().canApply);
@@ -151,3 +166,33 @@ TEST_F(AirfoilWindow, FailedLoadLeavesNothingToTake) {
 }
 
 } // namespace
+
+// "Bild speichern…" asks through the same dialog as the planform picture's (a
+// name typed without ending gets the kind's ending, so the dialog's question
+// before replacing a file sees the real name), and "Profildatei öffnen…" in the
+// window loads as "Profildatei" does.
+TEST_F(AirfoilWindow, ItsButtonsSaveThePictureAndLoadAnotherFile) {
+    load("ah81k144.dat");
+    dialogs.answers = {std::nullopt, dir.path("profil.svg")};
+    f.handle([&] { f.Form4Button2Click(); });
+    EXPECT_TRUE(form.savedAirfoilPictures.empty());
+    f.handle([&] { f.Form4Button2Click(); });
+    EXPECT_EQ(form.savedAirfoilPictures, std::vector<std::string>{dir.path("profil.svg")});
+    const auto& [id, req] = dialogs.requests.back();
+    EXPECT_EQ(id, DialogId::SaveDialog4);
+    EXPECT_EQ(req.filter, "PNG-Bild(*.png)|*.png|SVG-Grafik(*.svg)|*.svg");
+    EXPECT_EQ(req.defaultExt, "png");
+    form.pictureWriteFails = true;
+    dialogs.answers = {dir.path("x.png")};
+    f.handle([&] { f.Form4Button2Click(); });
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_NE(form.messages[0].find("x.png"), std::string::npos);
+
+    form.messages.clear();
+    dialogs.answers = {kAirfoils + "mh32.dat"};
+    f.handle([&] { f.Form4Button4Click(); });
+    EXPECT_TRUE(form.messages.empty());
+    EXPECT_EQ(dialogs.requests.back().first, DialogId::OpenDialog2);
+    EXPECT_EQ(view().fileName, "mh32.dat");
+    EXPECT_EQ(form.text(EditId::Edit4), "mh32.dat");
+}

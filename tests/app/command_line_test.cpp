@@ -116,6 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"PaperOutOfSet",
                   {"--plan", "p.pdf", "m.dam", "--paper", "A5"},
                   "--paper erwartet A4, A3 oder Letter"},
+        UsageCase{"PlanTailTrueWithoutPlan",
+                  {"--pdf", "x.pdf", "m.dam", "--plan-tail-true"},
+                  "--plan-tail-true gilt nur mit --plan"},
         UsageCase{"LangOutOfSet", {"--lang", "fr"}, "--lang erwartet de oder en"},
         UsageCase{
             "ReportWithoutModel", {"--report"}, "--report braucht mindestens eine Modelldatei"},
@@ -220,6 +223,8 @@ TEST(CommandLine, EachModeTakesItsFilesAndValues) {
     EXPECT_EQ(plan.plan, "plan.dxf");
     EXPECT_EQ(plan.paper, "Letter");
     EXPECT_EQ(parseArgs({"--plan", "plan.svg", "m.dam"}).paper, "A4");
+    EXPECT_FALSE(plan.planTailTrue);
+    EXPECT_TRUE(parseArgs({"--plan", "plan.pdf", "m.dam", "--plan-tail-true"}).planTailTrue);
 
     const CommandLine ribs = parseArgs({"--ribs", "rippen.dxf", "m.dam", "--sheet", "600x400",
                                         "--dxf", "r12", "--build", "b.json"});
@@ -371,8 +376,8 @@ TEST(CommandLine, HelpAndVersionWinAndListEveryOption) {
         EXPECT_EQ(err.str(), "");
         for (const char* option :
              {"--report", "--json", "--range", "--airfoil", "--drawing", "--output", "--pdf",
-              "--plan", "--paper", "--ribs", "--cores", "--sheet", "--dxf", "--build", "--lang",
-              "--version", "MODELL.dam|.kalmora", "Rückgabewerte"})
+              "--plan", "--paper", "--plan-tail-true", "--ribs", "--cores", "--sheet", "--dxf",
+              "--build", "--lang", "--version", "MODELL.dam|.kalmora", "Rückgabewerte"})
             EXPECT_NE(out.str().find(option), std::string::npos) << option;
     }
     // In English every text of the help is English, none is missing from the

@@ -320,6 +320,30 @@ TEST_F(Drawing, RedrawFollowsChangedInputs) {
               concat(oneTrapezoid(35, 195, 405, 75, 155), oneTrapezoid(515, 635, 205, 531, 611)));
 }
 
+// While the window is open its drawing follows every input as it is typed; an
+// input half typed draws what it can and shows no message; a closed window is
+// left alone.
+TEST_F(Drawing, OpenWindowFollowsTheInputsAsTheyAreTyped) {
+    wing("1", {{"", "200", "0"}, {"2000", "100", "50"}});
+    tail("1", "600", {{"", "150", "0"}, {"500", "100", "20"}});
+    draw();
+    form.canvas.ops.clear();
+    form.setCell(GridId::StringGrid1, 1, 2, "1000");
+    EXPECT_EQ(outlines(),
+              concat(oneTrapezoid(35, 195, 405, 75, 155), oneTrapezoid(515, 635, 205, 531, 611)));
+
+    form.setText(EditId::Edit1, "x");
+    form.setText(EditId::Edit3, "-");
+    EXPECT_TRUE(form.messages.empty());
+
+    form.setText(EditId::Edit1, "1");
+    f.handle([&] { f.Form3Button1Click(); });
+    form.canvas.ops.clear();
+    form.setCell(GridId::StringGrid1, 1, 2, "2000");
+    form.setText(EditId::Edit3, "600");
+    EXPECT_TRUE(form.canvas.ops.empty());
+}
+
 namespace {
 
 // "Bild speichern…" asks for the file through the dialogs and saves the

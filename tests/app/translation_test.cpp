@@ -9,6 +9,7 @@
 #include "calc/errors.h"
 #include "model/messages.h"
 #include "tests/app/model_fixtures.h"
+#include "tests/support/german_words.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <sstream>
 
 using namespace kalmora;
+using kalmora::testing::germanWordsIn;
 using kalmora::testing::TempDir;
 
 namespace {
@@ -117,7 +119,8 @@ TEST(Catalogue, HasNoEmptyOrDuplicateEntry) {
 
 TEST(Catalogue, EnglishTextsHaveNoDecimalCommaNorGermanLetters) {
     for (const auto& e : catalogue()) {
-        for (const char* umlaut : {"ä", "ö", "ü", "Ä", "Ö", "Ü", "ß"})
+        // German letters, and the German opening quotation mark (English quotes “…”).
+        for (const char* umlaut : {"ä", "ö", "ü", "Ä", "Ö", "Ü", "ß", "„"})
             EXPECT_EQ(e.english.find(umlaut), std::string::npos) << e.english;
         for (std::size_t i = 1; i + 1 < e.english.size(); ++i)
             EXPECT_FALSE(e.english[i] == ',' && isdigit(e.english[i - 1]) &&
@@ -215,6 +218,12 @@ void showAll(const MemoryForm& form) {
         for (int r = 0; r < form.rowCount(g); ++r)
             for (int c = 0; c < form.columnCount(g); ++c) (void)tr(form.cell(g, c, r));
     for (const auto& m : form.messages) (void)tr(m);
+    // The airfoil window: its hint and the words of its picture.
+    (void)tr(form.airfoilWindow.hint);
+    for (const auto& t : form.airfoilWindow.drawing.texts)
+        if (t.text != form.airfoilWindow.fileName)
+            (void)tr(t.text); // the file's name is the user's
+    for (const auto& t : form.canvas.texts) (void)tr(t.text);
 }
 
 void showDialogs(const ScriptedDialogs& dialogs) {
@@ -260,6 +269,25 @@ const Scenario kScenarios[] = {
          w.dialogs.answers.push_back(std::nullopt);
          press(w, &TForm1::ffnen1Click);
          press(w, &TForm1::Button3Click);
+     }},
+    {"BuildingPlanEveryWay",
+     [](HeadlessWindow& w, const std::string& dir) {
+         // The four-trapezoid glider draws its tail beside the wing, with a note.
+         for (const char* model : {"segler.dam", "vierfach.dam", "nurfluegel.dam"}) {
+             openExample(w, model);
+             press(w, &TForm1::Button1MouseDown);
+             w.dialogs.paperAnswers.push_back(PaperSize::A3);
+             press(w, &TForm1::BauplanDrucken1Click);
+             w.dialogs.paperAnswers.push_back(PaperSize::Letter);
+             w.dialogs.answers.push_back(dir + "/plan.pdf");
+             press(w, &TForm1::BauplanPDF1Click);
+             for (const char* name : {"/plan.svg", "/plan.dxf", "/plan.txt"}) {
+                 w.dialogs.answers.push_back(dir + name);
+                 press(w, &TForm1::BauplanExportieren1Click);
+             }
+         }
+         w.printer.planCanvas.available = false;
+         press(w, &TForm1::BauplanDrucken1Click);
      }},
     {"FlyingWingPrinted",
      [](HeadlessWindow& w, const std::string&) {
@@ -347,6 +375,161 @@ TEST(EnglishEverywhere, CommandLineReportsAndAirfoilLists) {
     std::ostringstream out, err;
     cli::runAirfoil({kExamples + "mh32.dat", empty, dir.path("fehlt.dat")}, out, err);
     EXPECT_TRUE(missing.texts.empty()) << "no English text for:" << joined(missing.texts);
+}
+
+// ---- the outputs themselves, read for German words
+
+namespace {
+
+// The model's own name is the user's text, not the program's: the plans are
+// drawn for a model named in English, and the reports' name is cut out.
+constexpr const char* kEnglishName = "Kestrel";
+const char* const kModels[] = {"segler.dam", "vierfach.dam", "nurfluegel.dam"};
+
+std::string modelName(const char* model) {
+    HeadlessWindow w;
+    w.f.handle([&] { w.f.openModelFile(kExamples + model); });
+    return w.form.text(EditId::Edit7);
+}
+
+// A computed model renamed, as the plan commands see it.
+void openComputed(HeadlessWindow& w, const char* model) {
+    w.f.handle([&] { w.f.openModelFile(kExamples + model); });
+    w.form.setText(EditId::Edit7, kEnglishName);
+    w.f.handle([&] { w.f.Button1MouseDown(); });
+    ASSERT_TRUE(w.form.messages.empty()) << model << ": " << w.form.messages.front();
+}
+
+std::string report(bool json) {
+    std::string all;
+    for (const char* model : kModels) {
+        cli::ReportOptions o;
+        o.modelFiles = {kExamples + model};
+        o.airfoil = kExamples + "mh32.dat";
+        o.json = json;
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::runReport(o, out, err), 0) << err.str();
+        all += kalmora::testing::without(out.str(), modelName(model));
+    }
+    return all;
+}
+
+std::string exportedPlan(const std::string& dir, const char* ending) {
+    std::string all;
+    for (const char* model : kModels) {
+        HeadlessWindow w;
+        openComputed(w, model);
+        const std::string path = dir + "/plan." + ending;
+        w.dialogs.answers.push_back(path);
+        w.f.handle([&] { w.f.BauplanExportieren1Click(); });
+        EXPECT_TRUE(w.form.messages.empty()) << model;
+        all += kalmora::testing::readBytes(path);
+    }
+    return all;
+}
+
+std::string planSheets(const std::string& dir) {
+    std::string all;
+    for (const char* model : kModels)
+        for (PaperSize paper : {PaperSize::A4, PaperSize::A3, PaperSize::Letter}) {
+            HeadlessWindow w;
+            openComputed(w, model);
+            w.dialogs.paperAnswers.push_back(paper);
+            w.dialogs.answers.push_back(dir + "/plan.pdf");
+            w.f.handle([&] { w.f.BauplanPDF1Click(); });
+            EXPECT_TRUE(w.form.messages.empty()) << model;
+            for (const auto& sheet : w.printer.planPdfCanvas.sheets)
+                for (const auto& item : sheet.items) all += item.text + "\n";
+        }
+    return all;
+}
+
+// The airfoil window's picture and hint, for a section that needs the hint.
+std::string airfoilWindow(const std::string&) {
+    std::string all;
+    for (const std::string& file :
+         {kExamples + "mh32.dat", std::string(KALMORA_TEST_DATA) + "/airfoils/ah81k144.dat"}) {
+        HeadlessWindow w;
+        w.dialogs.answers.push_back(file);
+        w.f.handle([&] { w.f.Button2MouseDown(); });
+        EXPECT_TRUE(w.form.messages.empty()) << file;
+        for (const auto& t : w.form.airfoilWindow.drawing.texts) all += tr(t.text) + "\n";
+        all += tr(w.form.airfoilWindow.hint) + "\n";
+    }
+    return all;
+}
+
+std::string aboutBox(const std::string&) {
+    std::string all = tr(findWindow(WindowId::AboutBox1).caption) + "\n";
+    for (const auto& c : controlTable())
+        if (c.window == WindowId::AboutBox1) all += tr(c.caption) + "\n";
+    return all;
+}
+
+struct EnglishOutput {
+    const char* name;
+    std::string (*make)(const std::string& dir);
+};
+
+void PrintTo(const EnglishOutput& o, std::ostream* os) {
+    *os << o.name;
+}
+
+class EnglishOutputs : public ::testing::TestWithParam<EnglishOutput> {};
+
+} // namespace
+
+TEST_P(EnglishOutputs, HoldNoGermanWord) {
+    TempDir dir;
+    LanguageScope english(Language::English);
+    const std::string text = GetParam().make(dir.path("."));
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(germanWordsIn(text), std::vector<std::string>{}) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EnglishOutputs,
+    ::testing::Values(
+        EnglishOutput{"ReportText", [](const std::string&) { return report(false); }},
+        EnglishOutput{"ReportJson", [](const std::string&) { return report(true); }},
+        EnglishOutput{"PlanSvg", [](const std::string& d) { return exportedPlan(d, "svg"); }},
+        EnglishOutput{"PlanDxf", [](const std::string& d) { return exportedPlan(d, "dxf"); }},
+        EnglishOutput{"PlanSheets", planSheets}, EnglishOutput{"AirfoilWindow", airfoilWindow},
+        EnglishOutput{"AboutBox", aboutBox}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The model's name is the user's text: a model called like one of the
+// program's words keeps its name on an English plan.
+TEST(EnglishPlan, KeepsTheModelsOwnName) {
+    TempDir dir;
+    LanguageScope english(Language::English);
+    HeadlessWindow w;
+    w.f.handle([&] { w.f.openModelFile(kExamples + "segler.dam"); });
+    w.form.setText(EditId::Edit7, "Flügel");
+    w.dialogs.answers.push_back(dir.path("plan.svg"));
+    w.f.handle([&] { w.f.BauplanExportieren1Click(); });
+    const std::string svg = kalmora::testing::readBytes(dir.path("plan.svg"));
+    EXPECT_NE(svg.find(">Building plan Flügel</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<title>Kalmora building plan 1:1</title>"), std::string::npos);
+
+    w.dialogs.answers.push_back(dir.path("plan.pdf"));
+    w.f.handle([&] { w.f.BauplanPDF1Click(); });
+    ASSERT_TRUE(w.form.messages.empty()) << w.form.messages.front();
+    std::size_t footers = 0;
+    for (const auto& sheet : w.printer.planPdfCanvas.sheets)
+        for (const auto& item : sheet.items) {
+            EXPECT_NE(item.text, "Wing");
+            footers += item.text == "Flügel";
+        }
+    EXPECT_EQ(footers, w.printer.planPdfCanvas.sheets.size());
+}
+
+TEST(GermanWords, AreFoundAsWholeWordsOnly) {
+    EXPECT_EQ(germanWordsIn("NP Schenk 118.6 mm, Dicke 8.7 % bei 30 %"),
+              (std::vector<std::string>{"Dicke", "bei"}));
+    EXPECT_EQ(germanWordsIn("Sheet 2/6 (row 1, column 2): „x“"), std::vector<std::string>{"„"});
+    EXPECT_EQ(germanWordsIn("Version 0.1.0 vom 15.12.2026; Derby, Diesel, HLWx"),
+              std::vector<std::string>{"vom"});
 }
 
 // ---- what stays the same in both languages

@@ -1,10 +1,13 @@
 // The real airfoil window, offscreen: opened from its menu item and by
 // "Profildatei", the table and the hint in the window, the button that takes the
-// exact values, and the picture saved as PNG and SVG.
+// exact values, the button that loads another file, and the picture saved as
+// PNG and SVG.
+#include "app/form_table.h"
 #include "app/qt/airfoil_window.h"
 #include "app/qt/main_window.h"
 #include "app/qt/paint_box.h"
 #include "app/qt/safe_file.h"
+#include "app/qt/window_builder.h"
 #include "output/airfoil_drawing.h"
 #include "shown_window.h"
 #include "tests/support/error_message.h"
@@ -13,8 +16,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using namespace kalmora;
 using namespace kalmora::qt;
@@ -54,10 +60,16 @@ class AirfoilWindowTest : public QObject, ShownWindow {
         QVERIFY(a->hintLabel->text().contains(QStringLiteral("exakten Werte")));
         QCOMPARE(window->text(EditId::Edit6), std::string("-3.816"));
 
+        const auto hintColour = [&] { return a->hintLabel->palette().color(QPalette::WindowText); };
+        QCOMPARE(hintColour(), qc(kMarkRed)); // the methods differ: a warning
         QTest::mouseClick(a->applyButton, Qt::LeftButton);
         QCOMPARE(window->text(EditId::Edit5), std::string("-0.1234"));
         QCOMPARE(window->text(EditId::Edit6), std::string("-4.947"));
         QVERIFY(messages.isEmpty());
+        // The confirmation reads like any text of the window, not like a fault.
+        QVERIFY(a->hintLabel->text().contains(QStringLiteral("stehen jetzt")));
+        QCOMPARE(hintColour(), a->palette().color(QPalette::WindowText));
+        QVERIFY(hintColour() != qc(kMarkRed));
 
         // The picture: white with the black contour, saved alike as PNG and SVG.
         const QImage& shown = a->paintBox->image();
@@ -76,7 +88,19 @@ class AirfoilWindowTest : public QObject, ShownWindow {
         QCOMPARE(messageOf([&] { a->savePicture(path("profil.svg")); }), std::string());
         QFile svg(dir.filePath(QStringLiteral("profil.svg")));
         QVERIFY(svg.open(QIODevice::ReadOnly));
-        QVERIFY(svg.readAll().contains("Dicke 14.46 %"));
+        const QByteArray svgText = svg.readAll();
+        QVERIFY(svgText.contains("Dicke 14.46 %"));
+        // The curves at their exact places, not on whole (or half) pixels.
+        int offGrid = 0;
+        const QRegularExpression points(QStringLiteral("points=\"([^\"]*)\""));
+        for (auto m = points.globalMatch(QString::fromUtf8(svgText)); m.hasNext();)
+            for (const QString& pair :
+                 m.next().captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                for (const QString& number : pair.split(QLatin1Char(','))) {
+                    const double v = number.toDouble();
+                    if (std::abs(v * 2 - std::round(v * 2)) > 1e-6) ++offGrid;
+                }
+        QVERIFY2(offGrid > 200, qPrintable(QString::number(offGrid)));
         QCOMPARE(messageOf([&] { a->savePicture(path("kein/ordner/profil.svg")); }),
                  "Die Datei \"" + path("kein/ordner/profil.svg") +
                      "\" kann nicht geschrieben werden: Pfad nicht gefunden");
@@ -89,6 +113,27 @@ class AirfoilWindowTest : public QObject, ShownWindow {
 
         QTest::mouseClick(a->closeButton, Qt::LeftButton);
         QVERIFY(!a->isVisible());
+    }
+
+    // The window's own button loads a file as "Profildatei" does: the dialog,
+    // the fields, and the window showing the new section.
+    void itsButtonLoadsAnotherFile() {
+        window->menuAction(QStringLiteral("Profil1"))->trigger();
+        AirfoilWindow* a = window->airfoilWindow();
+        QVERIFY(a->loadButton);
+        QVERIFY(a->loadButton->isEnabled());
+        QCOMPARE(a->loadButton->text(), QStringLiteral("Profildatei öffnen…"));
+        dialogs.answers.push_back(std::string(KALMORA_SOURCE_DIR) + "/examples/mh32.dat");
+        QTest::mouseClick(a->loadButton, Qt::LeftButton);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(window->text(EditId::Edit4), std::string("mh32.dat"));
+        QCOMPARE(window->text(EditId::Edit5), std::string("-0.0579"));
+        QCOMPARE(a->windowTitle(), QStringLiteral("Profil \u2013 mh32.dat"));
+        QCOMPARE(a->findChild<QLabel*>(QStringLiteral("Label5"))->text(), QStringLiteral("-2.393"));
+        QCOMPARE(dialogs.requests.back().first, DialogId::OpenDialog2);
+        dialogs.answers.push_back(std::nullopt); // cancelled: nothing changes
+        QTest::mouseClick(a->loadButton, Qt::LeftButton);
+        QCOMPARE(window->text(EditId::Edit4), std::string("mh32.dat"));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "app/qt/language.h"
 #include "app/qt/main_window.h"
 #include "shown_window.h"
+#include "tests/support/german_words.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -40,10 +41,11 @@ const QString kExamples = QStringLiteral(KALMORA_SOURCE_DIR "/examples/");
 
 // Every text the main window shows: labels, buttons, cells, menus, titles.
 QStringList shownTexts(MainWindow& w) {
-    QStringList out{w.windowTitle(), w.aboutBox()->windowTitle(),
-                    w.geometryWindow()->windowTitle()};
-    for (QWidget* root : {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.aboutBox()),
-                          static_cast<QWidget*>(w.geometryWindow())}) {
+    QStringList out{w.windowTitle(), w.aboutBox()->windowTitle(), w.geometryWindow()->windowTitle(),
+                    w.airfoilWindow()->windowTitle()};
+    for (QWidget* root :
+         {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.aboutBox()),
+          static_cast<QWidget*>(w.geometryWindow()), static_cast<QWidget*>(w.airfoilWindow())}) {
         for (QLabel* l : root->findChildren<QLabel*>()) out << l->objectName() + "=" + l->text();
         for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
             out << b->objectName() + "=" + b->text();
@@ -122,9 +124,11 @@ class LanguageTest : public QObject, ShownWindow {
         QCOMPARE(window->cell(GridId::StringGrid3, 0, 1), std::string("Fläche"));
         QCOMPARE(window->cell(GridId::StringGrid4, 5, 2), std::string("getippt"));
         // Nothing German is left on screen.
-        for (const QString& t : shownTexts(*window))
+        for (const QString& t : shownTexts(*window)) {
             for (const char* word : {"Flügel", "Schwerpkt", "Datei", "Spannweite", "Rechnen"})
                 QVERIFY2(!t.contains(QString::fromUtf8(word)), qPrintable(t));
+            QVERIFY2(kalmora::testing::germanWordsIn(t.toStdString()).empty(), qPrintable(t));
+        }
         window->menuAction(QStringLiteral("Deutsch1"))->trigger();
         QCOMPARE(shownTexts(*window), german);
 

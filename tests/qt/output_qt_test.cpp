@@ -1,6 +1,7 @@
 // The planform picture and the results page through Qt, offscreen: pixels of the
 // model-geometry window, PNG, SVG and PDF files, the printer's refusal and the
 // command-line output steps.
+#include "app/form_table.h"
 #include "app/memory_form.h"
 #include "app/qt/about_box.h"
 #include "app/qt/cli_output.h"
@@ -13,20 +14,28 @@
 #include "app/qt/painter_canvas.h"
 #include "app/qt/qt_platform.h"
 #include "app/qt/safe_file.h"
+#include "output/output_files.h"
 #include "output/planform_drawing.h"
 #include "tests/support/error_message.h"
 #include "tests/support/ordinary_user.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -137,17 +146,24 @@ class OutputTest : public QObject {
         QVERIFY(!g->isVisible());
         window.showGeometryWindow();
         QCOMPARE(g->paintBox->image(), before);
+        // At the window's own size (a small screen opens it smaller, scaled) the
+        // picture on screen is the image, pixel for pixel.
+        g->resize(findWindow(WindowId::Form3).width, findWindow(WindowId::Form3).height);
         QCOMPARE(g->paintBox->grab().toImage().convertToFormat(QImage::Format_RGB32),
                  before.convertToFormat(QImage::Format_RGB32));
 
         QCOMPARE(messageOf([&] { g->savePicture(bytes("bild.png")); }), std::string());
-        QCOMPARE(QImage(file("bild.png")).convertToFormat(QImage::Format_RGB32),
+        // The drawing as shown, and below it a strip for name, scale and bar.
+        const QImage saved = QImage(file("bild.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(saved.size(), QSize(kDrawingWidth, kDrawingHeight + kPictureNoteHeight));
+        QCOMPARE(saved.copy(0, 0, kDrawingWidth, kDrawingHeight),
                  before.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(qRound(saved.dotsPerMeterX() * 0.0254), 96);
         QCOMPARE(messageOf([&] { g->savePicture(bytes("bild.svg")); }), std::string());
         const QByteArray svg = readAll(file("bild.svg"));
         QVERIFY(svg.contains("<svg"));
         QVERIFY(svg.contains("#ff0000"));
-        QVERIFY(svg.contains("viewBox=\"0 0 735 689\""));
+        QVERIFY(svg.contains("viewBox=\"0 0 735 733\""));
         QCOMPARE(messageOf([&] { g->savePicture(bytes("kein/ordner/bild.svg")); }),
                  "Die Datei \"" + bytes("kein/ordner/bild.svg") +
                      "\" kann nicht geschrieben werden: Pfad nicht gefunden");
@@ -155,7 +171,19 @@ class OutputTest : public QObject {
         dialogs.answers.push_back(file("knopf.svg").toStdString());
         QTest::mouseClick(g->saveButton, Qt::LeftButton);
         QCOMPARE(dialogs.requests.back().first, DialogId::SaveDialog3);
-        QCOMPARE(readAll(file("knopf.svg")), svg);
+        // Saved through the handlers, the picture names the model and its scale
+        // (span 2000: 0.7 pixels per mm, at 96 per inch 1:5.4) with a 100 mm bar.
+        const QByteArray named = readAll(file("knopf.svg"));
+        QVERIFY(named.contains("viewBox=\"0 0 735 733\""));
+        QVERIFY2(named.contains("Testsegler   Maßstab 1:5.4"), named.constData());
+        QVERIFY(named.contains(">100 mm<"));
+        dialogs.answers.push_back(file("knopf.png").toStdString());
+        QTest::mouseClick(g->saveButton, Qt::LeftButton);
+        const QImage bar = QImage(file("knopf.png")).convertToFormat(QImage::Format_RGB32);
+        const int barY = kDrawingHeight + 32;
+        QCOMPARE(bar.pixel(8, barY), kBlackPixel);
+        QCOMPARE(bar.pixel(8 + 69, barY), kBlackPixel); // 100 mm = 70 pixels
+        QCOMPARE(bar.pixel(8 + 72, barY), kWhitePixel);
         dialogs.answers.push_back(file("kein/ordner/bild.png").toStdString());
         QTest::mouseClick(g->saveButton, Qt::LeftButton);
         QCOMPARE(messages,
@@ -211,6 +239,68 @@ class OutputTest : public QObject {
                                                     "gefunden")));
     }
 
+    // "Drucker einstellen" only chooses the printer: the button that confirms
+    // the choice does not say "Drucken".
+    void printerSetupConfirmsWithoutPrinting() {
+        QtDialogs setup(nullptr);
+        QString confirm;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>())
+                if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) confirm = ok->text();
+            dlg->reject();
+        });
+        closer.start(20);
+        setup.printerSetup();
+        closer.stop();
+        QCOMPARE(confirm, QStringLiteral("OK"));
+    }
+
+    // A picture's name typed without ending ("pic") gets the ending of the
+    // kind chosen before the dialog looks for a file to replace: an existing
+    // "pic.png" is not replaced without asking.
+    void pictureNameWithoutEndingAsksBeforeReplacing() {
+        QTemporaryDir dir;
+        QFile old(dir.filePath(QStringLiteral("pic.png")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+        old.close();
+        QtDialogs dialogs(nullptr);
+        QStringList asked;
+        int step = 0;
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                if (step++ == 0) {
+                    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    QVERIFY(name);
+                    name->setText(dir.filePath(QStringLiteral("pic")));
+                    // Outside this tick: the question runs an event loop of its own.
+                    QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+                } else {
+                    files->reject();
+                }
+            } else if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+                asked << question->text();
+                question->button(QMessageBox::No)->click();
+            }
+        });
+        driver.start(20);
+        FileDialogRequest req;
+        req.filter = OutputDialogFilter(output_use::Picture);
+        req.defaultExt = "png";
+        const auto chosen = dialogs.saveFile(DialogId::SaveDialog4, req);
+        driver.stop();
+        QCOMPARE(chosen, std::nullopt);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].contains(QStringLiteral("pic.png")), qPrintable(asked[0]));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("alt"));
+    }
+
     void printingWithoutAnyPrinterSaysSo() {
         if (!QPrinterInfo::availablePrinters().isEmpty())
             QSKIP("this machine has a printer; the page would really be printed");
@@ -230,7 +320,7 @@ class OutputTest : public QObject {
         glider(s.form);
         QCOMPARE(writeDrawing(s, file("cli.png")), 0);
         const QImage png(file("cli.png"));
-        QCOMPARE(png.size(), QSize(kDrawingWidth, kDrawingHeight));
+        QCOMPARE(png.size(), QSize(kDrawingWidth, kDrawingHeight + kPictureNoteHeight));
         QCOMPARE(png.pixel(705, 100), kRedPixel);
         QCOMPARE(png.pixel(5, 300), kBlackPixel);
         QCOMPARE(writeDrawing(s, file("cli.svg")), 0);
@@ -246,6 +336,23 @@ class OutputTest : public QObject {
         QVERIFY(!QFile::exists(file("leer.png")));
     }
 
+    // --plan-tail-true: the four-trapezoid glider's tail at its true distance
+    // behind the wing, which takes more sheets than beside it, the default.
+    void planTailAtTrueDistanceOnRequest() {
+        const auto sheets = [&](bool trueDistance) {
+            OutputSession s;
+            s.f.handle([&] { s.f.openModelFile(KALMORA_SOURCE_DIR "/examples/vierfach.dam"); });
+            const QString out = file(trueDistance ? "wahr.pdf" : "neben.pdf");
+            if (writePlan(s, out.toStdString(), PaperSize::A4, trueDistance) != 0) return -1;
+            const QByteArray pdf = readAll(out);
+            return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") +
+                       pdf.count("/Type /Page>"));
+        };
+        const int beside = sheets(false), behind = sheets(true);
+        QVERIFY2(beside > 0 && behind > beside,
+                 qPrintable(QStringLiteral("%1 beside, %2 behind").arg(beside).arg(behind)));
+    }
+
     // The program itself: kalmora --drawing FILE.dam -o OUT and --pdf OUT FILE.dam.
     void programWritesPictureAndPage() {
         const QString model = QStringLiteral(KALMORA_TEST_DATA "/output/segler.dam");
@@ -258,7 +365,7 @@ class OutputTest : public QObject {
         };
         QCOMPARE(run({"--drawing", model, "-o", file("prog.png")}), 0);
         const QImage png(file("prog.png"));
-        QCOMPARE(png.size(), QSize(kDrawingWidth, kDrawingHeight));
+        QCOMPARE(png.size(), QSize(kDrawingWidth, kDrawingHeight + kPictureNoteHeight));
         // Span 3000: s = 1400 / 3000, the tip rib at x 705 from y 54 to 110, the kink
         // rib at x 425.
         QCOMPARE(png.pixel(705, 80), kRedPixel);

@@ -1,0 +1,30 @@
+// The plan's words in the language shown.
+#include "app/translated_plan.h"
+
+#include "calc/utf8.h"
+
+namespace kalmora {
+
+// A plan text in the language shown. The model's name is the user's own text:
+// the words around it are translated, the name never is (a model called
+// "Flügel" keeps its name in English). The plan writes the name whole or cut to
+// the room it has, always at the end of its text.
+std::string TranslatedPlanText(std::string_view text, const std::string& modelName) {
+    if (!modelName.empty()) {
+        // The longest form of the name first, so a cut one never matches inside it.
+        for (std::size_t chars : {std::string::npos, std::size_t{40}, std::size_t{24}}) {
+            const std::string name =
+                chars == std::string::npos ? modelName : Utf8Prefix(modelName, chars);
+            if (text.size() < name.size() || text.substr(text.size() - name.size()) != name)
+                continue;
+            if (text.size() == name.size()) return name;
+            std::string english = tr(std::string(text.substr(0, text.size() - name.size())) + "%s");
+            if (const auto hole = english.find("%s"); hole != std::string::npos)
+                english.replace(hole, 2, name);
+            return english;
+        }
+    }
+    return tr(text);
+}
+
+} // namespace kalmora
