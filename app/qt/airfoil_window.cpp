@@ -85,10 +85,10 @@ AirfoilWindow::AirfoilWindow(QWidget* parent)
     // Any size: the section follows it, to scale; the table and the buttons
     // stay below it.
     layout_.drawing(paintBox);
-    for (std::string_view name : {std::string_view("Label1"), std::string_view("Label2"),
-                                  std::string_view("Label3"), kQuickA0, kExactA0,
-                                  std::string_view("Label6"), kQuickCm0, kExactCm0, kApplyExact,
-                                  kOpenFile})
+    for (std::string_view name :
+         {std::string_view("Label1"), std::string_view("Label2"), std::string_view("Label3"),
+          kQuickA0, kExactA0, std::string_view("Label6"), kQuickCm0, kExactCm0, kApplyExact,
+          kOpenFile})
         layout_.below(widgets.value(qs(name)));
     layout_.below(hintLabel, AnchoredLayout::Side::Stretch);
     layout_.below(saveButton, AnchoredLayout::Side::Right);
