@@ -124,6 +124,7 @@ void WriteRibFile(const std::string& path, const std::vector<ribs::Rib>& ribs,
     if (ending == "pdf") {
         if (!pdf) throw FileError("Die Datei \"" + path + "\" kann nicht geschrieben werden.");
         TranslatedPlanSheets out(pdf(path));
+        out.documentTitle("Rippenschablonen");
         PrintTiledDrawings(RibSheetDrawings(layout, PaperSize::A4), out);
         return;
     }

@@ -47,6 +47,9 @@ class PlanSheets : public PlanCanvas {
     virtual void noClip() = 0;
     // Finishes the document; raises a FileError when it could not be written.
     virtual void endDocument() = 0;
+    // The document's title where the format has one (a PDF's); given before
+    // beginDocument. German, shown in the language chosen.
+    virtual void documentTitle(std::string_view title) { (void)title; }
 };
 
 } // namespace kalmora

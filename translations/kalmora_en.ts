@@ -1620,6 +1620,10 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>Building plan</translation>
     </message>
     <message>
+        <source>Rippenschablonen</source>
+        <translation>Rib templates</translation>
+    </message>
+    <message>
         <source>Blätter des Bauplans:</source>
         <translation>Sheets of the building plan:</translation>
     </message>

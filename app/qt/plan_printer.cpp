@@ -67,7 +67,7 @@ void QtPlanSheets::beginDocument(double w, double h) {
         buffer_->open(QIODevice::WriteOnly);
         writer_ = std::make_unique<QPdfWriter>(buffer_.get());
         writer_->setCreator(QStringLiteral("Kalmora"));
-        writer_->setTitle(trq("Bauplan"));
+        writer_->setTitle(trq(title_));
         writer_->setResolution(1200);
         writer_->setPageLayout(layoutFor(w, h));
         device = writer_.get();

@@ -31,6 +31,7 @@ class QtPlanSheets : public PlanSheets {
     void clipTo(PlanPoint topLeft, PlanPoint bottomRight) override;
     void noClip() override;
     void endDocument() override;
+    void documentTitle(std::string_view title) override { title_ = title; }
 
     void setLayer(PlanLayer) override {}
     void setPen(Rgb color, double widthMm) override;
@@ -42,6 +43,7 @@ class QtPlanSheets : public PlanSheets {
     QPointF device(PlanPoint p) const { return {p.x * scale_, p.y * scale_}; }
     QPrinter* printer_ = nullptr;
     std::string pdfPath_;
+    std::string title_ = "Bauplan";
     FileSystem* files_ = nullptr;
     std::unique_ptr<QBuffer> buffer_;
     std::unique_ptr<QPdfWriter> writer_;

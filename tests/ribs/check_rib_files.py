@@ -284,9 +284,13 @@ with tempfile.TemporaryDirectory() as tmp:
                               float(attrs["yMin"].strip('"')) / pt))
         return page, words
 
-    def pdf_page_size(path):
+    def pdf_info(path, key):
         info = subprocess.run(["pdfinfo", path], capture_output=True, text=True).stdout
-        m = re.search(r"Page size:\s+([\d.]+) x ([\d.]+)", info)
+        m = re.search(r"^" + key + r":\s+(.*)$", info, re.M)
+        return m.group(1).strip() if m else None
+
+    def pdf_page_size(path):
+        m = re.match(r"([\d.]+) x ([\d.]+)", pdf_info(path, "Page size") or "")
         return (round(float(m.group(1))), round(float(m.group(2)))) if m else None
 
     if WITH_PDF:
@@ -296,6 +300,7 @@ with tempfile.TemporaryDirectory() as tmp:
         pages, words = pdf_words(pdf)
         check(pdf_page_size(pdf) == (842, 595), f"PDF: A4 quer, nicht {pdf_page_size(pdf)}")
         check(pages >= 2, f"PDF: {pages} Seiten")
+        check(pdf_info(pdf, "Title") == "Rippenschablonen", f"PDF-Titel {pdf_info(pdf, 'Title')}")
         # One page per nested sheet: "Rippenblatt k/N" and "Blatt k/N" on page k.
         for k in range(1, pages + 1):
             on = [w[1] for w in words if w[0] == k]
@@ -321,6 +326,7 @@ with tempfile.TemporaryDirectory() as tmp:
         on = " ".join(w[1] for w in words)
         check("Sheet 8/" in on and "(row 2, column 4)" in on and "Rib sheet 1/" in on,
               f"PDF 600x400: Seiten englisch beschriftet")
+        check(pdf_info(big, "Title") == "Rib templates", f"PDF-Titel {pdf_info(big, 'Title')}")
         labels = sorted(w[1] for w in words if re.fullmatch(r"(WR|HR)\d+", w[1]))
         check(set(labels) == set(expected), f"PDF 600x400: Beschriftungen {sorted(set(labels))}")
 
