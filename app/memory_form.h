@@ -117,9 +117,10 @@ class ScriptedDialogs : public Dialogs {
     // "Nein", so scripted sessions (the command-line modes) go on as before.
     SaveChangesAnswer askSaveChanges(const std::string& question) override;
     // The next paper answer, or the preset when none is queued.
-    std::optional<PaperSize> choosePaper(PaperSize preset,
-                                         const std::vector<PaperOption>& options) override {
-        paperRequests.push_back(preset);
+    std::optional<PaperChoice> choosePaper(PaperChoice preset,
+                                           const std::vector<PaperOption>& options) override {
+        paperRequests.push_back(preset.paper);
+        tailRequests.push_back(preset.tailAtTrueDistance);
         paperOptions = options;
         if (paperAnswers.empty()) return preset;
         const auto answer = paperAnswers.front();
@@ -133,8 +134,9 @@ class ScriptedDialogs : public Dialogs {
     std::vector<std::string> questions; // every question asked
     std::vector<std::pair<DialogId, FileDialogRequest>> requests;
     int printerSetups = 0;
-    std::deque<std::optional<PaperSize>> paperAnswers;
+    std::deque<std::optional<PaperChoice>> paperAnswers;
     std::vector<PaperSize> paperRequests;
+    std::vector<bool> tailRequests; // the tail box as each paper question offered it
 };
 
 class RecordingPrinter : public Printer {

@@ -178,8 +178,14 @@ class TForm1 : public EditChangeSink {
     // when nothing can be drawn.
     std::vector<PlanItem> BuildingPlan(TailPlacement tail = TailPlacement::TrueDistance) const;
     // The plan for sheets of `paper`: the tail where it takes the fewest sheets
-    // (at its true distance on a tie, or always when planTailAtTrueDistance).
-    std::pair<std::vector<PlanItem>, Tiling> SheetPlan(PaperSize paper) const;
+    // (at its true distance on a tie, or always when tailAtTrueDistance).
+    std::pair<std::vector<PlanItem>, Tiling> SheetPlan(PaperSize paper,
+                                                       bool tailAtTrueDistance) const;
+    std::pair<std::vector<PlanItem>, Tiling> SheetPlan(PaperSize paper) const {
+        return SheetPlan(paper, planTailAtTrueDistance);
+    }
+    // The tail's placement for printing: set by the command line, and by the
+    // paper dialog's box, which offers it again for the rest of the session.
     bool planTailAtTrueDistance = false;
     // Date printed in the plan's title block (today when empty).
     std::string planDate;

@@ -72,10 +72,11 @@ std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
     return std::move(rec.items);
 }
 
-std::pair<std::vector<PlanItem>, Tiling> TForm1::SheetPlan(PaperSize paper) const {
+std::pair<std::vector<PlanItem>, Tiling> TForm1::SheetPlan(PaperSize paper,
+                                                           bool tailAtTrueDistance) const {
     std::vector<PlanItem> best = BuildingPlan();
     Tiling tiling = ComputeTiling(best, paper);
-    if (planTailAtTrueDistance) return {std::move(best), tiling};
+    if (tailAtTrueDistance) return {std::move(best), tiling};
     for (TailPlacement tail : {TailPlacement::BelowWing, TailPlacement::BesideWing}) {
         std::vector<PlanItem> plan = BuildingPlan(tail);
         const Tiling t = ComputeTiling(plan, paper);
@@ -88,17 +89,22 @@ std::pair<std::vector<PlanItem>, Tiling> TForm1::SheetPlan(PaperSize paper) cons
 }
 
 std::optional<std::pair<std::vector<PlanItem>, Tiling>> TForm1::choosePlanSheets() {
+    // Both placements of the tail, so the dialog's box can show the counts of either.
     std::vector<PaperOption> options;
-    for (PaperSize paper : {PaperSize::A4, PaperSize::A3, PaperSize::Letter}) {
-        const Tiling t = SheetPlan(paper).second;
-        PaperOption o{paper, t.printedSheets(), t.rows, t.cols, t.landscape, t.printed};
-        if (o.printed.empty()) o.printed.assign(static_cast<std::size_t>(t.sheets()), true);
-        options.push_back(std::move(o));
-    }
-    const auto paper = dialogs_.choosePaper(planPaper_, options);
-    if (!paper) return std::nullopt;
-    planPaper_ = *paper;
-    auto chosen = SheetPlan(*paper);
+    for (bool tailTrue : {false, true})
+        for (PaperSize paper : {PaperSize::A4, PaperSize::A3, PaperSize::Letter}) {
+            const Tiling t = SheetPlan(paper, tailTrue).second;
+            PaperOption o{paper,       t.printedSheets(), t.rows,  t.cols,
+                          t.landscape, t.printed,         tailTrue};
+            if (o.printed.empty()) o.printed.assign(static_cast<std::size_t>(t.sheets()), true);
+            options.push_back(std::move(o));
+        }
+    const auto choice =
+        dialogs_.choosePaper(PaperChoice{planPaper_, planTailAtTrueDistance}, options);
+    if (!choice) return std::nullopt;
+    planPaper_ = choice->paper;
+    planTailAtTrueDistance = choice->tailAtTrueDistance;
+    auto chosen = SheetPlan(planPaper_, planTailAtTrueDistance);
     CheckSheetCount(chosen.second);
     return chosen;
 }

@@ -45,6 +45,17 @@ struct PaperOption {
     int rows = 0, cols = 0;
     bool landscape = false;
     std::vector<bool> printed;
+    bool tailAtTrueDistance = false; // the plan these sheets are for
+};
+
+// The answer to the paper question: the paper, and whether the tail is drawn at
+// its true distance behind the wing rather than where it saves sheets.
+struct PaperChoice {
+    PaperChoice() = default;
+    PaperChoice(PaperSize p, bool tailTrue = false) : paper(p), tailAtTrueDistance(tailTrue) {}
+    bool operator==(const PaperChoice&) const = default;
+    PaperSize paper = PaperSize::A4;
+    bool tailAtTrueDistance = false;
 };
 
 // The answer to the question whether to save unsaved changes first.
@@ -65,10 +76,11 @@ class Dialogs {
     virtual void printerSetup() = 0;
     // The question with "Ja", "Nein" and "Abbrechen", caption "Kalmora", modal.
     virtual SaveChangesAnswer askSaveChanges(const std::string& question) = 0;
-    // The paper of the building plan, `preset` offered first, each choice shown
-    // with the sheets it takes; nothing when cancelled.
-    virtual std::optional<PaperSize> choosePaper(PaperSize preset,
-                                                 const std::vector<PaperOption>& options) {
+    // The paper of the building plan and the tail's placement, `preset` offered
+    // first, each choice shown with the sheets it takes (`options` holds both
+    // placements); nothing when cancelled.
+    virtual std::optional<PaperChoice> choosePaper(PaperChoice preset,
+                                                   const std::vector<PaperOption>& options) {
         (void)options;
         return preset;
     }

@@ -1628,6 +1628,10 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>Sheets of the building plan:</translation>
     </message>
     <message>
+        <source>Höhenleitwerk im wahren Abstand</source>
+        <translation>Tail at its true distance</translation>
+    </message>
+    <message>
         <source>%s: %s Blatt, quer</source>
         <translation>%s: %s sheet, landscape</translation>
     </message>

@@ -111,7 +111,7 @@ int writePlan(OutputSession& s, const std::string& output, PaperSize paper,
     s.form.messages.clear();
     s.dialogs.answers.push_back(output);
     if (pdf) {
-        s.dialogs.paperAnswers.push_back(paper);
+        s.dialogs.paperAnswers.push_back(PaperChoice{paper, tailAtTrueDistance});
         s.run(&TForm1::BauplanPDF1Click);
     } else {
         s.run(&TForm1::BauplanExportieren1Click);

@@ -3,11 +3,13 @@
 #include "app/qt/language.h"
 #include "output/plan_sheets.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -15,7 +17,7 @@
 
 namespace kalmora::qt {
 
-PaperDialog::PaperDialog(std::vector<PaperOption> options, PaperSize preset, QWidget* parent)
+PaperDialog::PaperDialog(std::vector<PaperOption> options, PaperChoice preset, QWidget* parent)
     : QDialog(parent), options_(std::move(options)) {
     setObjectName(QStringLiteral("PaperDialog"));
     setWindowTitle(trq("Bauplan"));
@@ -23,13 +25,11 @@ PaperDialog::PaperDialog(std::vector<PaperOption> options, PaperSize preset, QWi
     layout->addWidget(new QLabel(trq("Papierformat der Blätter:"), this));
     list = new QListWidget(this);
     list->setObjectName(QStringLiteral("PaperList"));
-    int row = 0;
-    for (std::size_t i = 0; i < options_.size(); ++i) {
-        list->addItem(optionText(options_[i]));
-        if (options_[i].paper == preset) row = static_cast<int>(i);
-    }
-    list->setMaximumHeight(list->sizeHintForRow(0) * (list->count() + 1) + 4);
     layout->addWidget(list);
+    tailTrue = new QCheckBox(trq("Höhenleitwerk im wahren Abstand"), this);
+    tailTrue->setObjectName(QStringLiteral("TailTrueDistance"));
+    tailTrue->setChecked(preset.tailAtTrueDistance);
+    layout->addWidget(tailTrue);
     layout->addWidget(new QLabel(trq("Blätter des Bauplans:"), this));
     preview = new SheetMapPreview(this);
     preview->setObjectName(QStringLiteral("SheetMap"));
@@ -39,17 +39,45 @@ PaperDialog::PaperDialog(std::vector<PaperOption> options, PaperSize preset, QWi
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list, &QListWidget::currentRowChanged, this, [this](int r) {
-        if (r >= 0 && r < static_cast<int>(options_.size()))
-            preview->show(options_[static_cast<std::size_t>(r)]);
+        const auto shown = shownOptions();
+        if (r < 0 || r >= static_cast<int>(shown.size())) return;
+        paper_ = shown[static_cast<std::size_t>(r)]->paper;
+        preview->show(*shown[static_cast<std::size_t>(r)]);
     });
     connect(list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    if (!options_.empty()) list->setCurrentRow(row);
+    // The same paper stays chosen; its count and map become the other plan's.
+    connect(tailTrue, &QCheckBox::toggled, this, [this] { fillList(paper_); });
+    fillList(preset.paper);
+    list->setMaximumHeight(list->sizeHintForRow(0) * (list->count() + 1) + 4);
 }
 
-PaperSize PaperDialog::chosen() const {
+std::vector<const PaperOption*> PaperDialog::shownOptions() const {
+    std::vector<const PaperOption*> shown;
+    for (const PaperOption& o : options_)
+        if (o.tailAtTrueDistance == tailTrue->isChecked()) shown.push_back(&o);
+    return shown;
+}
+
+void PaperDialog::fillList(PaperSize select) {
+    const auto shown = shownOptions();
+    int row = 0;
+    const QSignalBlocker block(list);
+    list->clear();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        list->addItem(optionText(*shown[i]));
+        if (shown[i]->paper == select) row = static_cast<int>(i);
+    }
+    if (shown.empty()) return;
+    list->setCurrentRow(row);
+    paper_ = shown[static_cast<std::size_t>(row)]->paper;
+    preview->show(*shown[static_cast<std::size_t>(row)]);
+}
+
+PaperChoice PaperDialog::chosen() const {
+    const auto shown = shownOptions();
     const int r = list->currentRow();
-    if (r < 0 || r >= static_cast<int>(options_.size())) return PaperSize::A4;
-    return options_[static_cast<std::size_t>(r)].paper;
+    if (r < 0 || r >= static_cast<int>(shown.size())) return {PaperSize::A4, tailTrue->isChecked()};
+    return {shown[static_cast<std::size_t>(r)]->paper, tailTrue->isChecked()};
 }
 
 QString PaperDialog::optionText(const PaperOption& o) {

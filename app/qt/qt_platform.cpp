@@ -140,8 +140,8 @@ bool QtPrinter::printerAvailable() const {
                       printer.outputFormat() == QPrinter::NativeFormat);
 }
 
-std::optional<PaperSize> QtDialogs::choosePaper(PaperSize preset,
-                                                const std::vector<PaperOption>& options) {
+std::optional<PaperChoice> QtDialogs::choosePaper(PaperChoice preset,
+                                                  const std::vector<PaperOption>& options) {
     PaperDialog dialog(options, preset, parent_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.chosen();

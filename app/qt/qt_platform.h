@@ -27,8 +27,8 @@ class QtDialogs : public Dialogs {
     std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) override;
     void printerSetup() override;
     SaveChangesAnswer askSaveChanges(const std::string& question) override;
-    std::optional<PaperSize> choosePaper(PaperSize preset,
-                                         const std::vector<PaperOption>& options) override;
+    std::optional<PaperChoice> choosePaper(PaperChoice preset,
+                                           const std::vector<PaperOption>& options) override;
     // The printer chosen in "Drucker einstellen"; made at its first use, since
     // setting up a printer asks the print system, which the start need not wait for.
     QPrinter& printer();

@@ -217,11 +217,13 @@ TEST_P(PlanSheetCounts, OnlySheetsWithADrawnPartArePrintedAndNumbered) {
     const int n = static_cast<int>(sheets.size());
     EXPECT_GE(n, 1);
     EXPECT_LE(n, c.most);
-    // The paper question offered every paper with the count it prints.
-    ASSERT_EQ(w.dialogs.paperOptions.size(), 3u);
+    // The paper question offered every paper with the count it prints, and with
+    // the count of the plan with the tail at its true distance.
+    ASSERT_EQ(w.dialogs.paperOptions.size(), 6u);
+    const int behind = ComputeTiling(w.f.BuildingPlan(), c.paper).printedSheets();
     for (const PaperOption& o : w.dialogs.paperOptions)
         if (o.paper == c.paper) {
-            EXPECT_EQ(o.sheets, n);
+            EXPECT_EQ(o.sheets, o.tailAtTrueDistance ? behind : n) << o.tailAtTrueDistance;
         }
     const Tiling full = ComputeTiling(MeasurePlan(w.f.BuildingPlan()), c.paper);
     EXPECT_GT(full.sheets(), c.fullGridAbove);
@@ -243,6 +245,62 @@ TEST_P(PlanSheetCounts, OnlySheetsWithADrawnPartArePrintedAndNumbered) {
             return it.text.rfind(number, 0) == 0;
         })) << number;
     }
+}
+
+// The paper dialog's box "Höhenleitwerk im wahren Abstand": ticked, printing and
+// the PDF take the plan with the tail at its true distance behind the wing (for
+// the four-trapezoid glider more sheets, no note of a moved tail); the box is
+// offered again as last answered; the export draws the tail there either way.
+struct TailBox : ::testing::Test, HeadlessWindow {
+    TailBox() {
+        f.planDate = "16.12.2026";
+        f.handle(
+            [&] { f.openModelFile(std::string(KALMORA_SOURCE_DIR) + "/examples/vierfach.dam"); });
+        f.handle([&] { f.Button1MouseDown(); });
+    }
+    // Prints on A4 with the box as given; the sheets printed.
+    const std::vector<RecordedSheet>& print(bool tailTrue) {
+        dialogs.paperAnswers.push_back(PaperChoice{PaperSize::A4, tailTrue});
+        f.handle([&] { f.BauplanDrucken1Click(); });
+        return printer.planCanvas.sheets;
+    }
+    static bool notesMovedTail(const std::vector<RecordedSheet>& sheets) {
+        for (const auto& sheet : sheets)
+            for (const PlanItem& it : sheet.items)
+                if (it.text.rfind("HLW versetzt gezeichnet", 0) == 0) return true;
+        return false;
+    }
+    testing::TempDir dir;
+};
+
+TEST_F(TailBox, TickedPrintsThePlanWithTheTailAtItsTrueDistance) {
+    ASSERT_TRUE(form.messages.empty()) << form.messages.front();
+    // The true-distance plan on its own, tiled without any choice.
+    const int trueSheets = ComputeTiling(f.BuildingPlan(), PaperSize::A4).printedSheets();
+    const auto beside = print(false);
+    ASSERT_TRUE(form.messages.empty()) << form.messages.front();
+    EXPECT_TRUE(notesMovedTail(beside));
+    EXPECT_EQ(dialogs.tailRequests, std::vector<bool>{false});
+
+    const auto behind = print(true);
+    ASSERT_TRUE(form.messages.empty()) << form.messages.front();
+    EXPECT_EQ(static_cast<int>(behind.size()), trueSheets);
+    EXPECT_GT(behind.size(), beside.size());
+    EXPECT_FALSE(notesMovedTail(behind));
+
+    // Remembered: offered ticked next time, and the PDF follows it.
+    dialogs.answers.push_back(dir.path("plan.pdf"));
+    // (no answer queued: the dialog's preset is taken)
+    f.handle([&] { f.BauplanPDF1Click(); });
+    ASSERT_TRUE(form.messages.empty()) << form.messages.front();
+    EXPECT_EQ(dialogs.tailRequests, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(static_cast<int>(printer.planPdfCanvas.sheets.size()), trueSheets);
+    EXPECT_FALSE(notesMovedTail(printer.planPdfCanvas.sheets));
+
+    // Unticked again: back to the plan that saves sheets.
+    const auto again = print(false);
+    EXPECT_EQ(again.size(), beside.size());
+    EXPECT_TRUE(notesMovedTail(again));
 }
 
 INSTANTIATE_TEST_SUITE_P(

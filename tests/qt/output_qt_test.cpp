@@ -12,6 +12,7 @@
 #include "app/qt/main_window.h"
 #include "app/qt/paint_box.h"
 #include "app/qt/painter_canvas.h"
+#include "app/qt/paper_dialog.h"
 #include "app/qt/qt_platform.h"
 #include "app/qt/safe_file.h"
 #include "output/output_files.h"
@@ -21,11 +22,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -351,6 +354,56 @@ class OutputTest : public QObject {
         const int beside = sheets(false), behind = sheets(true);
         QVERIFY2(beside > 0 && behind > beside,
                  qPrintable(QStringLiteral("%1 beside, %2 behind").arg(beside).arg(behind)));
+    }
+
+    // The paper dialog's box "Höhenleitwerk im wahren Abstand": ticking it shows
+    // the counts and the map of the plan with the tail behind the wing, keeps the
+    // paper chosen, and is part of the answer.
+    void paperDialogTailBoxSwitchesTheCounts() {
+        OutputSession s;
+        s.f.handle([&] { s.f.openModelFile(KALMORA_SOURCE_DIR "/examples/vierfach.dam"); });
+        std::vector<PaperOption> options;
+        for (bool tailTrue : {false, true})
+            for (PaperSize paper : {PaperSize::A4, PaperSize::A3, PaperSize::Letter}) {
+                const Tiling t = s.f.SheetPlan(paper, tailTrue).second;
+                options.push_back(
+                    {paper, t.printedSheets(), t.rows, t.cols, t.landscape, t.printed, tailTrue});
+            }
+        PaperDialog dialog(options, PaperChoice{PaperSize::A3, false}, nullptr);
+        QCOMPARE(dialog.tailTrue->text(), QStringLiteral("Höhenleitwerk im wahren Abstand"));
+        QVERIFY(!dialog.tailTrue->isChecked());
+        QCOMPARE(dialog.list->count(), 3);
+        QCOMPARE(dialog.list->currentRow(), 1);
+        const QString besideA4 = dialog.list->item(0)->text();
+        const QString besideA3 = dialog.list->item(1)->text();
+        QCOMPARE(besideA4, PaperDialog::optionText(options[0]));
+        QCOMPARE(dialog.preview->shown().sheets, options[1].sheets);
+
+        dialog.tailTrue->click();
+        QCOMPARE(dialog.list->count(), 3);
+        QCOMPARE(dialog.list->currentRow(), 1); // still A3
+        QCOMPARE(dialog.list->item(0)->text(), PaperDialog::optionText(options[3]));
+        QCOMPARE(dialog.list->item(1)->text(), PaperDialog::optionText(options[4]));
+        QVERIFY2(dialog.list->item(0)->text() != besideA4, qPrintable(besideA4));
+        QVERIFY(options[3].sheets > options[0].sheets);
+        QVERIFY(dialog.preview->shown().tailAtTrueDistance);
+        QCOMPARE(dialog.preview->shown().sheets, options[4].sheets);
+        QCOMPARE(dialog.chosen(), (PaperChoice{PaperSize::A3, true}));
+        dialog.list->setCurrentRow(0);
+        QCOMPARE(dialog.preview->shown().sheets, options[3].sheets);
+        QCOMPARE(dialog.chosen(), (PaperChoice{PaperSize::A4, true}));
+
+        // Unticked again: the counts that save sheets.
+        dialog.tailTrue->click();
+        QCOMPARE(dialog.list->item(0)->text(), besideA4);
+        QCOMPARE(dialog.list->item(1)->text(), besideA3);
+        QCOMPARE(dialog.chosen(), (PaperChoice{PaperSize::A4, false}));
+
+        // Offered ticked when last answered so.
+        PaperDialog again(options, PaperChoice{PaperSize::Letter, true}, nullptr);
+        QVERIFY(again.tailTrue->isChecked());
+        QCOMPARE(again.list->item(2)->text(), PaperDialog::optionText(options[5]));
+        QCOMPARE(again.chosen(), (PaperChoice{PaperSize::Letter, true}));
     }
 
     // The program itself: kalmora --drawing FILE.dam -o OUT and --pdf OUT FILE.dam.
