@@ -51,6 +51,25 @@ inline void WriteMillimetreUnitsAndLinetypes(DL_Dxf& dxf, DL_WriterA& dw) {
     dw.tableEnd();
 }
 
+// The tables after the layers, to the end of their section: the text style,
+// and in R2000 the view, UCS, application id, dimension style and block records.
+inline void WriteStyleAndClosingTables(DL_Dxf& dxf, DL_WriterA& dw, bool r2000) {
+    dw.tableStyle(1);
+    dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    dw.tableEnd();
+    if (r2000) {
+        dxf.writeView(dw);
+        dxf.writeUcs(dw);
+        dw.tableAppid(1);
+        dxf.writeAppid(dw, "ACAD");
+        dw.tableEnd();
+        dxf.writeDimStyle(dw, 2.5, 0.625, 0.625, 0.625, 2.5);
+        dxf.writeBlockRecord(dw);
+        dw.tableEnd();
+    }
+    dw.sectionEnd();
+}
+
 // The blocks section of an R2000 file: the model and paper space layouts that
 // every reader of that version expects.
 inline void WriteLayoutBlocks(DL_Dxf& dxf, DL_WriterA& dw) {

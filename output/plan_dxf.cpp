@@ -128,18 +128,7 @@ std::string FormatPlanDxf(const std::vector<PlanItem>& items) {
         dxf.writeLayer(dw, DL_LayerData(PlanLayerName(l), 0),
                        DL_Attributes("", layerColor(l), -1, -3, "CONTINUOUS"));
     dw.tableEnd();
-    dw.tableStyle(1);
-    dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
-    dw.tableEnd();
-    dxf.writeView(dw);
-    dxf.writeUcs(dw);
-    dw.tableAppid(1);
-    dxf.writeAppid(dw, "ACAD");
-    dw.tableEnd();
-    dxf.writeDimStyle(dw, 2.5, 0.625, 0.625, 0.625, 2.5);
-    dxf.writeBlockRecord(dw);
-    dw.tableEnd();
-    dw.sectionEnd();
+    WriteStyleAndClosingTables(dxf, dw, true);
 
     WriteLayoutBlocks(dxf, dw);
 

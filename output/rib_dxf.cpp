@@ -35,20 +35,7 @@ std::string FormatRibDxf(const ribs::Layout& layout, DxfVersion version) {
     dxf.writeLayer(dw, DL_LayerData(kCut, 0), DL_Attributes("", kRed, -1, -3, "CONTINUOUS"));
     dxf.writeLayer(dw, DL_LayerData(kEngrave, 0), DL_Attributes("", kBlue, -1, -3, "CONTINUOUS"));
     dw.tableEnd();
-    dw.tableStyle(1);
-    dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
-    dw.tableEnd();
-    if (version == DxfVersion::R2000) {
-        dxf.writeView(dw);
-        dxf.writeUcs(dw);
-        dw.tableAppid(1);
-        dxf.writeAppid(dw, "ACAD");
-        dw.tableEnd();
-        dxf.writeDimStyle(dw, 2.5, 0.625, 0.625, 0.625, 2.5);
-        dxf.writeBlockRecord(dw);
-        dw.tableEnd();
-    }
-    dw.sectionEnd();
+    WriteStyleAndClosingTables(dxf, dw, version == DxfVersion::R2000);
 
     if (version == DxfVersion::R2000) {
         WriteLayoutBlocks(dxf, dw);
