@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
           libbenchmark-dev nlohmann-json3-dev libcli11-dev libxcb1-dev libeigen3-dev fonts-liberation
           qt6-translations-l10n desktop-file-utils dpkg-dev file libdxflib-dev pkg-config
-          python3 python3-ezdxf python3-jsonschema poppler-utils qt6-l10n-tools xvfb)
+          python3 python3-ezdxf python3-jsonschema poppler-utils qt6-l10n-tools xvfb ccache mold)
 if [[ "${KALMORA_EXTRA_PACKAGES:-}" != "" ]]; then
   read -r -a extra <<<"$KALMORA_EXTRA_PACKAGES"
   packages+=("${extra[@]}")

@@ -52,6 +52,14 @@ wine_de() { LC_ALL=de_DE.UTF-8 "$wine" "$@"; }
 prefix="$build/deps"
 export KALMORA_WIN_PREFIX=$prefix
 toolchain="$root/scripts/windows-toolchain.cmake"
+# ccache, where installed, for the libraries built here too (Kalmora's own tree
+# takes it from CMakeLists.txt).
+launcher=()
+ccache=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  ccache=(ccache)
+fi
 mkdir -p "$build" "$prefix/include" "$prefix/lib/cmake" "$prefix/lib/pkgconfig"
 
 # ---- the header-only libraries: only their own header trees, each with a
@@ -86,7 +94,7 @@ package_file CLI11 "$(version_of libcli11-dev)" CLI11::CLI11 "$prefix/include"
 if [[ ! -f "$prefix/lib/libgtest.a" ]]; then
   echo "== googletest for mingw"
   cmake -S /usr/src/googletest -B "$build/gtest-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_GMOCK=OFF \
+    "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_GMOCK=OFF \
     -DINSTALL_GTEST=ON >/dev/null
   cmake --build "$build/gtest-build" -j"$jobs" >/dev/null
   cmake --install "$build/gtest-build" >/dev/null
@@ -116,8 +124,10 @@ if [[ ! -f "$prefix/lib/libdxflib.a" ]]; then
   mkdir -p "$prefix/include/dxflib" "$src/obj"
   cp "$src"/dxflib/src/*.h "$prefix/include/dxflib/"
   for f in "$src"/dxflib/src/*.cpp; do
-    x86_64-w64-mingw32-g++-posix -O2 -w -std=gnu++17 -c "$f" -o "$src/obj/$(basename "$f" .cpp).o"
+    "${ccache[@]}" x86_64-w64-mingw32-g++-posix -O2 -w -std=gnu++17 -c "$f" \
+      -o "$src/obj/$(basename "$f" .cpp).o" &
   done
+  wait
   x86_64-w64-mingw32-ar rcs "$prefix/lib/libdxflib.a" "$src"/obj/*.o
   cat >"$prefix/lib/pkgconfig/dxflib.pc" <<EOF
 prefix=$prefix
@@ -131,27 +141,57 @@ fi
 
 # ---- Kalmora for Windows
 echo "== build for Windows (mingw-w64)"
+# The tables a native build already worked out, instead of their generators under Wine.
+host_generated=()
+[[ -f "$linux_build/generated/cosine_grid_table.cpp" ]] &&
+  host_generated=(-DKALMORA_HOST_GENERATED="$linux_build/generated")
 [[ -f "$WINEPREFIX/system.reg" ]] || "$wine" wineboot --init >/dev/null 2>&1 || true
+# One Wine server for the whole script: every program started after the first
+# then starts in a fraction of the time.
+wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
+[[ -x "$wineserver" ]] || wineserver=$(command -v wineserver || true)
+if [[ -n "$wineserver" ]]; then
+  "$wineserver" -p
+  trap '"$wineserver" -k 2>/dev/null || true' EXIT
+fi
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_SYSROOT_DIR= \
   cmake -S "$root" -B "$build/kalmora" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_BUILD_TYPE=Release -DKALMORA_BUILD_GUI=OFF -DKALMORA_BUILD_BENCHMARKS=OFF \
-  -DKALMORA_STATIC_LAUNCHER=OFF >/dev/null
+  -DKALMORA_STATIC_LAUNCHER=OFF "${host_generated[@]}" >/dev/null
 cmake --build "$build/kalmora" -j"$jobs"
 win="$build/kalmora"
 
-# ---- the tests: one Wine start per test program
+# ---- the tests: one Wine start per test program, two programs at a time
 echo "== tests under Wine"
 failed=0
 cd "$root"
-for t in kalmora_core_tests kalmora_app_tests; do
-  echo "-- $t"
-  wine_de "$win/tests/$t.exe" --gtest_brief=1 || failed=1
-done
+mkdir -p "$build/logs"
+run_logged() { # NAME COMMAND...: output to logs/NAME, shown when it fails
+  if "${@:2}" >"$build/logs/$1.log" 2>&1; then
+    echo "-- $1: bestanden"
+  else
+    echo "-- $1: FEHLER"
+    tail -60 "$build/logs/$1.log"
+    return 1
+  fi
+}
+pids=()
+run_logged kalmora_core_tests wine_de "$win/tests/kalmora_core_tests.exe" --gtest_brief=1 &
+pids+=($!)
+run_logged kalmora_app_tests wine_de "$win/tests/kalmora_app_tests.exe" --gtest_brief=1 &
+pids+=($!)
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+pids=()
 for replay in "$win"/fuzz/*_replay.exe; do
   name=$(basename "$replay" _fuzz_replay.exe)
-  echo "-- fuzz corpus $name"
-  wine_de "$replay" "fuzz/corpus/$name" >/dev/null || failed=1
+  run_logged "fuzz-corpus-$name" wine_de "$replay" "fuzz/corpus/$name" &
+  pids+=($!)
+  if [[ ${#pids[@]} -ge 2 ]]; then
+    wait "${pids[0]}" || failed=1
+    pids=("${pids[@]:1}")
+  fi
 done
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 
 # ---- the command line against Linux's
 echo "== kalmora.exe against the Linux build"

@@ -292,7 +292,7 @@ TEST(CommandLine, AnOutputThatIsTheModelUnderAnotherNameIsRefused) {
 TEST(CommandLine, ThePdfOfAModelOverTheModelLeavesItAsItWas) {
     kalmora::testing::TempDir dir;
     const std::string original =
-        kalmora::testing::readBytes(KALMORA_TEST_DATA "/output/segler.dam");
+        kalmora::testing::readBytes(std::string(KALMORA_TEST_DATA) + "/output/segler.dam");
     const std::string model = dir.write("v.dam", original);
     const std::string command = std::string(KALMORA_BINARY) + " --pdf '" + model + "' '" + model +
                                 "' 2>'" + dir.path("stderr") + "'";

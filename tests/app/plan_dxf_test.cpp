@@ -58,7 +58,8 @@ std::vector<PlanItem> everyKindOfItem() {
 }
 
 TEST(PlanDxf, IsWhatDxflibsFileWriterWritesAndNeedsNoTemporaryFolder) {
-    const std::string expected = testing::readBytes(KALMORA_TEST_DATA "/plan/items.dxf");
+    const std::string expected =
+        testing::readBytes(std::string(KALMORA_TEST_DATA) + "/plan/items.dxf");
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(FormatPlanDxf(everyKindOfItem()), expected);
 

@@ -37,7 +37,7 @@ QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-const QString kExamples = QStringLiteral(KALMORA_SOURCE_DIR "/examples/");
+const QString kExamples = QString::fromUtf8(KALMORA_SOURCE_DIR) + QStringLiteral("/examples/");
 
 // Every text the main window shows: labels, buttons, cells, menus, titles.
 QStringList shownTexts(MainWindow& w) {
@@ -211,7 +211,7 @@ class LanguageTest : public QObject, ShownWindow {
 
     void lreleaseCatalogueSaysTheSame() {
         QTranslator qm;
-        QVERIFY(qm.load(QStringLiteral(KALMORA_QM_FILE)));
+        QVERIFY(qm.load(QString::fromUtf8(KALMORA_QM_FILE)));
         for (const CatalogueEntry& e : catalogue())
             QCOMPARE(qm.translate("Kalmora", e.german.c_str()), qs(e.english));
     }
@@ -230,7 +230,7 @@ class LanguageTest : public QObject, ShownWindow {
                 e.remove(QString::fromLatin1(v));
             for (const QString& kv : env) e.insert(kv.section('=', 0, 0), kv.section('=', 1));
             p.setProcessEnvironment(e);
-            p.start(QStringLiteral(KALMORA_BINARY), args);
+            p.start(QString::fromUtf8(KALMORA_BINARY), args);
             p.waitForFinished(30000);
             return std::pair{p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
         };

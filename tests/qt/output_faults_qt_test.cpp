@@ -61,7 +61,7 @@ const struct {
     {"rename", WriteFault::Rename},
 };
 
-const char* const kModel = KALMORA_TEST_DATA "/output/segler.dam";
+const std::string kModel = std::string(KALMORA_TEST_DATA) + "/output/segler.dam";
 
 // Writes the output through `fs`; returns how the failure was reported (the
 // message, or the exit status of a command-line step), empty when it was not.

@@ -344,7 +344,9 @@ class OutputTest : public QObject {
     void planTailAtTrueDistanceOnRequest() {
         const auto sheets = [&](bool trueDistance) {
             OutputSession s;
-            s.f.handle([&] { s.f.openModelFile(KALMORA_SOURCE_DIR "/examples/vierfach.dam"); });
+            s.f.handle([&] {
+                s.f.openModelFile(std::string(KALMORA_SOURCE_DIR) + "/examples/vierfach.dam");
+            });
             const QString out = file(trueDistance ? "wahr.pdf" : "neben.pdf");
             if (writePlan(s, out.toStdString(), PaperSize::A4, trueDistance) != 0) return -1;
             const QByteArray pdf = readAll(out);
@@ -361,7 +363,8 @@ class OutputTest : public QObject {
     // paper chosen, and is part of the answer.
     void paperDialogTailBoxSwitchesTheCounts() {
         OutputSession s;
-        s.f.handle([&] { s.f.openModelFile(KALMORA_SOURCE_DIR "/examples/vierfach.dam"); });
+        s.f.handle(
+            [&] { s.f.openModelFile(std::string(KALMORA_SOURCE_DIR) + "/examples/vierfach.dam"); });
         std::vector<PaperOption> options;
         for (bool tailTrue : {false, true})
             for (PaperSize paper : {PaperSize::A4, PaperSize::A3, PaperSize::Letter}) {
@@ -408,11 +411,12 @@ class OutputTest : public QObject {
 
     // The program itself: kalmora --drawing FILE.dam -o OUT and --pdf OUT FILE.dam.
     void programWritesPictureAndPage() {
-        const QString model = QStringLiteral(KALMORA_TEST_DATA "/output/segler.dam");
+        const QString model =
+            QString::fromUtf8(KALMORA_TEST_DATA) + QStringLiteral("/output/segler.dam");
         QVERIFY(QFile::exists(model));
         const auto run = [](const QStringList& args) {
             QProcess p;
-            p.start(QStringLiteral(KALMORA_BINARY), args);
+            p.start(QString::fromUtf8(KALMORA_BINARY), args);
             p.waitForFinished(60000);
             return p.exitCode();
         };
@@ -439,8 +443,9 @@ class OutputTest : public QObject {
         const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/";
         const std::string model = folder + "M\xf6we.dam", pdf = folder + "S\xe4ge.pdf",
                           png = folder + "S\xe4ge.png";
-        QVERIFY(QFile::copy(QStringLiteral(KALMORA_TEST_DATA "/output/segler.dam"),
-                            QFile::decodeName(QByteArray::fromStdString(folder + "segler.dam"))));
+        QVERIFY(
+            QFile::copy(QString::fromUtf8(KALMORA_TEST_DATA) + QStringLiteral("/output/segler.dam"),
+                        QFile::decodeName(QByteArray::fromStdString(folder + "segler.dam"))));
         QCOMPARE(std::rename((folder + "segler.dam").c_str(), model.c_str()), 0);
         const auto run = [](std::vector<std::string> args) {
             std::vector<char*> argv;
@@ -466,9 +471,10 @@ class OutputTest : public QObject {
     // A write that fails is an error, never a success: to a device, to a new
     // file in a folder that takes none. Whatever was there before stays.
     void outputsAreWrittenWholeOrNotAtAll() {
-        const QString model = QStringLiteral(KALMORA_TEST_DATA "/output/segler.dam");
+        const QString model =
+            QString::fromUtf8(KALMORA_TEST_DATA) + QStringLiteral("/output/segler.dam");
         QProcess p;
-        p.start(QStringLiteral(KALMORA_BINARY), {"--pdf", "/dev/full", model});
+        p.start(QString::fromUtf8(KALMORA_BINARY), {"--pdf", "/dev/full", model});
         p.waitForFinished(60000);
         QCOMPARE(p.exitCode(), 1);
         const std::string notRegular = "Die Datei \"/dev/full\" kann nicht geschrieben werden: "

@@ -19,7 +19,9 @@ using namespace kalmora::qt;
 class ReportTest : public QObject {
     Q_OBJECT
 
-    static QString examples() { return QStringLiteral(KALMORA_SOURCE_DIR "/examples/"); }
+    static QString examples() {
+        return QString::fromUtf8(KALMORA_SOURCE_DIR) + QStringLiteral("/examples/");
+    }
 
     static QProcess* run(const QStringList& args) {
         auto* p = new QProcess;
@@ -27,7 +29,7 @@ class ReportTest : public QObject {
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         p->setProcessEnvironment(env);
-        p->start(QStringLiteral(KALMORA_BINARY), args);
+        p->start(QString::fromUtf8(KALMORA_BINARY), args);
         p->waitForFinished(60000);
         return p;
     }
@@ -123,7 +125,7 @@ class ReportTest : public QObject {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("message");
-        const QString kalmora = QStringLiteral(KALMORA_BINARY);
+        const QString kalmora = QString::fromUtf8(KALMORA_BINARY);
         const QString gui = QFileInfo(kalmora).absolutePath() + QStringLiteral("/kalmora-gui");
         const QString m = examples() + QStringLiteral("segler.dam");
         const QString out = QDir::temp().filePath(QStringLiteral("kalmora-usage"));
