@@ -263,11 +263,6 @@ class TForm1 : public EditChangeSink {
     void setTailHeight(float mm);
 
   private:
-    // The planform as the ribs read it, its faults in the window's words.
-    BuildingPlanInput ribPlanform() const;
-    // The sections of wing and tail for `plan`, a missing airfoil file named in
-    // the window's words.
-    RibSurfaces ribSurfaces(const BuildingPlanInput& plan, const ribs::RibBuildData& d) const;
     // The paper asked for and the sheets it needs; nothing when cancelled.
     // Raises when the plan would need too many sheets.
     std::optional<std::pair<std::vector<PlanItem>, Tiling>> choosePlanSheets();

@@ -55,8 +55,13 @@ std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
         try {
             const ribs::RibBuildData& d = *buildData_;
             ribs::CheckBuildData(d);
-            const RibSurfaces surfaces = ribSurfaces(in, d);
-            in.build = PlanBuildOf(surfaces, AllRibs(surfaces, d), d);
+            try {
+                const RibSurfaces surfaces = LoadRibSurfaces(in, d, *files_);
+                in.build = PlanBuildOf(surfaces, AllRibs(surfaces, d), d);
+            } catch (const KalmoraError&) {
+                // The plan has no --build: the build data is the project's.
+                RethrowInWindowWords();
+            }
         } catch (const KalmoraError& e) {
             planBuildFault_ = e.what();
         }

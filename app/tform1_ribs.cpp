@@ -1,52 +1,11 @@
 // Rib templates and hot-wire sections of the model in the window ("Rippen").
 #include "app/rib_templates.h"
 #include "app/tform1.h"
-#include "model/messages.h"
 #include "output/output_files.h"
-
-#include <string_view>
 
 #include <new>
 
 namespace kalmora {
-
-namespace {
-
-// The window's words for what the planform reader says in the plan's or the
-// command line's words.
-constexpr const char* kRibsNeedCounts =
-    "Für die Rippen braucht das Modell die Anzahl der Trapeze (Flügel 1 bis 4, Höhenleitwerk 1 "
-    "bis 2).";
-constexpr const char* kRibsNeedWing =
-    "Für die Rippen fehlen Spannweite und Profiltiefen des Flügels.";
-constexpr const char* kNoSectionFileHere =
-    "%s: Für die Rippen fehlt die Profildatei. Eine Modelldatei nennt nur den Profilnamen; bitte "
-    "im Fenster „Rippen“ (Modell → Rippen…) für jeden Schnitt eine Profildatei angeben.";
-
-} // namespace
-
-BuildingPlanInput TForm1::ribPlanform() const {
-    try {
-        return ReadBuildingPlanInput(planformTexts());
-    } catch (const ConversionError&) {
-        // A count field emptied by a click or by "Neu".
-        throw KalmoraError(kRibsNeedCounts);
-    } catch (const KalmoraError& e) {
-        const std::string_view what = e.what();
-        if (what == kPlanWingCount) throw KalmoraError(kRibsNeedCounts);
-        if (what == kPlanEmpty) throw KalmoraError(kRibsNeedWing);
-        throw;
-    }
-}
-
-RibSurfaces TForm1::ribSurfaces(const BuildingPlanInput& plan, const ribs::RibBuildData& d) const {
-    try {
-        return LoadRibSurfaces(plan, d, *files_);
-    } catch (const ribs::RibError& e) {
-        if (e.pattern() != ribs::kNoSectionFile) throw;
-        throw ribs::RibError(kNoSectionFileHere, e.args());
-    }
-}
 
 ribs::RibBuildData TForm1::ribBuildData() const {
     return buildData_ ? *buildData_ : ribs::DefaultBuildData();
@@ -55,19 +14,23 @@ ribs::RibBuildData TForm1::ribBuildData() const {
 std::vector<ribs::Rib> TForm1::Ribs() const {
     const ribs::RibBuildData d = ribBuildData();
     ribs::CheckBuildData(d);
-    return AllRibs(ribSurfaces(ribPlanform(), d), d);
+    return AllRibs(LoadRibSurfaces(ReadBuildingPlanInput(planformTexts()), d, *files_), d);
 }
 
 std::vector<ribs::CoreSection> TForm1::CoreSections() const {
     const ribs::RibBuildData d = ribBuildData();
     ribs::CheckBuildData(d);
-    return AllCores(ribSurfaces(ribPlanform(), d), d);
+    return AllCores(LoadRibSurfaces(ReadBuildingPlanInput(planformTexts()), d, *files_), d);
 }
 
 RibView TForm1::ribView() const {
     RibView v;
     try {
-        v.ribs = Ribs();
+        try {
+            v.ribs = Ribs();
+        } catch (const KalmoraError&) {
+            RethrowInWindowWords();
+        }
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
@@ -95,7 +58,12 @@ void TForm1::Rippen1Click() {
 void TForm1::RippenSpeichernClick() {
     // Refused before any question: a sheet that does not read, ribs that cannot be made.
     if (!RibSheetFor(ribSheet, "")) throw ribs::RibError(kBadRibSheet, {ribSheet});
-    const std::vector<ribs::Rib> ribs = Ribs();
+    std::vector<ribs::Rib> ribs;
+    try {
+        ribs = Ribs();
+    } catch (const KalmoraError&) {
+        RethrowInWindowWords();
+    }
     FileDialogRequest req;
     req.filter = OutputDialogFilter(output_use::RibSheet);
     req.defaultExt = "dxf";
@@ -114,7 +82,12 @@ void TForm1::RippenSpeichernClick() {
 }
 
 void TForm1::KerneSpeichernClick() {
-    const std::vector<ribs::CoreSection> cores = CoreSections();
+    std::vector<ribs::CoreSection> cores;
+    try {
+        cores = CoreSections();
+    } catch (const KalmoraError&) {
+        RethrowInWindowWords();
+    }
     const auto folder = dialogs_.chooseFolder(DialogId::CoreFolderDialog, "");
     if (!folder) return;
     const ribs::RibBuildData d = ribBuildData();

@@ -536,7 +536,10 @@ void MainWindow::commitPendingEdits() {
                          ? qobject_cast<QAbstractItemView*>(w->parentWidget()->parentWidget())
                          : nullptr;
         if (!view || w->parentWidget() != view->viewport()) continue;
-        if (!isAncestorOf(view)) return;
+        // The secondary windows are this window's children, across windows.
+        bool ours = false;
+        for (QWidget* up = view; up && !ours; up = up->parentWidget()) ours = up == this;
+        if (!ours) return;
         // Every table's cell editor is a line edit; a widget placed in a cell
         // for good (the spar's side, a combo box) has nothing to confirm.
         const QModelIndex at = view->currentIndex();

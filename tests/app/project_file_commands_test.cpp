@@ -127,8 +127,9 @@ TEST_P(DamAnswers, ARefusedSaveChangesNothing) {
     }
     EXPECT_TRUE(form.messages.empty()) << form.messages[0];
     EXPECT_EQ(dialogs.questions.size(), c.answers.size());
-    if (c.answers.size() > 1)
+    if (c.answers.size() > 1) {
         EXPECT_EQ(dialogs.questions[1], "Die Datei „" + projectName + "“ gibt es schon. Ersetzen?");
+    }
 
     const std::string texts = FormatModelFile(CollectModelTexts(form));
     if (c.damWritten) {
