@@ -173,6 +173,27 @@ INSTANTIATE_TEST_SUITE_P(
             "SaveAsExistingProjectKept", true, true, {0, 1}, nullptr, nullptr, "segler.dam", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ProjectFiles, TheQuestionNamesEverythingTheDamFileWouldDrop) {
+    const std::string dam = path("segler.dam");
+    copyExample(dam);
+    open(dam);
+    f.setBuildData(ribs::DefaultBuildData());
+    f.setTailHeight(25);
+    dialogs.askAnswers.push_back(1); // "Nur .dam-Datei"
+    run(&TForm1::Speichern1Click);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_NE(dialogs.questions[0].find(
+                  "kann die Baudaten der Rippen und die Höhe des Höhenleitwerks nicht aufnehmen"),
+              std::string::npos)
+        << dialogs.questions[0];
+    // Written without them; they stay in the window, unsaved.
+    EXPECT_EQ(readBytes(dam), FormatModelFile(CollectModelTexts(form)));
+    EXPECT_TRUE(f.buildData());
+    EXPECT_EQ(form.text(EditId::Edit12), "25");
+    EXPECT_TRUE(f.modelChanged());
+    EXPECT_TRUE(form.messages.empty());
+}
+
 TEST_F(ProjectFiles, AFileFromALaterVersionSaysWhatItLeftOut) {
     const std::string dam = path("segler.dam"), project = path("neu.kalmora");
     copyExample(dam);
