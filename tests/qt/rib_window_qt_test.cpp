@@ -235,7 +235,8 @@ class RibWindowTest : public QObject, ShownWindow {
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("75"));
         QCOMPARE(window->form1().buildData()->wing.trapezoids[0].spacing, 60.0);
-        window->menuAction(QStringLiteral("Speichern1"))->trigger();
+        // Ctrl+S in the rib window, a tool window of the main one.
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         QCOMPARE(window->form1().buildData()->wing.trapezoids[0].spacing, 75.0);
         QCOMPARE(ReadProjectFile(project).buildData->wing.trapezoids[0].spacing, 75.0);
