@@ -325,12 +325,11 @@ class TForm1 : public EditChangeSink {
     CalculatorField activeCalculatorField_ = CalculatorField::None;
     std::unique_ptr<TProfil2> currentAirfoil_;
     std::unique_ptr<airfoil::ThinAirfoil> exactAirfoil_;
-    std::string airfoilNote_;       // a note for the airfoil window after a command
-    bool airfoilTaken_ = false;     // the current airfoil's values went into the fields
-    bool exactValuesTaken_ = false; // "Exakte Werte übernehmen" put them into the fields
-    std::map<EditId, std::string> emptiedTexts_; // what a click emptied, by field
-    std::string modelFileName_;                  // the file name of SaveDialog1
-    std::string openDialogFileName_;             // OpenDialog1 offers the file it opened last
+    std::string airfoilNote_;        // a note for the airfoil window after a command
+    bool airfoilTaken_ = false;      // the current airfoil's values went into the fields
+    bool exactValuesTaken_ = false;  // "Exakte Werte übernehmen" put them into the fields
+    std::string modelFileName_;      // the file name of SaveDialog1
+    std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
     // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.
     std::string offeredFileName_;
     ModelTexts savedTexts_; // the texts last opened, saved or started with
@@ -345,6 +344,8 @@ class TForm1 : public EditChangeSink {
     // keystroke says why nothing happens.
     CalculatorField refusedCalculatorField_ = CalculatorField::None;
     PaperSize planPaper_ = PaperSize::A4;
+    // What a click into a count or the distance field emptied, by field.
+    std::map<EditId, std::string> emptiedTexts_;
     // Why the last plan drawn lacks the build data's ribs, spars and sheeting.
     mutable std::optional<std::string> planBuildFault_;
 };
