@@ -133,6 +133,7 @@ constexpr std::array kControls{
     ControlDesc{.window = W::Form1, .name = "Label40", .kind = K::Label, .x = 832, .y = 596, .caption = "Stabilitätsmass"},
     ControlDesc{.window = W::Form1, .name = "Edit10", .kind = K::Edit, .x = 912, .y = 593, .width = 41, .height = 21, .caption = " "},
     ControlDesc{.window = W::Form1, .name = "Label43", .kind = K::Label, .x = 960, .y = 596, .caption = "%"},
+    ControlDesc{.window = W::Form1, .name = "Label52", .kind = K::Label, .x = 464, .y = 622},
     // ---- About box
     ControlDesc{.window = W::AboutBox1, .name = "Panel1", .kind = K::Panel, .x = 8, .y = 8, .width = 281, .height = 161},
     ControlDesc{.window = W::AboutBox1, .name = "ProgramIcon", .kind = K::Image, .x = 24, .y = 24, .width = 33, .height = 33, .parent = "Panel1"},

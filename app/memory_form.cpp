@@ -63,6 +63,19 @@ std::size_t checked(int i, int count) {
 
 } // namespace
 
+void MemoryForm::typeIntoCellEditor(GridId id, int col, int row, std::string text) {
+    commitPendingEdits();
+    (void)cell(id, col, row); // a cell outside the grid fails here, as setCell would
+    pending_ = PendingEdit{id, col, row, std::move(text)};
+}
+
+void MemoryForm::commitPendingEdits() {
+    if (!pending_) return;
+    const PendingEdit p = std::move(*pending_);
+    pending_.reset();
+    setCell(p.grid, p.col, p.row, p.text);
+}
+
 std::string MemoryForm::cell(GridId id, int col, int row) const {
     const Grid& g = grid(id);
     return g.cells[checked(row, g.rows) * static_cast<std::size_t>(g.cols) + checked(col, g.cols)];
@@ -144,6 +157,18 @@ SaveChangesAnswer ScriptedDialogs::askSaveChanges(const std::string& question) {
     const SaveChangesAnswer a = saveChangesAnswers.front();
     saveChangesAnswers.pop_front();
     return a;
+}
+
+std::size_t ScriptedDialogs::ask(const std::string& question,
+                                 const std::vector<std::string>& answers) {
+    questions.push_back(question);
+    offeredAnswers.push_back(answers);
+    std::size_t chosen = answers.empty() ? 0 : answers.size() - 1;
+    if (!askAnswers.empty()) {
+        chosen = askAnswers.front();
+        askAnswers.pop_front();
+    }
+    return chosen;
 }
 
 void MemoryForm::saveGeometryPicture(const std::string& path) {

@@ -40,6 +40,7 @@ class MemoryForm : public FormView {
     void setCellEditing(GridId id, bool on) override;
     bool cellEditing(GridId id) const override;
     GridCell currentCell(GridId id) const override;
+    void commitPendingEdits() override;
     void setRadioChecked(RadioId id) override { checkedRadio = id; }
     void showAboutBox() override { aboutVisible = true; }
     void hideAboutBox() override { aboutVisible = false; }
@@ -62,6 +63,9 @@ class MemoryForm : public FormView {
     // What the user does: type a whole text into an edit (one change event per
     // character, as typing raises it) and move the current cell of a grid.
     void setCurrentCell(GridId id, GridCell c);
+    // Text typed into the cell's editor and not confirmed: the cell keeps its
+    // text until commitPendingEdits (the editor of another cell confirms it).
+    void typeIntoCellEditor(GridId id, int col, int row, std::string text);
     int columnWidth(GridId id, int col) const;
     int columnCount(GridId id) const;
     int rowCount(GridId id) const;
@@ -94,6 +98,12 @@ class MemoryForm : public FormView {
     Grid& grid(GridId id);
     const Grid& grid(GridId id) const;
 
+    struct PendingEdit {
+        GridId grid;
+        int col, row;
+        std::string text;
+    };
+    std::optional<PendingEdit> pending_;
     EditChangeSink* sink_ = nullptr;
     std::array<std::string, kEditCount + 1> edits_;
     std::array<std::string, kLabelCount + 1> labels_;
@@ -116,6 +126,9 @@ class ScriptedDialogs : public Dialogs {
     // Takes the next of saveChangesAnswers; with none prepared it answers
     // "Nein", so scripted sessions (the command-line modes) go on as before.
     SaveChangesAnswer askSaveChanges(const std::string& question) override;
+    // Takes the next of askAnswers (an index into the answers offered); with
+    // none prepared it gives the last answer, the one that changes nothing.
+    std::size_t ask(const std::string& question, const std::vector<std::string>& answers) override;
     // The next paper answer, or the preset when none is queued.
     std::optional<PaperChoice> choosePaper(PaperChoice preset,
                                            const std::vector<PaperOption>& options) override {
@@ -132,6 +145,8 @@ class ScriptedDialogs : public Dialogs {
     std::vector<PaperOption> paperOptions; // the choices the last paper question offered
     std::deque<SaveChangesAnswer> saveChangesAnswers;
     std::vector<std::string> questions; // every question asked
+    std::deque<std::size_t> askAnswers;
+    std::vector<std::vector<std::string>> offeredAnswers; // the answers each ask() offered
     std::vector<std::pair<DialogId, FileDialogRequest>> requests;
     int printerSetups = 0;
     std::deque<std::optional<PaperChoice>> paperAnswers;

@@ -2,6 +2,8 @@
 
 #include "app/i18n.h"
 #include "app/translated_plan.h"
+#include "calc/errors.h"
+#include "model/messages.h"
 #include "output/output_files.h"
 #include "output/rib_files.h"
 #include "output/rib_sheets.h"
@@ -10,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace kalmora {
 
@@ -147,6 +150,23 @@ void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSecti
     }
     // Everything is made before the first file is written.
     for (const auto& [path, bytes] : files) WriteOutputFile(path, bytes, fs);
+}
+
+void RethrowInWindowWords() {
+    try {
+        throw;
+    } catch (const ConversionError&) {
+        // The only integers read are the trapezoid counts.
+        throw KalmoraError(kRibsNeedCounts);
+    } catch (const ribs::RibError& e) {
+        if (e.pattern() != ribs::kNoSectionFile) throw;
+        throw ribs::RibError(kNoSectionFileInWindow, e.args());
+    } catch (const KalmoraError& e) {
+        const std::string_view what = e.what();
+        if (what == kPlanWingCount) throw KalmoraError(kRibsNeedCounts);
+        if (what == kPlanEmpty) throw KalmoraError(kRibsNeedWing);
+        throw;
+    }
 }
 
 std::string RibErrorText(const std::exception& e) {

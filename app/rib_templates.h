@@ -58,9 +58,22 @@ void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSecti
 // the names translated apart.
 std::string RibErrorText(const std::exception& e);
 
+// Called in a handler of the error the ribs were refused with: raises it again
+// as the window says it, without the command line's option and without the
+// conversion error of a count that a click or "Neu" emptied.
+[[noreturn]] void RethrowInWindowWords();
+
 inline constexpr const char* kBadRibSheet = "Unbekanntes Blattformat „%s“.";
 inline constexpr const char* kNoCoreFolder =
     "Der Ordner „%s“ für die Kernschnitte fehlt oder ist kein Ordner.";
+inline constexpr const char* kRibsNeedCounts =
+    "Für die Rippen braucht das Modell die Anzahl der Trapeze (Flügel 1 bis 4, Höhenleitwerk 1 "
+    "bis 2).";
+inline constexpr const char* kRibsNeedWing =
+    "Für die Rippen fehlen Spannweite und Profiltiefen des Flügels.";
+inline constexpr const char* kNoSectionFileInWindow =
+    "%s: Für die Rippen fehlt die Profildatei. Eine Modelldatei nennt nur den Profilnamen; bitte "
+    "im Fenster „Rippen“ (Modell → Rippen…) für jeden Schnitt eine Profildatei angeben.";
 inline constexpr const char* kCoreWouldReplaceInput =
     "Die Kernschnitt-Datei „%s“ wäre zugleich eine Eingabedatei; es wird nichts geschrieben.";
 

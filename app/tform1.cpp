@@ -13,7 +13,8 @@
 namespace kalmora {
 
 TForm1::TForm1(FormView& form, Dialogs& dialogs, Printer& printer)
-    : errorDisplay([&form](const std::string& text) { form.showMessage(text); }), form_(form),
+    : errorDisplay([&form](const std::string& text) { form.showMessage(text); }),
+      noteDisplay([&form](const std::string& text) { form.showMessage(text); }), form_(form),
       dialogs_(dialogs), printer_(printer) {}
 
 TForm1::~TForm1() = default;

@@ -27,6 +27,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,9 @@ class TForm1 : public EditChangeSink {
     void handle(const std::function<void()>& handler);
     // The general error display; replaceable (tests turn errors into failures).
     std::function<void(const std::string&)> errorDisplay;
+    // Where a note goes that is no failure (a plan written without what the
+    // build data would add): the message box; the command line warns instead.
+    std::function<void(const std::string&)> noteDisplay;
 
     // Change events raised by the form when an edit's text or a cell changes.
     void editChanged(EditId id) override;
@@ -110,6 +114,12 @@ class TForm1 : public EditChangeSink {
     void Edit1MouseDown();
     void Edit2MouseDown();
     void Edit3MouseDown();
+    // Escape, or Ctrl+Z with nothing else to undo, in a field a click has
+    // emptied (Edit1, Edit2, Edit3): the text the click took away comes back.
+    // False when there is none to bring back.
+    bool UndoEmptying(EditId id);
+    // The focus went to another control: the emptied text is no longer offered.
+    void ForgetEmptying(EditId id);
     void Edit1KeyUp();
     void Edit2KeyUp();
     // Key press filters: return the character to insert, or nothing to drop it.
@@ -256,6 +266,8 @@ class TForm1 : public EditChangeSink {
     // The paper asked for and the sheets it needs; nothing when cancelled.
     // Raises when the plan would need too many sheets.
     std::optional<std::pair<std::vector<PlanItem>, Tiling>> choosePlanSheets();
+    // After a plan was written: says why it lacks the build data, if it does.
+    void tellPlanBuildFault();
     // The texts the planform is drawn from (counts, tail distance, rib grids).
     PlanformDrawingInput planformTexts() const;
     // The results page onto a printer's or a PDF file's page.
@@ -291,9 +303,13 @@ class TForm1 : public EditChangeSink {
     std::optional<std::string> malformedInput(const AircraftModel& m) const;
     void showStability(const std::array<float, 13>& margins);
     void countKeyUp(EditId edit, GridId grid, int maximum);
+    // Empties the field for a new entry, keeping its text for UndoEmptying.
+    void emptyForNewEntry(EditId id);
     void ShowRibRows(GridId grid, int count);
     std::optional<char> ribGridKeyPress(GridId grid, char key);
-    void writeModelFile(const std::string& path);
+    // Writes the model to `path` and marks what the file holds as saved;
+    // false when the user refused at a question (nothing written).
+    bool writeModelFile(const std::string& path);
     void restoreRibRows();
     // The texts now in the form count as saved.
     void markModelSaved();
@@ -328,6 +344,10 @@ class TForm1 : public EditChangeSink {
     // keystroke says why nothing happens.
     CalculatorField refusedCalculatorField_ = CalculatorField::None;
     PaperSize planPaper_ = PaperSize::A4;
+    // What a click into a count or the distance field emptied, by field.
+    std::map<EditId, std::string> emptiedTexts_;
+    // Why the last plan drawn lacks the build data's ribs, spars and sheeting.
+    mutable std::optional<std::string> planBuildFault_;
 };
 
 } // namespace kalmora

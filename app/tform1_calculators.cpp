@@ -5,12 +5,37 @@
 #include "calc/number_text.h"
 #include "model/messages.h"
 
+#include <string>
+#include <string_view>
+
 namespace kalmora {
 
 namespace {
 
 std::string calculatorText(float value) {
     return FormatFixed(value, 4, 2).substr(0, 8);
+}
+
+// The trim table offers lift coefficients up to 2.3, more than any glider
+// flies; a CG that needs more, or none at all or a negative one (at or ahead
+// of the wing's own neutral point), is no state the model can be trimmed in,
+// and the decalage worked out for it would mean nothing.
+constexpr float kMaxTrimLift = 2.3f;
+constexpr const char* kImpliedLift = "ca = %s";
+constexpr const char* kUntrimmableAtCg =
+    "Bei diesem Schwerpunkt ist das Modell nicht trimmbar (ca = %s, fliegbar über 0 bis 2,3).";
+constexpr const char* kUntrimmableAtDecalage = "Bei dieser Einstellwinkeldifferenz ist das "
+                                               "Modell nicht trimmbar (ca = %s, fliegbar über 0 "
+                                               "bis 2,3).";
+
+bool trimmable(float ca) {
+    return ca > 0 && ca <= kMaxTrimLift;
+}
+
+std::string liftText(const char* pattern, float ca) {
+    const std::string_view p = pattern;
+    const std::size_t at = p.find("%s");
+    return std::string(p.substr(0, at)) + FormatFixed(ca, 1, 2) + std::string(p.substr(at + 2));
 }
 
 } // namespace
@@ -99,12 +124,22 @@ void TForm1::Edit8change() {
     if (model_.modelData.tailDistance == 0) {
         const CalculatorValues v = CalculateFlyingWingFromSp(model_, sp);
         const std::string stabi = calculatorText(v.stabi);
+        form_.setCaption(result_label::kCalculatorLift, "");
         form_.setText(single_value_edit::kDecalage, "");
         form_.setText(single_value_edit::kMargin, stabi);
         return;
     }
     const CalculatorValues v = CalculateFromSp(model_, sp);
+    if (!trimmable(v.ca)) {
+        // The margin belongs to the CG whatever the lift; a decalage does not.
+        const std::string stabi = calculatorText(v.stabi);
+        form_.setCaption(result_label::kCalculatorLift, liftText(kUntrimmableAtCg, v.ca));
+        form_.setText(single_value_edit::kDecalage, "");
+        form_.setText(single_value_edit::kMargin, stabi);
+        return;
+    }
     writeCalculatorResult(single_value_edit::kDecalage, v.ewd, single_value_edit::kMargin, v.stabi);
+    form_.setCaption(result_label::kCalculatorLift, liftText(kImpliedLift, v.ca));
 }
 
 void TForm1::Edit9change() {
@@ -112,7 +147,14 @@ void TForm1::Edit9change() {
         return;
     const CalculatorValues v =
         CalculateFromEwd(model_, calculatorInput(single_value_edit::kDecalage));
+    if (!trimmable(v.ca)) {
+        form_.setCaption(result_label::kCalculatorLift, liftText(kUntrimmableAtDecalage, v.ca));
+        form_.setText(single_value_edit::kCg, "");
+        form_.setText(single_value_edit::kMargin, "");
+        return;
+    }
     writeCalculatorResult(single_value_edit::kCg, v.sp, single_value_edit::kMargin, v.stabi);
+    form_.setCaption(result_label::kCalculatorLift, liftText(kImpliedLift, v.ca));
 }
 
 void TForm1::Edit10change() {
@@ -122,12 +164,21 @@ void TForm1::Edit10change() {
     if (model_.modelData.tailDistance == 0) {
         const CalculatorValues v = CalculateFlyingWingFromStabi(model_, stabi);
         const std::string sp = calculatorText(v.sp);
+        form_.setCaption(result_label::kCalculatorLift, "");
         form_.setText(single_value_edit::kDecalage, "");
         form_.setText(single_value_edit::kCg, sp);
         return;
     }
     const CalculatorValues v = CalculateFromStabi(model_, stabi);
+    if (!trimmable(v.ca)) {
+        const std::string sp = calculatorText(v.sp);
+        form_.setCaption(result_label::kCalculatorLift, liftText(kUntrimmableAtCg, v.ca));
+        form_.setText(single_value_edit::kDecalage, "");
+        form_.setText(single_value_edit::kCg, sp);
+        return;
+    }
     writeCalculatorResult(single_value_edit::kCg, v.sp, single_value_edit::kDecalage, v.ewd);
+    form_.setCaption(result_label::kCalculatorLift, liftText(kImpliedLift, v.ca));
 }
 
 } // namespace kalmora

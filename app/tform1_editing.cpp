@@ -15,13 +15,34 @@ int lastKinkRow(GridId grid) {
 } // namespace
 
 void TForm1::Edit1MouseDown() {
-    form_.setText(model_edit::kWingTrapezoids, "");
+    emptyForNewEntry(model_edit::kWingTrapezoids);
 }
 void TForm1::Edit2MouseDown() {
-    form_.setText(model_edit::kTailTrapezoids, "");
+    emptyForNewEntry(model_edit::kTailTrapezoids);
 }
 void TForm1::Edit3MouseDown() {
-    form_.setText(model_edit::kTailDistance, "");
+    emptyForNewEntry(model_edit::kTailDistance);
+}
+
+void TForm1::emptyForNewEntry(EditId id) {
+    // A click into the field was perhaps only meant to place the cursor: the
+    // text it takes away can be brought back.
+    const std::string text = form_.text(id);
+    if (!text.empty()) emptiedTexts_[id] = text;
+    form_.setText(id, "");
+}
+
+bool TForm1::UndoEmptying(EditId id) {
+    const auto it = emptiedTexts_.find(id);
+    if (it == emptiedTexts_.end()) return false;
+    const std::string text = std::move(it->second);
+    emptiedTexts_.erase(it);
+    form_.setText(id, text);
+    return true;
+}
+
+void TForm1::ForgetEmptying(EditId id) {
+    emptiedTexts_.erase(id);
 }
 
 void TForm1::Edit1KeyUp() {

@@ -5,11 +5,14 @@
 #include "model/project_file.h"
 #include "modelfile/model_file.h"
 #include "platform/grid_layout.h"
+#include "platform/path_text.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace kalmora {
@@ -147,6 +150,40 @@ std::string projectNameFor(const std::string& path) {
     return out + "." + kProjectEnding;
 }
 
+// A model the .dam file cannot hold: what it would drop, the question and its answers.
+constexpr const char* kDamCannotHold =
+    "Eine .dam-Datei kann %s nicht aufnehmen. Stattdessen als Kalmora-Projekt „%s“ speichern? "
+    "Oder nur die .dam-Datei schreiben, ohne diese Angaben (für Programme, die nur .dam-Dateien "
+    "lesen)?";
+constexpr const char* kDamDropsBuildData = "die Baudaten der Rippen";
+constexpr const char* kDamDropsTailHeight = "die Höhe des Höhenleitwerks";
+constexpr const char* kDamDropsBoth = "die Baudaten der Rippen und die Höhe des Höhenleitwerks";
+constexpr const char* kSaveAsProject = "Als Projekt speichern";
+constexpr const char* kSaveDamWithout = "Nur .dam-Datei";
+constexpr const char* kCancelAnswer = "Abbrechen";
+constexpr const char* kReplaceFile = "Die Datei „%s“ gibt es schon. Ersetzen?";
+constexpr const char* kReplace = "Ersetzen";
+
+// `pattern` with each "%s" replaced by the next of `parts`.
+std::string fillPattern(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+    std::string out;
+    auto part = parts.begin();
+    for (std::size_t at = 0;;) {
+        const std::size_t hole = pattern.find("%s", at);
+        out += pattern.substr(at, hole == std::string_view::npos ? hole : hole - at);
+        if (hole == std::string_view::npos || part == parts.end()) return out;
+        out += *part++;
+        at = hole + 2;
+    }
+}
+
+// Whether anything stands at `path`: a file, a folder, a link (dangling too).
+bool existsAsEntry(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(PathFromBytes(path), ec);
+    return !ec && status.type() != std::filesystem::file_type::not_found;
+}
+
 } // namespace
 
 void TForm1::Neu1Click() {
@@ -166,6 +203,7 @@ void TForm1::Neu1Click() {
     buildData_.reset();
     // A new model has no file yet: "Speichern" must not overwrite the last one.
     modelFileName_.clear();
+    emptiedTexts_.clear();
     offeredFileName_.clear();
     markModelSaved();
 }
@@ -203,6 +241,7 @@ void TForm1::openModelFile(const std::string& path) {
     // one, whose model the window no longer shows. "Speichern" then asks.
     modelFileName_.clear();
     offeredFileName_ = path;
+    emptiedTexts_.clear(); // another model's texts are not brought back
     try {
         restoreRibRows();
     } catch (...) {
@@ -237,6 +276,8 @@ void TForm1::restoreRibRows() {
 }
 
 void TForm1::Speichern1Click() {
+    // A number still in a cell editor is part of the model being saved.
+    form_.commitPendingEdits();
     if (modelFileName_.empty()) {
         Speichernunter1Click();
         return;
@@ -245,6 +286,7 @@ void TForm1::Speichern1Click() {
 }
 
 void TForm1::Speichernunter1Click() {
+    form_.commitPendingEdits();
     FileDialogRequest request;
     const bool project =
         IsProjectFileName(modelFileName_.empty() ? offeredFileName_ : modelFileName_);
@@ -254,34 +296,53 @@ void TForm1::Speichernunter1Click() {
     request.fileName = modelFileName_.empty() ? offeredFileName_ : modelFileName_;
     const auto path = dialogs_.saveFile(DialogId::SaveDialog1, request);
     if (!path) return;
+    // The chosen name holds from here on, also when writing fails; a save the
+    // user refuses at a question changes nothing.
+    const std::string previous = modelFileName_;
     modelFileName_ = *path;
-    writeModelFile(modelFileName_);
+    if (!writeModelFile(*path)) modelFileName_ = previous;
 }
 
-void TForm1::writeModelFile(const std::string& path) {
+bool TForm1::writeModelFile(const std::string& path) {
     const AircraftModel model = currentModel();
     if (IsProjectFileName(path)) {
         WriteProjectFile(path, model, buildData_, *files_);
-    } else if (FitsModelFile(model) && !buildData_) {
+        markModelSaved();
+        return true;
+    }
+    if (FitsModelFile(model) && !buildData_) {
         WriteModelFile(path, CollectModelTexts(form_), *files_);
-    } else {
-        // Nothing the builder entered is dropped: such a model goes into a
-        // project file beside it, or nowhere.
-        const std::string project = projectNameFor(path);
-        const std::string_view pattern =
-            FitsModelFile(model) ? "Eine .dam-Datei kann die Baudaten der Rippen nicht "
-                                   "aufnehmen. Stattdessen als Kalmora-Projekt „%s“ speichern?"
-                                 : "Eine .dam-Datei kann die Höhe des Höhenleitwerks nicht "
-                                   "aufnehmen. Stattdessen als Kalmora-Projekt „%s“ speichern?";
-        const std::size_t at = pattern.find("%s");
-        const std::string question = std::string(pattern.substr(0, at)) +
-                                     std::filesystem::path(project).filename().string() +
-                                     std::string(pattern.substr(at + 2));
-        if (dialogs_.askSaveChanges(question) != SaveChangesAnswer::Yes) return;
+        markModelSaved();
+        return true;
+    }
+    // Nothing the builder entered is dropped unasked: such a model goes into a
+    // project file beside it, or, when the user says so, into the .dam file
+    // without what it cannot hold (for programs that read only .dam files).
+    const std::string project = projectNameFor(path);
+    const char* dropped = !buildData_            ? kDamDropsTailHeight
+                          : FitsModelFile(model) ? kDamDropsBuildData
+                                                 : kDamDropsBoth;
+    const std::string projectName = BytesFromPath(PathFromBytes(project).filename());
+    const std::size_t answer = dialogs_.ask(fillPattern(kDamCannotHold, {dropped, projectName}),
+                                            {kSaveAsProject, kSaveDamWithout, kCancelAnswer});
+    if (answer == 0) {
+        // Another model's project of that name is not replaced unasked.
+        if (existsAsEntry(project) &&
+            dialogs_.ask(fillPattern(kReplaceFile, {projectName}), {kReplace, kCancelAnswer}) != 0)
+            return false;
         WriteProjectFile(project, model, buildData_, *files_);
         modelFileName_ = project;
+        markModelSaved();
+        return true;
     }
-    markModelSaved();
+    if (answer != 1) return false;
+    WriteModelFile(path, CollectModelTexts(form_), *files_);
+    // Saved is what the file holds: the height and the build data that it
+    // dropped are still unsaved changes, which closing the window asks about.
+    savedTexts_ = CollectModelTexts(form_);
+    savedTailHeight_.assign(1, '0'); // what reading the .dam file gives
+    savedBuildData_.reset();
+    return true;
 }
 
 } // namespace kalmora

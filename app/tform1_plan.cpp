@@ -15,6 +15,11 @@ namespace kalmora {
 
 namespace {
 
+// The plan drawn without the build data, which make no ribs: said, since the
+// plan is still good for the outlines.
+constexpr const char* kPlanWithoutBuild =
+    "Der Bauplan zeigt keine Rippen, Holme und Beplankungskanten aus den Baudaten: %s";
+
 std::string today() {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -43,14 +48,22 @@ std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
     in.tailPlacement = tail;
     in.modelName = form_.text(model_edit::kName);
     in.date = planDate.empty() ? today() : planDate;
+    planBuildFault_.reset();
     if (buildData_) {
-        // Build data that does not make ribs yet leaves the plan as it was.
+        // Build data that does not make ribs yet leaves the plan as it was; the
+        // plan's commands say so once it is written.
         try {
             const ribs::RibBuildData& d = *buildData_;
             ribs::CheckBuildData(d);
-            const RibSurfaces surfaces = LoadRibSurfaces(in, d, *files_);
-            in.build = PlanBuildOf(surfaces, AllRibs(surfaces, d), d);
-        } catch (const KalmoraError&) {
+            try {
+                const RibSurfaces surfaces = LoadRibSurfaces(in, d, *files_);
+                in.build = PlanBuildOf(surfaces, AllRibs(surfaces, d), d);
+            } catch (const KalmoraError&) {
+                // The plan has no --build: the build data is the project's.
+                RethrowInWindowWords();
+            }
+        } catch (const KalmoraError& e) {
+            planBuildFault_ = e.what();
         }
     }
     // The marks of the run on exactly these inputs, as the screen shows them.
@@ -109,6 +122,14 @@ std::optional<std::pair<std::vector<PlanItem>, Tiling>> TForm1::choosePlanSheets
     return chosen;
 }
 
+void TForm1::tellPlanBuildFault() {
+    if (!planBuildFault_) return;
+    const std::string_view pattern = kPlanWithoutBuild;
+    const std::size_t at = pattern.find("%s");
+    noteDisplay(std::string(pattern.substr(0, at)) + *planBuildFault_ +
+                std::string(pattern.substr(at + 2)));
+}
+
 void TForm1::BauplanDrucken1Click() {
     // Said before any question, as "Drucken" says it.
     if (!printer_.printerAvailable())
@@ -118,6 +139,7 @@ void TForm1::BauplanDrucken1Click() {
     if (!sheets) return;
     TranslatedPlanSheets out(printer_.planSheets(), form_.text(model_edit::kName));
     PrintPlanSheets(sheets->first, sheets->second, form_.text(model_edit::kName), out);
+    tellPlanBuildFault();
 }
 
 void TForm1::BauplanPDF1Click() {
@@ -130,6 +152,7 @@ void TForm1::BauplanPDF1Click() {
     if (!path) return;
     TranslatedPlanSheets out(printer_.planPdf(*path), form_.text(model_edit::kName));
     PrintPlanSheets(sheets->first, sheets->second, form_.text(model_edit::kName), out);
+    tellPlanBuildFault();
 }
 
 void TForm1::BauplanExportieren1Click() {
@@ -151,6 +174,7 @@ void TForm1::BauplanExportieren1Click() {
                     ending == "dxf" ? FormatPlanDxf(plan)
                                     : FormatPlanSvg(plan, tr("Kalmora Bauplan 1:1")),
                     *files_);
+    tellPlanBuildFault();
 }
 
 } // namespace kalmora

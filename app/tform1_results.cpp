@@ -73,6 +73,7 @@ void TForm1::clearResults() {
     for (LabelId l : kAll)
         if (l != kLiftRange) form_.setCaption(l, "");
     form_.setCaption(result_label::kBandNote, kBandNoteText);
+    form_.setCaption(result_label::kCalculatorLift, "");
     for (EditId id :
          {single_value_edit::kCg, single_value_edit::kDecalage, single_value_edit::kMargin})
         form_.setText(id, "");

@@ -26,7 +26,11 @@ std::vector<ribs::CoreSection> TForm1::CoreSections() const {
 RibView TForm1::ribView() const {
     RibView v;
     try {
-        v.ribs = Ribs();
+        try {
+            v.ribs = Ribs();
+        } catch (const KalmoraError&) {
+            RethrowInWindowWords();
+        }
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
@@ -54,7 +58,12 @@ void TForm1::Rippen1Click() {
 void TForm1::RippenSpeichernClick() {
     // Refused before any question: a sheet that does not read, ribs that cannot be made.
     if (!RibSheetFor(ribSheet, "")) throw ribs::RibError(kBadRibSheet, {ribSheet});
-    const std::vector<ribs::Rib> ribs = Ribs();
+    std::vector<ribs::Rib> ribs;
+    try {
+        ribs = Ribs();
+    } catch (const KalmoraError&) {
+        RethrowInWindowWords();
+    }
     FileDialogRequest req;
     req.filter = OutputDialogFilter(output_use::RibSheet);
     req.defaultExt = "dxf";
@@ -73,7 +82,12 @@ void TForm1::RippenSpeichernClick() {
 }
 
 void TForm1::KerneSpeichernClick() {
-    const std::vector<ribs::CoreSection> cores = CoreSections();
+    std::vector<ribs::CoreSection> cores;
+    try {
+        cores = CoreSections();
+    } catch (const KalmoraError&) {
+        RethrowInWindowWords();
+    }
     const auto folder = dialogs_.chooseFolder(DialogId::CoreFolderDialog, "");
     if (!folder) return;
     const ribs::RibBuildData d = ribBuildData();

@@ -30,6 +30,20 @@ class RibSpanError : public KalmoraError {
     RibSpanError() : KalmoraError("Spannweite 0 bei einer Rippe") {}
 };
 
+// A tail typed in full with the distance left empty (a click into the
+// distance field empties it) is computed as a flying wing: said where the
+// trim table would have been.
+constexpr const char* kTailTakenAsFlyingWing =
+    "Abstand zum Höhenleitwerk leer: als Nurflügel gerechnet.";
+
+bool tailIgnored(const AircraftModel& m) {
+    if (m.tailDistance.text.find_first_not_of(' ') != std::string::npos) return false;
+    for (const ModelSection* s : m.tail.sectionsInUse())
+        for (const ModelNumber* n : {&s->span, &s->chord})
+            if (n->text.find_first_of("123456789") != std::string::npos) return true;
+    return false;
+}
+
 std::string decimalComma(std::string text) {
     for (char& c : text)
         if (c == '.') c = ',';
@@ -39,6 +53,8 @@ std::string decimalComma(std::string text) {
 } // namespace
 
 void TForm1::Button1MouseDown() {
+    // F9 leaves the focus in a cell editor: compute what it shows.
+    form_.commitPendingEdits();
     RunCalculation();
 }
 
@@ -96,6 +112,7 @@ void TForm1::RunCalculation() {
         ComputeLatticeNeutralPoint(*wing, model_.modelData.tailDistance > 0 ? &*tail : nullptr);
         ShowTailGeometry(m);
         ShowNeutralPointPanel();
+        if (tailIgnored(m)) form_.setCaption(result_label::kBandNote, kTailTakenAsFlyingWing);
         if (convertTailDistance(m) > 0) ComputeTrimTable(m);
         results_->complete = true;
     } catch (const std::exception&) {

@@ -30,6 +30,8 @@ void TForm1::markModelSaved() {
 }
 
 bool TForm1::confirmDiscardChanges() {
+    // A number still in a cell editor is a change like any other.
+    form_.commitPendingEdits();
     if (!modelChanged()) return true;
     const std::string name = documentName(modelFileName_, form_.text(model_edit::kName));
     switch (dialogs_.askSaveChanges("Die Änderungen an „" + name +

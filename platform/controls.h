@@ -46,12 +46,12 @@ inline constexpr EditId kDecalage = EditId::Edit9; // degrees
 inline constexpr EditId kMargin = EditId::Edit10;  // %
 } // namespace single_value_edit
 
-// Label1 .. Label51; the StaticTexts are fixed and never written, so they have no id.
+// Label1 .. Label52; the StaticTexts are fixed and never written, so they have no id.
 enum class LabelId : int {};
 constexpr LabelId Label(int n) {
     return static_cast<LabelId>(n);
 }
-inline constexpr int kLabelCount = 51;
+inline constexpr int kLabelCount = 52;
 
 // The labels the calculation run writes, by role. The three methods go in the
 // order Schenk, Altenkirch, Rußow.
@@ -78,6 +78,9 @@ inline constexpr LabelId kNeutralPointSpread = Label(51);
 // Under the trim table: what its highlight means, or a warning that the model is
 // unstable.
 inline constexpr LabelId kBandNote = Label(28);
+// Under the single-value fields: the lift coefficient their values stand for,
+// or that the model cannot be trimmed there.
+inline constexpr LabelId kCalculatorLift = Label(52);
 
 // Every result label in the form's numbering, as the report lists them.
 inline constexpr LabelId kAll[] = {

@@ -4,6 +4,7 @@
 #include "calc/errors.h"
 #include "platform/plan_canvas.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,16 +67,18 @@ class Dialogs {
     virtual ~Dialogs() = default;
     virtual std::optional<std::string> openFile(DialogId id, const FileDialogRequest& req) = 0;
     virtual std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) = 0;
-    // An existing folder, `preset` offered first; nothing when cancelled.
-    virtual std::optional<std::string> chooseFolder(DialogId id, const std::string& preset) {
-        (void)id;
-        (void)preset;
-        return std::nullopt;
-    }
+    // An existing folder, `preset` offered first; nothing when cancelled. No
+    // default: a front end without it would make a command do nothing at all.
+    virtual std::optional<std::string> chooseFolder(DialogId id, const std::string& preset) = 0;
     // "Drucker einstellen": the choice holds until the program ends.
     virtual void printerSetup() = 0;
     // The question with "Ja", "Nein" and "Abbrechen", caption "Kalmora", modal.
     virtual SaveChangesAnswer askSaveChanges(const std::string& question) = 0;
+    // A question with its own answers (button texts), caption "Kalmora", modal:
+    // the index of the answer chosen. The first answer is the default, the last
+    // one is what closing the box (Escape) gives, so it must be the harmless one.
+    virtual std::size_t ask(const std::string& question,
+                            const std::vector<std::string>& answers) = 0;
     // The paper of the building plan and the tail's placement, `preset` offered
     // first, each choice shown with the sheets it takes (`options` holds both
     // placements); nothing when cancelled.

@@ -58,6 +58,11 @@ class FormView {
     virtual void setCellEditing(GridId id, bool on) = 0;
     virtual bool cellEditing(GridId id) const = 0;
     virtual GridCell currentCell(GridId id) const = 0;
+    // A text typed into a cell's editor and not yet confirmed (Tab, Enter,
+    // another cell) goes into its cell, as confirming it would, in this window
+    // and its secondary ones. Commands that take the whole model (saving,
+    // closing, "Neu", "Öffnen", "Rechnen") call it first.
+    virtual void commitPendingEdits() = 0;
 
     virtual void setRadioChecked(RadioId id) = 0;
 

@@ -262,7 +262,7 @@ int main(int argc, char** argv) {
     QTest::mouseClick(sp, Qt::LeftButton);
     QTest::keyClicks(sp, QString::fromLocal8Bit(argv[3]));
     QApplication::processEvents();
-    savePng(client->grab(QRect(460, 582, 561, 50)), QStringLiteral("einzelwerte.png"));
+    savePng(client->grab(QRect(460, 582, 561, 64)), QStringLiteral("einzelwerte.png"));
 
     // "Modellgeometrie".
     press(widget("Button3"));

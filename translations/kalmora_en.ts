@@ -1668,12 +1668,72 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>Kalmora project(*.kalmora)</translation>
     </message>
     <message>
-        <source>Eine .dam-Datei kann die Höhe des Höhenleitwerks nicht aufnehmen. Stattdessen als Kalmora-Projekt „%s“ speichern?</source>
-        <translation>A .dam file cannot hold the height of the horizontal tail. Save as the Kalmora project “%s” instead?</translation>
+        <source>Eine .dam-Datei kann %s nicht aufnehmen. Stattdessen als Kalmora-Projekt „%s“ speichern? Oder nur die .dam-Datei schreiben, ohne diese Angaben (für Programme, die nur .dam-Dateien lesen)?</source>
+        <translation>A .dam file cannot hold %s. Save as the Kalmora project “%s” instead? Or write only the .dam file, without this data (for programs that read only .dam files)?</translation>
     </message>
     <message>
-        <source>Eine .dam-Datei kann die Baudaten der Rippen nicht aufnehmen. Stattdessen als Kalmora-Projekt „%s“ speichern?</source>
-        <translation>A .dam file cannot hold the build data of the ribs. Save as the Kalmora project “%s” instead?</translation>
+        <source>die Baudaten der Rippen</source>
+        <translation>the build data of the ribs</translation>
+    </message>
+    <message>
+        <source>die Höhe des Höhenleitwerks</source>
+        <translation>the height of the horizontal tail</translation>
+    </message>
+    <message>
+        <source>die Baudaten der Rippen und die Höhe des Höhenleitwerks</source>
+        <translation>the build data of the ribs and the height of the horizontal tail</translation>
+    </message>
+    <message>
+        <source>Als Projekt speichern</source>
+        <translation>Save as project</translation>
+    </message>
+    <message>
+        <source>Nur .dam-Datei</source>
+        <translation>Only the .dam file</translation>
+    </message>
+    <message>
+        <source>Die Datei „%s“ gibt es schon. Ersetzen?</source>
+        <translation>The file “%s” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Abstand zum Höhenleitwerk leer: als Nurflügel gerechnet.</source>
+        <translation>Tail distance empty: computed as a flying wing.</translation>
+    </message>
+    <message>
+        <source>ca = %s</source>
+        <translation>CL = %s</translation>
+    </message>
+    <message>
+        <source>Bei diesem Schwerpunkt ist das Modell nicht trimmbar (ca = %s, fliegbar über 0 bis 2,3).</source>
+        <translation>The model cannot be trimmed at this CG (CL = %s; flyable above 0 up to 2.3).</translation>
+    </message>
+    <message>
+        <source>Bei dieser Einstellwinkeldifferenz ist das Modell nicht trimmbar (ca = %s, fliegbar über 0 bis 2,3).</source>
+        <translation>The model cannot be trimmed at this decalage (CL = %s; flyable above 0 up to 2.3).</translation>
+    </message>
+    <message>
+        <source>Der Bauplan zeigt keine Rippen, Holme und Beplankungskanten aus den Baudaten: %s</source>
+        <translation>The building plan shows no ribs, spars or sheeting edges from the build data: %s</translation>
+    </message>
+    <message>
+        <source>Für die Rippen braucht das Modell die Anzahl der Trapeze (Flügel 1 bis 4, Höhenleitwerk 1 bis 2).</source>
+        <translation>The ribs need the number of trapezoids (wing 1 to 4, horizontal tail 1 to 2).</translation>
+    </message>
+    <message>
+        <source>Für die Rippen fehlen Spannweite und Profiltiefen des Flügels.</source>
+        <translation>The ribs need the span and the chords of the wing.</translation>
+    </message>
+    <message>
+        <source>%s: Für die Rippen fehlt die Profildatei. Eine Modelldatei nennt nur den Profilnamen; bitte im Fenster „Rippen“ (Modell → Rippen…) für jeden Schnitt eine Profildatei angeben.</source>
+        <translation>%s: the ribs need an airfoil file. A model file names only the airfoil; please give an airfoil file for each section in the window “Ribs” (Model → Ribs…).</translation>
+    </message>
+    <message>
+        <source>Ordner für die Kernschnitte</source>
+        <translation>Folder for the core sections</translation>
     </message>
     <message>
         <source>Rippenblatt %s/%s</source>

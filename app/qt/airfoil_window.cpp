@@ -58,8 +58,10 @@ void saveAirfoilSvg(const RecordingCanvas& drawing, const std::string& pathBytes
     writeOutput(pathBytes, content, fs);
 }
 
+// A tool window of the main window: it stays in front of it, also when a
+// dialog it opened gives the focus back to the main window.
 AirfoilWindow::AirfoilWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent, Qt::Tool),
       layout_(QSize(findWindow(WindowId::Form4).width, findWindow(WindowId::Form4).height)) {
     const WindowDesc& w = findWindow(WindowId::Form4);
     setObjectName(qs(w.name));

@@ -106,6 +106,10 @@ int writePlan(OutputSession& s, const std::string& output, PaperSize paper,
     }
     const bool pdf = TakesOutputName(output_use::PlanSheets, output);
     s.f.planTailAtTrueDistance = tailAtTrueDistance;
+    // What the plan lacks is a warning: the plan is written all the same.
+    s.f.noteDisplay = [](const std::string& note) {
+        std::fprintf(stderr, "kalmora: %s\n", VisibleText(tr(note)).c_str());
+    };
     s.run(&TForm1::Button1MouseDown);
     const std::vector<std::string> runMessages = std::move(s.form.messages);
     s.form.messages.clear();

@@ -33,6 +33,12 @@ void FormEdit::keyPressEvent(QKeyEvent* e) {
     const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
                        !e->isAutoRepeat() &&
                        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool undo =
+        e->key() == Qt::Key_Escape || (e->matches(QKeySequence::Undo) && !isUndoAvailable());
+    if (undo && undoEmptying && undoEmptying()) {
+        e->accept();
+        return;
+    }
     if (!filterKeyInto(this, keyFilter, e)) QLineEdit::keyPressEvent(e);
     if (enter) emit enterPressed();
 }
@@ -56,6 +62,8 @@ void FormEdit::focusInEvent(QFocusEvent* e) {
 void FormEdit::focusOutEvent(QFocusEvent* e) {
     pressedKeys_.clear();
     QLineEdit::focusOutEvent(e);
+    const Qt::FocusReason r = e->reason();
+    if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) emit focusLeft();
 }
 
 void FormEdit::pasteFiltered(const QString& text) {

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QSet>
 
+#include <functional>
+
 namespace kalmora::qt {
 
 class FormEdit : public QLineEdit {
@@ -15,6 +17,9 @@ class FormEdit : public QLineEdit {
   public:
     using QLineEdit::QLineEdit;
     KeyFilter keyFilter;
+    // Escape, or the undo key with nothing of the field's own to undo: asks for
+    // the text a click took away; true when it came back.
+    std::function<bool()> undoEmptying;
 
   signals:
     void mousePressed();
@@ -25,6 +30,9 @@ class FormEdit : public QLineEdit {
     void focusEnteredByKey();
     // Enter or Return pressed here (the key filter still drops its character).
     void enterPressed();
+    // The focus went to another control of the program (not to a message box,
+    // a menu or another application).
+    void focusLeft();
 
   protected:
     // Every way text gets in (typing, pasting by key, context menu or middle

@@ -1,6 +1,7 @@
 #include "app/qt/form_grid.h"
 
 #include "app/qt/form_edit.h"
+#include "app/tab_walk.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -127,13 +128,13 @@ bool FormGrid::isTabStop(int col, int row) const {
 
 std::optional<QModelIndex> FormGrid::nextTabStop(bool next) const {
     if (!tabThroughCells_) return std::nullopt;
-    const int cols = columnCount(), count = rowCount() * cols, step = next ? 1 : -1;
+    const int cols = columnCount();
     const QModelIndex current = currentIndex();
-    // Without a current cell the walk starts before the first (after the last) cell.
-    int pos = current.isValid() ? current.row() * cols + current.column() : (next ? -1 : count);
-    for (pos += step; pos >= 0 && pos < count; pos += step)
-        if (isTabStop(pos % cols, pos / cols)) return model()->index(pos / cols, pos % cols);
-    return std::nullopt;
+    const auto stop = NextTabStop(rowCount() * cols,
+                                  current.isValid() ? current.row() * cols + current.column() : -1,
+                                  next, [&](int pos) { return isTabStop(pos % cols, pos / cols); });
+    if (!stop) return std::nullopt;
+    return model()->index(*stop / cols, *stop % cols);
 }
 
 void FormGrid::leave(bool next) {

@@ -15,12 +15,14 @@
 #include "app/qt/window_builder.h"
 #include "calc/errors.h"
 
+#include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -78,7 +80,10 @@ MainWindow::~MainWindow() {
     // handler may run once the window is going.
     for (QWidget* w : std::as_const(widgets_)) {
         w->disconnect(this);
-        if (auto* e = qobject_cast<FormEdit*>(w)) e->keyFilter = nullptr;
+        if (auto* e = qobject_cast<FormEdit*>(w)) {
+            e->keyFilter = nullptr;
+            e->undoEmptying = nullptr;
+        }
         if (auto* g = qobject_cast<FormGrid*>(w)) g->keyFilter = nullptr;
     }
 }
@@ -330,6 +335,16 @@ void MainWindow::bindEvents() {
     connect(edit(EditId::Edit1), &FormEdit::mousePressed, this, call(&TForm1::Edit1MouseDown));
     connect(edit(EditId::Edit2), &FormEdit::mousePressed, this, call(&TForm1::Edit2MouseDown));
     connect(edit(EditId::Edit3), &FormEdit::mousePressed, this, call(&TForm1::Edit3MouseDown));
+    for (EditId id :
+         {model_edit::kWingTrapezoids, model_edit::kTailTrapezoids, model_edit::kTailDistance}) {
+        edit(id)->undoEmptying = [this, id] {
+            bool undone = false;
+            dispatch([&] { undone = form1_->UndoEmptying(id); });
+            return undone;
+        };
+        connect(edit(id), &FormEdit::focusLeft, this,
+                [this, id] { dispatch([this, id] { form1_->ForgetEmptying(id); }); });
+    }
     connect(edit(EditId::Edit1), &FormEdit::keyReleased, this, call(&TForm1::Edit1KeyUp));
     connect(edit(EditId::Edit2), &FormEdit::keyReleased, this, call(&TForm1::Edit2KeyUp));
     connect(edit(EditId::Edit8), &FormEdit::mousePressed, this, call(&TForm1::Edit8MouseDown));
@@ -508,6 +523,33 @@ bool MainWindow::cellEditing(GridId id) const {
 GridCell MainWindow::currentCell(GridId id) const {
     FormGrid* g = grid(id);
     return GridCell{g->currentColumn(), g->currentRow()};
+}
+
+void MainWindow::commitPendingEdits() {
+    // A shortcut (Ctrl+S, Ctrl+Q) or the title bar's close button leaves the
+    // focus in the cell editor: nothing has confirmed its text yet. An editor
+    // without the focus has confirmed it when it lost it. The tables of this
+    // window and of its secondary ones (the rib window's) count alike.
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* w = focus; w; w = w->parentWidget()) {
+        auto* view = w->parentWidget() && w->parentWidget()->parentWidget()
+                         ? qobject_cast<QAbstractItemView*>(w->parentWidget()->parentWidget())
+                         : nullptr;
+        if (!view || w->parentWidget() != view->viewport()) continue;
+        // The secondary windows are this window's children, across windows.
+        bool ours = false;
+        for (QWidget* up = view; up && !ours; up = up->parentWidget()) ours = up == this;
+        if (!ours) return;
+        // Every table's cell editor is a line edit; a widget placed in a cell
+        // for good (the spar's side, a combo box) has nothing to confirm.
+        const QModelIndex at = view->currentIndex();
+        if (!at.isValid() || !qobject_cast<QLineEdit*>(w)) return;
+        QAbstractItemDelegate* delegate = view->itemDelegateForIndex(at);
+        if (!delegate) return;
+        emit delegate->commitData(w);
+        emit delegate->closeEditor(w, QAbstractItemDelegate::NoHint);
+        return;
+    }
 }
 
 void MainWindow::setRadioChecked(RadioId id) {

@@ -74,6 +74,7 @@ class MainWindow : public QMainWindow, public FormView {
     void setCellEditing(GridId id, bool on) override;
     bool cellEditing(GridId id) const override;
     GridCell currentCell(GridId id) const override;
+    void commitPendingEdits() override;
     void setRadioChecked(RadioId id) override;
     void showAboutBox() override;
     void hideAboutBox() override;

@@ -5,6 +5,7 @@
 #include "app/qt/safe_file.h"
 #include "calc/errors.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace kalmora::qt {
 
@@ -56,8 +59,15 @@ QString selectedEntry(const std::string& filter, int index) {
 
 } // namespace
 
+QWidget* QtDialogs::owner() const {
+    QWidget* active = QApplication::activeWindow();
+    for (QWidget* w = active; w && parent_; w = w->parentWidget())
+        if (w == parent_->window()) return active;
+    return parent_;
+}
+
 std::optional<std::string> QtDialogs::run(DialogId id, const FileDialogRequest& req, bool save) {
-    QFileDialog dlg(parent_);
+    QFileDialog dlg(owner());
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlg.setNameFilter(toQtFilter(req.filter));
@@ -112,7 +122,7 @@ void QtDialogs::printerSetup() {
 
 SaveChangesAnswer QtDialogs::askSaveChanges(const std::string& question) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kalmora"), trq(question),
-                    QMessageBox::NoButton, parent_);
+                    QMessageBox::NoButton, owner());
     QPushButton* yes = box.addButton(trq("Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(trq("Nein"), QMessageBox::NoRole);
     QPushButton* cancel = box.addButton(trq("Abbrechen"), QMessageBox::RejectRole);
@@ -122,6 +132,35 @@ SaveChangesAnswer QtDialogs::askSaveChanges(const std::string& question) {
     if (box.clickedButton() == yes) return SaveChangesAnswer::Yes;
     if (box.clickedButton() == no) return SaveChangesAnswer::No;
     return SaveChangesAnswer::Cancel;
+}
+
+std::size_t QtDialogs::ask(const std::string& question, const std::vector<std::string>& answers) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kalmora"), trq(question),
+                    QMessageBox::NoButton, owner());
+    std::vector<QPushButton*> buttons;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const bool last = i + 1 == answers.size();
+        buttons.push_back(box.addButton(trq(answers[i]), i == 0 ? QMessageBox::AcceptRole
+                                                         : last ? QMessageBox::RejectRole
+                                                                : QMessageBox::DestructiveRole));
+    }
+    if (buttons.empty()) return 0;
+    box.setDefaultButton(buttons.front());
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? buttons.size() - 1
+                                   : static_cast<std::size_t>(chosen - buttons.begin());
+}
+
+std::optional<std::string> QtDialogs::chooseFolder(DialogId id, const std::string& preset) {
+    QFileDialog dlg(owner());
+    if (id == DialogId::CoreFolderDialog) dlg.setWindowTitle(trq("Ordner für die Kernschnitte"));
+    dlg.setFileMode(QFileDialog::Directory);
+    dlg.setOption(QFileDialog::ShowDirsOnly, true);
+    if (!preset.empty()) dlg.setDirectory(QFile::decodeName(QByteArray::fromStdString(preset)));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return fileNameBytes(dlg.selectedFiles().first());
 }
 
 std::string QtPrinter::outputFile() const {

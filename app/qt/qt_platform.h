@@ -27,6 +27,8 @@ class QtDialogs : public Dialogs {
     std::optional<std::string> saveFile(DialogId id, const FileDialogRequest& req) override;
     void printerSetup() override;
     SaveChangesAnswer askSaveChanges(const std::string& question) override;
+    std::size_t ask(const std::string& question, const std::vector<std::string>& answers) override;
+    std::optional<std::string> chooseFolder(DialogId id, const std::string& preset) override;
     std::optional<PaperChoice> choosePaper(PaperChoice preset,
                                            const std::vector<PaperOption>& options) override;
     // The printer chosen in "Drucker einstellen"; made at its first use, since
@@ -35,6 +37,9 @@ class QtDialogs : public Dialogs {
 
   private:
     std::optional<std::string> run(DialogId id, const FileDialogRequest& req, bool save);
+    // The window a dialog belongs to: the program's window in front (the rib
+    // or airfoil window when it asked), so the focus goes back there.
+    QWidget* owner() const;
     QWidget* parent_;
     std::unique_ptr<QPrinter> printer_;
     std::map<DialogId, QString> lastFilter_;

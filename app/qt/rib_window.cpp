@@ -1,5 +1,6 @@
 #include "app/qt/rib_window.h"
 
+#include "app/qt/cell_table.h"
 #include "app/qt/language.h"
 
 #include <QCheckBox>
@@ -60,7 +61,7 @@ void setHeaders(QTableWidget* t, std::span<const char* const> german) {
 }
 
 QTableWidget* table(const QString& objectName, std::span<const char* const> columns) {
-    auto* t = new QTableWidget(0, static_cast<int>(columns.size()));
+    auto* t = new CellTable(0, static_cast<int>(columns.size()));
     t->setObjectName(objectName);
     setHeaders(t, columns);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -130,8 +131,10 @@ void RibPreview::paintEvent(QPaintEvent*) {
                          QStringLiteral("  %1 mm").arg(rib_->chord, 0, 'f', 1));
 }
 
+// A tool window of the main window: it stays in front of it, also when a save
+// dialog gives the focus back to the main window.
 RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
-    : QWidget(parent, Qt::Window), form1_(form1), dispatch_(std::move(dispatch)) {
+    : QWidget(parent, Qt::Tool), form1_(form1), dispatch_(std::move(dispatch)) {
     setObjectName(QStringLiteral("Rippen"));
     resize(1000, 640);
 

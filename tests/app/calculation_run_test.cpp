@@ -502,3 +502,41 @@ TEST_F(Run, EmptyDistanceIsAFlyingWing) {
 }
 
 } // namespace
+
+namespace {
+
+// A tail typed in full and an empty distance (a click into the field empties
+// it) is computed as a flying wing, and the results say so.
+struct TailDistanceCase {
+    const char* name;
+    const char* distance;
+    bool tailTyped;
+    bool saysFlyingWing;
+};
+void PrintTo(const TailDistanceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct IgnoredTail : Run, ::testing::WithParamInterface<TailDistanceCase> {};
+
+TEST_P(IgnoredTail, IsSaidInTheResults) {
+    const TailDistanceCase& c = GetParam();
+    Model m = workedModel();
+    m.tailDistance = c.distance;
+    if (!c.tailTyped) m.tail = Surface{"1", "", {"", "", ""}, {}};
+    typeModel(form, m);
+    run();
+    EXPECT_EQ(form.caption(result_label::kFlyingWing), "( Nurflügel )");
+    EXPECT_EQ(form.caption(result_label::kBandNote),
+              c.saysFlyingWing ? "Abstand zum Höhenleitwerk leer: als Nurflügel gerechnet."
+                               : kBandNoteText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, IgnoredTail,
+                         ::testing::Values(TailDistanceCase{"EmptyWithTail", "", true, true},
+                                           TailDistanceCase{"BlanksWithTail", "  ", true, true},
+                                           TailDistanceCase{"ZeroWithTail", "0", true, false},
+                                           TailDistanceCase{"EmptyWithoutTail", "", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

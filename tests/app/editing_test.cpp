@@ -192,6 +192,57 @@ TEST_F(Editing, MousePressEmptiesCountAndDistanceFieldsButKeepsTheRows) {
     EXPECT_TRUE(form.messages.empty());
 }
 
+// A click into a count or the distance field is perhaps only meant to place
+// the cursor: Escape (or Ctrl+Z) brings back what it emptied.
+struct EmptiedField {
+    const char* name;
+    EditId edit;
+    void (TForm1::*click)();
+    const char* text;
+};
+void PrintTo(const EmptiedField& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UndoEmptying : public Editing, public ::testing::WithParamInterface<EmptiedField> {};
+
+TEST_P(UndoEmptying, BringsBackWhatTheClickTookAway) {
+    const EmptiedField& c = GetParam();
+    form.setText(c.edit, c.text);
+    f.handle([&] { (f.*c.click)(); });
+    ASSERT_EQ(form.text(c.edit), "");
+    // A second click into the emptied field keeps the text to bring back.
+    f.handle([&] { (f.*c.click)(); });
+    bool undone = false;
+    f.handle([&] { undone = f.UndoEmptying(c.edit); });
+    EXPECT_TRUE(undone);
+    EXPECT_EQ(form.text(c.edit), c.text);
+    // Once only: nothing further to bring back.
+    f.handle([&] { undone = f.UndoEmptying(c.edit); });
+    EXPECT_FALSE(undone);
+    EXPECT_EQ(form.text(c.edit), c.text);
+    // Once the focus went elsewhere, the emptied text is not offered any more.
+    f.handle([&] { (f.*c.click)(); });
+    f.handle([&] { f.ForgetEmptying(c.edit); });
+    f.handle([&] { undone = f.UndoEmptying(c.edit); });
+    EXPECT_FALSE(undone);
+    EXPECT_EQ(form.text(c.edit), "");
+    // "Neu" forgets it too.
+    form.setText(c.edit, c.text);
+    f.handle([&] { (f.*c.click)(); });
+    f.handle([&] { f.Neu1Click(); });
+    f.handle([&] { undone = f.UndoEmptying(c.edit); });
+    EXPECT_FALSE(undone);
+    EXPECT_TRUE(form.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClickedFields, UndoEmptying,
+    ::testing::Values(EmptiedField{"WingCount", EditId::Edit1, &TForm1::Edit1MouseDown, "3"},
+                      EmptiedField{"TailCount", EditId::Edit2, &TForm1::Edit2MouseDown, "2"},
+                      EmptiedField{"TailDistance", EditId::Edit3, &TForm1::Edit3MouseDown, "800"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Editing, GridLosingTheFocusShowsNoHighlightedCell) {
     const std::pair<GridId, void (TForm1::*)()> grids[] = {
         {GridId::StringGrid1, &TForm1::StringGrid1Exit},

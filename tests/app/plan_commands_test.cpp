@@ -181,6 +181,42 @@ TEST_F(PlanCommands, AModelWithoutAWingGivesItsMessageAndNoFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.path("plan.svg")));
 }
 
+// Build data that make no ribs (an airfoil file not copied along) leave the
+// ribs, spars and sheeting edges out of the plan: each plan command says so
+// once the plan, still good for the outlines, is written.
+TEST_F(PlanCommands, BuildDataThatMakeNoRibsAreSaidAfterThePlan) {
+    ribs::RibBuildData d = ribs::DefaultBuildData();
+    d.wing.airfoils = {dir.path("fehlt.dat")};
+    f.setBuildData(d);
+    const std::pair<void (TForm1::*)(), const char*> commands[] = {
+        {&TForm1::BauplanExportieren1Click, "plan.svg"},
+        {&TForm1::BauplanPDF1Click, "plan.pdf"},
+        {&TForm1::BauplanDrucken1Click, nullptr}};
+    for (const auto& [command, file] : commands) {
+        form.messages.clear();
+        if (file) dialogs.answers.push_back(dir.path(file));
+        run(command);
+        ASSERT_EQ(form.messages.size(), 1u) << (file ? file : "Drucken");
+        EXPECT_EQ(form.messages[0].rfind("Der Bauplan zeigt keine Rippen, Holme und "
+                                         "Beplankungskanten aus den Baudaten: ",
+                                         0),
+                  0u)
+            << form.messages[0];
+        EXPECT_NE(form.messages[0].find("fehlt.dat"), std::string::npos) << form.messages[0];
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.path("plan.svg")));
+    EXPECT_EQ(printer.planPdfPaths, std::vector<std::string>{dir.path("plan.pdf")});
+    EXPECT_FALSE(printer.planCanvas.sheets.empty());
+
+    // With the file there, the plan has its ribs and nothing is said.
+    d.wing.airfoils = {std::string(KALMORA_SOURCE_DIR) + "/examples/mh32.dat"};
+    f.setBuildData(d);
+    form.messages.clear();
+    dialogs.answers.push_back(dir.path("mit.svg"));
+    run(&TForm1::BauplanExportieren1Click);
+    EXPECT_TRUE(form.messages.empty()) << form.messages.front();
+}
+
 } // namespace
 } // namespace kalmora
 

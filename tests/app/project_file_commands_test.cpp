@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <vector>
 
 using namespace kalmora;
 using namespace kalmora::result_label;
@@ -62,22 +64,133 @@ TEST_F(ProjectFiles, AHeightTheDamFileCannotHoldIsNeverDropped) {
     const std::string before = readBytes(dam);
     open(dam);
     f.setTailHeight(25);
-    // "Nein": nothing is written anywhere.
-    dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::No);
+    // "Abbrechen": nothing is written anywhere.
+    dialogs.askAnswers.push_back(2);
     run(&TForm1::Speichern1Click);
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0],
               "Eine .dam-Datei kann die Höhe des Höhenleitwerks nicht aufnehmen. Stattdessen "
-              "als Kalmora-Projekt „segler.kalmora“ speichern?");
+              "als Kalmora-Projekt „segler.kalmora“ speichern? Oder nur die .dam-Datei "
+              "schreiben, ohne diese Angaben (für Programme, die nur .dam-Dateien lesen)?");
+    EXPECT_EQ(dialogs.offeredAnswers[0],
+              (std::vector<std::string>{"Als Projekt speichern", "Nur .dam-Datei", "Abbrechen"}));
     EXPECT_EQ(readBytes(dam), before);
     EXPECT_FALSE(fs::exists(path("segler.kalmora")));
-    // "Ja": the project beside it, the .dam file untouched.
-    dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::Yes);
+    // "Als Projekt speichern": the project beside it, the .dam file untouched.
+    dialogs.askAnswers.push_back(0);
     run(&TForm1::Speichern1Click);
     EXPECT_EQ(readBytes(dam), before);
     const ProjectFileContents saved = ReadProjectFile(path("segler.kalmora"));
     EXPECT_EQ(saved.model.tailHeight.text, "25");
     EXPECT_EQ(f.modelFileName(), path("segler.kalmora"));
+    EXPECT_TRUE(form.messages.empty());
+}
+
+namespace {
+
+// A model with a tail height saved to a .dam name: what each answer to the
+// question leaves on disk and in the window.
+struct DamAnswerCase {
+    const char* name;
+    bool saveAs;                      // "Speichern unter" kopie.dam, else "Speichern"
+    bool projectExists;               // a file of the project's name is there already
+    std::vector<std::size_t> answers; // to the .dam question, then to "Ersetzen?"
+    const char* damWritten;           // the .dam name written, or nullptr
+    const char* projectWritten;       // the project name written, or nullptr
+    const char* fileNameAfter;        // the model's file afterwards
+    bool changedAfter;                // unsaved changes left
+};
+
+void PrintTo(const DamAnswerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct DamAnswers : ProjectFiles, ::testing::WithParamInterface<DamAnswerCase> {};
+
+} // namespace
+
+TEST_P(DamAnswers, ARefusedSaveChangesNothing) {
+    const DamAnswerCase& c = GetParam();
+    copyExample(path("segler.dam"));
+    const std::string original = readBytes(path("segler.dam"));
+    open(path("segler.dam"));
+    f.setTailHeight(25);
+    const std::string target = c.saveAs ? "kopie" : "segler";
+    const std::string projectName = target + ".kalmora";
+    if (c.projectExists) writeBytes(path(projectName.c_str()), "ein anderes Modell");
+    for (std::size_t a : c.answers) dialogs.askAnswers.push_back(a);
+    if (c.saveAs) {
+        dialogs.answers.push_back(path("kopie.dam"));
+        run(&TForm1::Speichernunter1Click);
+    } else {
+        run(&TForm1::Speichern1Click);
+    }
+    EXPECT_TRUE(form.messages.empty()) << form.messages[0];
+    EXPECT_EQ(dialogs.questions.size(), c.answers.size());
+    if (c.answers.size() > 1) {
+        EXPECT_EQ(dialogs.questions[1], "Die Datei „" + projectName + "“ gibt es schon. Ersetzen?");
+    }
+
+    const std::string texts = FormatModelFile(CollectModelTexts(form));
+    if (c.damWritten) {
+        EXPECT_EQ(readBytes(path(c.damWritten)), texts);
+    } else {
+        EXPECT_EQ(readBytes(path("segler.dam")), original);
+        EXPECT_FALSE(fs::exists(path("kopie.dam")));
+    }
+    if (c.projectWritten)
+        EXPECT_EQ(ReadProjectFile(path(c.projectWritten)).model.tailHeight.text, "25");
+    else if (c.projectExists)
+        EXPECT_EQ(readBytes(path(projectName.c_str())), "ein anderes Modell");
+    else
+        EXPECT_FALSE(fs::exists(path(projectName.c_str())));
+    EXPECT_EQ(f.modelFileName(), path(c.fileNameAfter));
+    EXPECT_EQ(f.modelChanged(), c.changedAfter);
+    EXPECT_EQ(form.text(EditId::Edit12), "25");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DamAnswers,
+    ::testing::Values(
+        DamAnswerCase{"SaveCancelled", false, false, {2}, nullptr, nullptr, "segler.dam", true},
+        DamAnswerCase{"SaveAsCancelled", true, false, {2}, nullptr, nullptr, "segler.dam", true},
+        DamAnswerCase{
+            "SaveAsProject", true, false, {0}, nullptr, "kopie.kalmora", "kopie.kalmora", false},
+        // The .dam file without the height: the height is still unsaved.
+        DamAnswerCase{"SaveDamOnly", false, false, {1}, "segler.dam", nullptr, "segler.dam", true},
+        DamAnswerCase{"SaveAsDamOnly", true, false, {1}, "kopie.dam", nullptr, "kopie.dam", true},
+        DamAnswerCase{
+            "ExistingProjectKept", false, true, {0, 1}, nullptr, nullptr, "segler.dam", true},
+        DamAnswerCase{"ExistingProjectReplaced",
+                      false,
+                      true,
+                      {0, 0},
+                      nullptr,
+                      "segler.kalmora",
+                      "segler.kalmora",
+                      false},
+        DamAnswerCase{
+            "SaveAsExistingProjectKept", true, true, {0, 1}, nullptr, nullptr, "segler.dam", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectFiles, TheQuestionNamesEverythingTheDamFileWouldDrop) {
+    const std::string dam = path("segler.dam");
+    copyExample(dam);
+    open(dam);
+    f.setBuildData(ribs::DefaultBuildData());
+    f.setTailHeight(25);
+    dialogs.askAnswers.push_back(1); // "Nur .dam-Datei"
+    run(&TForm1::Speichern1Click);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_NE(dialogs.questions[0].find(
+                  "kann die Baudaten der Rippen und die Höhe des Höhenleitwerks nicht aufnehmen"),
+              std::string::npos)
+        << dialogs.questions[0];
+    // Written without them; they stay in the window, unsaved.
+    EXPECT_EQ(readBytes(dam), FormatModelFile(CollectModelTexts(form)));
+    EXPECT_TRUE(f.buildData());
+    EXPECT_EQ(form.text(EditId::Edit12), "25");
+    EXPECT_TRUE(f.modelChanged());
     EXPECT_TRUE(form.messages.empty());
 }
 
@@ -144,14 +257,15 @@ TEST_F(ProjectFiles, BuildDataTravelsWithTheModelButNotIntoTheResults) {
     EXPECT_NE(readBytes(project).find("\"mh32.dat\""), std::string::npos);
     EXPECT_NE(readBytes(project), before);
 
-    // "Speichern unter" a .dam name asks, and "Ja" keeps the project instead.
+    // "Speichern unter" a .dam name asks, and the project is kept instead.
     dialogs.answers.push_back(path("kopie.dam"));
-    dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::Yes);
+    dialogs.askAnswers.push_back(0);
     run(&TForm1::Speichernunter1Click);
     ASSERT_EQ(dialogs.questions.size(), 1u);
-    EXPECT_EQ(dialogs.questions[0], "Eine .dam-Datei kann die Baudaten der Rippen nicht "
-                                    "aufnehmen. Stattdessen als Kalmora-Projekt „kopie.kalmora“ "
-                                    "speichern?");
+    EXPECT_EQ(dialogs.questions[0],
+              "Eine .dam-Datei kann die Baudaten der Rippen nicht aufnehmen. Stattdessen als "
+              "Kalmora-Projekt „kopie.kalmora“ speichern? Oder nur die .dam-Datei schreiben, "
+              "ohne diese Angaben (für Programme, die nur .dam-Dateien lesen)?");
     EXPECT_FALSE(fs::exists(path("kopie.dam")));
     EXPECT_EQ(ReadProjectFile(path("kopie.kalmora")).buildData, changed);
 

@@ -87,6 +87,55 @@ TEST_F(RibCommands, FaultsAreSaidNotRaised) {
     EXPECT_EQ(f.ribView().error.find("Baudaten"), std::string::npos);
 }
 
+// The window says what is missing in its own words: no command-line option,
+// no conversion error of an emptied count.
+TEST_F(RibCommands, FaultsAreSaidInTheWindowsWords) {
+    struct Case {
+        const char* name;
+        void (*prepare)(HeadlessWindow&);
+        const char* says;
+    };
+    const Case cases[] = {
+        {"dam model", [](HeadlessWindow&) {},
+         "Flügel, Wurzel: Für die Rippen fehlt die Profildatei. Eine Modelldatei nennt nur den "
+         "Profilnamen; bitte im Fenster „Rippen“ (Modell → Rippen…) für jeden Schnitt eine "
+         "Profildatei angeben."},
+        {"after Neu", [](HeadlessWindow& w) { w.run(&TForm1::Neu1Click); },
+         "Für die Rippen braucht das Modell die Anzahl der Trapeze (Flügel 1 bis 4, "
+         "Höhenleitwerk 1 bis 2)."},
+        {"count clicked empty", [](HeadlessWindow& w) { w.run(&TForm1::Edit1MouseDown); },
+         "Für die Rippen braucht das Modell die Anzahl der Trapeze (Flügel 1 bis 4, "
+         "Höhenleitwerk 1 bis 2)."},
+        {"count 5", [](HeadlessWindow& w) { w.form.setText(EditId::Edit1, "5"); },
+         "Für die Rippen braucht das Modell die Anzahl der Trapeze (Flügel 1 bis 4, "
+         "Höhenleitwerk 1 bis 2)."},
+        {"no wing",
+         [](HeadlessWindow& w) {
+             w.form.setText(EditId::Edit1, "1");
+             for (int col : {1, 2}) w.form.setCell(GridId::StringGrid1, col, 2, "");
+             w.form.setCell(GridId::StringGrid1, 2, 1, "");
+         },
+         "Für die Rippen fehlen Spannweite und Profiltiefen des Flügels."},
+    };
+    for (const Case& c : cases) {
+        run(&TForm1::Neu1Click);
+        open(kExamples + "segler.dam");
+        c.prepare(*this);
+        EXPECT_EQ(f.ribView().error, c.says) << c.name;
+        // The same words when a save button is pressed.
+        form.messages.clear();
+        run(&TForm1::RippenSpeichernClick);
+        EXPECT_EQ(form.messages, std::vector<std::string>{c.says}) << c.name;
+        EXPECT_TRUE(dialogs.requests.empty() ||
+                    dialogs.requests.back().first != DialogId::RibFileDialog)
+            << c.name;
+    }
+    LanguageScope english(Language::English);
+    run(&TForm1::Neu1Click);
+    EXPECT_EQ(f.ribView().error,
+              "The ribs need the number of trapezoids (wing 1 to 4, horizontal tail 1 to 2).");
+}
+
 TEST_F(RibCommands, SavesTheRibsAndTheCoresAsTheCommandLineDoes) {
     openProject();
     dialogs.answers.push_back(path("rippen.dxf"));

@@ -1,5 +1,6 @@
 // The question before typed inputs are discarded: "Ende", closing the main
-// window, "Neu" and "Öffnen", each with "Ja", "Nein" and "Abbrechen".
+// window, "Neu" and "Öffnen", each with "Ja", "Nein" and "Abbrechen"; and a
+// number still in a cell editor counting for them, for saving and for "Rechnen".
 #include "app/headless_window.h"
 #include "app/tform1.h"
 #include "tests/support/temp_dir.h"
@@ -126,6 +127,93 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"Oeffnen_Nein", Command::Oeffnen, A::No, false, true},
                       Row{"Oeffnen_Abbrechen", Command::Oeffnen, A::Cancel, false, false}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+// A number typed into a cell and not yet confirmed (Tab, Enter) is part of the
+// model for every command that takes the whole model.
+enum class PendingCommand { Speichern, Ende, CloseWindow, Neu, Oeffnen, Rechnen };
+
+struct PendingRow {
+    const char* name;
+    PendingCommand command;
+};
+
+void PrintTo(const PendingRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class PendingCellEdit : public ::testing::TestWithParam<PendingRow>, public HeadlessWindow {
+  protected:
+    TempDir dir;
+    std::string file = dir.path("segler.dam");
+};
+
+TEST_P(PendingCellEdit, CountsBeforeTheCommand) {
+    std::filesystem::copy_file(kExample, file);
+    dialogs.answers.push_back(file);
+    f.handle([&] { f.ffnen1Click(); });
+    ASSERT_EQ(form.messages, std::vector<std::string>());
+    const std::string before = readBytes(file);
+    // The root chord (file line 7), typed but not confirmed.
+    form.typeIntoCellEditor(GridId::StringGrid1, 2, 1, "333");
+    ASSERT_NE(form.cell(GridId::StringGrid1, 2, 1), "333");
+    dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::Cancel);
+    f.handle([&] {
+        switch (GetParam().command) {
+        case PendingCommand::Speichern:
+            f.Speichern1Click();
+            break;
+        case PendingCommand::Ende:
+            f.Ende2Click();
+            break;
+        case PendingCommand::CloseWindow:
+            EXPECT_FALSE(f.FormCloseQuery());
+            break;
+        case PendingCommand::Neu:
+            f.Neu1Click();
+            break;
+        case PendingCommand::Oeffnen:
+            dialogs.answers.push_back(kOther);
+            f.ffnen1Click();
+            break;
+        case PendingCommand::Rechnen:
+            f.Button1MouseDown();
+            break;
+        }
+    });
+    EXPECT_EQ(form.messages, std::vector<std::string>());
+    EXPECT_EQ(form.cell(GridId::StringGrid1, 2, 1), "333");
+    switch (GetParam().command) {
+    case PendingCommand::Speichern: {
+        const std::string after = readBytes(file);
+        EXPECT_NE(after, before);
+        EXPECT_NE(after.find("\r\n333\r\n"), std::string::npos);
+        EXPECT_FALSE(f.modelChanged());
+        break;
+    }
+    case PendingCommand::Rechnen:
+        // Computed from the inputs with the typed chord.
+        EXPECT_TRUE(f.resultsCurrent());
+        break;
+    default:
+        // The question came, and "Abbrechen" kept the typed number.
+        EXPECT_EQ(dialogs.questions.size(), 1u);
+        EXPECT_FALSE(form.mainClosed);
+        EXPECT_EQ(f.modelFileName(), file);
+        EXPECT_EQ(readBytes(file), before);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, PendingCellEdit,
+                         ::testing::Values(PendingRow{"Speichern", PendingCommand::Speichern},
+                                           PendingRow{"Ende", PendingCommand::Ende},
+                                           PendingRow{"Schliessen", PendingCommand::CloseWindow},
+                                           PendingRow{"Neu", PendingCommand::Neu},
+                                           PendingRow{"Oeffnen", PendingCommand::Oeffnen},
+                                           PendingRow{"Rechnen", PendingCommand::Rechnen}),
+                         [](const ::testing::TestParamInfo<PendingRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct UnsavedChangesRules : ::testing::Test, HeadlessWindow {
     TempDir dir;

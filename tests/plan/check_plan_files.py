@@ -203,6 +203,17 @@ with tempfile.TemporaryDirectory() as tmp:
     r = run("--plan", "leer.svg", os.path.join(DATA, "leer.dam"))
     check(r.returncode == 1 and "leer" in r.stderr and not os.path.exists("leer.svg"),
           f"leeres Modell: Status {r.returncode} {r.stderr}")
+    # ---- a project copied without its airfoil files: the plan all the same,
+    # and a warning that its ribs, spars and sheeting edges are missing
+    with open(os.path.join(SOURCE, "examples", "segler.kalmora"), "rb") as f:
+        project = f.read()
+    with open("ohne_profile.kalmora", "wb") as f:
+        f.write(project)
+    r = run("--plan", "ohne_profile.svg", "ohne_profile.kalmora")
+    check(r.returncode == 0 and os.path.exists("ohne_profile.svg")
+          and "keine Rippen, Holme und Beplankungskanten" in r.stderr
+          and "mh32.dat" in r.stderr,
+          f"Projekt ohne Profildateien: Status {r.returncode} {r.stderr}")
     r = run("--plan", "plan.png", SEGLER)
     check(r.returncode == 2, "falsche Endung: Status 2")
     r = run("--plan", "plan.pdf", SEGLER, "--paper", "A5")

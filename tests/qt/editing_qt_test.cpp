@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -238,6 +239,64 @@ class EditingTest : public QObject, ShownWindow {
         QCOMPARE(wingKinkRows(), (std::vector<int>{-1, -1, -1}));
         QCOMPARE(window->cell(GridId::StringGrid1, 2, 3), std::string());
         QCOMPARE(window->cell(GridId::StringGrid1, 2, 2), std::string("7"));
+    }
+
+    // A click into the distance (or a count) empties it for a new entry; Escape,
+    // or Ctrl+Z once the field's own typing is undone, brings the text back.
+    void escapeOrUndoBringsBackWhatAClickEmptied() {
+        FormEdit* e = window->edit(EditId::Edit3);
+        window->setText(EditId::Edit3, "800");
+        QTest::mouseClick(e, Qt::LeftButton);
+        QCOMPARE(e->text(), QString());
+        QTest::keyClick(e, Qt::Key_Escape);
+        QCOMPARE(e->text(), QStringLiteral("800"));
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), QStringLiteral("800"));
+        QTest::mouseClick(e, Qt::LeftButton);
+        type(QStringLiteral("9"));
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), QString());
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), QStringLiteral("800"));
+        // The wing's count: the rows follow the count brought back.
+        window->setText(EditId::Edit1, "2");
+        FormEdit* count = window->edit(EditId::Edit1);
+        QTest::mouseClick(count, Qt::LeftButton);
+        QTest::keyClick(count, Qt::Key_Escape);
+        QCOMPARE(count->text(), QStringLiteral("2"));
+        QCOMPARE(wingKinkRows(), (std::vector<int>{20, -1, -1}));
+        QVERIFY(messages.isEmpty());
+    }
+
+    // A number typed into a cell and not confirmed with Tab or Enter: Ctrl+S
+    // saves it, and closing the window asks about it.
+    void aNumberStillInTheCellEditorCounts() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("m.dam"));
+        QVERIFY(QFile::copy(QStringLiteral(KALMORA_SOURCE_DIR "/examples/segler.dam"), file));
+        window->dispatch([&] { window->form1().openModelFile(file.toStdString()); });
+        QVERIFY(messages.isEmpty());
+        auto* editor = qobject_cast<QLineEdit*>(editCell(2, 1));
+        QVERIFY(editor);
+        editor->selectAll();
+        type(QStringLiteral("333"));
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("\r\n333\r\n"));
+        QCOMPARE(window->cell(GridId::StringGrid1, 2, 1), std::string("333"));
+
+        editor = qobject_cast<QLineEdit*>(editCell(2, 2));
+        QVERIFY(editor);
+        editor->selectAll();
+        type(QStringLiteral("444"));
+        dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::Cancel);
+        window->close();
+        QCOMPARE(dialogs.questions.size(), std::size_t(1));
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->cell(GridId::StringGrid1, 2, 2), std::string("444"));
+        QVERIFY(messages.isEmpty());
     }
 };
 

@@ -4,12 +4,17 @@
 #include "app/qt/cli_output.h"
 #include "app/qt/form_grid.h"
 #include "app/qt/main_window.h"
+#include "app/qt/qt_platform.h"
 #include "tests/app/model_fixtures.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -150,6 +155,37 @@ class FilesTest : public QObject {
         QVERIFY(std::filesystem::file_size(svg) > 0);
         // QTemporaryDir cannot name the file to remove it.
         std::filesystem::remove(model);
+    }
+
+    // The question with its own answers: the buttons in the order given, the
+    // first the default; Escape gives the last one, which changes nothing.
+    void aQuestionWithItsOwnAnswers() {
+        QtDialogs real;
+        QStringList buttons;
+        int round = 0;
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (round++ == 0) {
+                for (QAbstractButton* b : box->buttons()) buttons << b->text();
+                QCOMPARE(box->defaultButton()->text(), QStringLiteral("Als Projekt speichern"));
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == QStringLiteral("Nur .dam-Datei")) b->click();
+            }
+        });
+        driver.start(20);
+        const std::vector<std::string> answers{"Als Projekt speichern", "Nur .dam-Datei",
+                                               "Abbrechen"};
+        QCOMPARE(real.ask("Frage?", answers), std::size_t(2));
+        QCOMPARE(real.ask("Frage?", answers), std::size_t(1));
+        driver.stop();
+        buttons.sort();
+        QCOMPARE(buttons,
+                 (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Als Projekt speichern"),
+                              QStringLiteral("Nur .dam-Datei")}));
     }
 };
 

@@ -3,20 +3,27 @@
 // once, faults of the build data shown in the window rather than raised, the
 // preview following the window's size, and both save buttons.
 #include "app/i18n.h"
+#include "app/qt/airfoil_window.h"
 #include "app/qt/main_window.h"
+#include "app/qt/qt_platform.h"
 #include "app/qt/rib_window.h"
 #include "app/qt/safe_file.h"
+#include "model/project_file.h"
 #include "shown_window.h"
 
 #include <QAction>
-
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 using namespace kalmora;
@@ -163,6 +170,117 @@ class RibWindowTest : public QObject, ShownWindow {
         }
         ribs->retranslate();
         QCOMPARE(missing.texts, std::vector<std::string>());
+    }
+
+    // Tab leaves each table after its last cell (Shift+Tab before its first);
+    // the list of ribs, which nobody types into, is one stop.
+    void tabLeavesEveryTable() {
+        ribs->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ribs));
+        ribs->ribList->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ribs->ribList));
+        QTest::keyClick(ribs->ribList, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != ribs->ribList);
+        ribs->ribList->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ribs->ribList, Qt::Key_Backtab);
+        QVERIFY(QApplication::focusWidget() != ribs->ribList);
+
+        auto* tabs = ribs->findChild<QTabWidget*>(QStringLiteral("ribTabs"));
+        tabs->setCurrentIndex(1);
+        QTableWidget* t = table("wing.trapezoids");
+        const int cells = t->rowCount() * t->columnCount();
+        for (bool forward : {true, false}) {
+            t->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            QTRY_VERIFY(t->hasFocus() || t->isAncestorOf(QApplication::focusWidget()));
+            // Every cell once, then out.
+            for (int k = 0; k < cells; ++k) {
+                QWidget* at = QApplication::focusWidget();
+                QVERIFY2(at == t || t->isAncestorOf(at), qPrintable(QString::number(k)));
+                QTest::keyClick(at, forward ? Qt::Key_Tab : Qt::Key_Backtab);
+            }
+            QWidget* after = QApplication::focusWidget();
+            QVERIFY(after && after != t && !t->isAncestorOf(after));
+        }
+        QVERIFY(messages.isEmpty());
+    }
+
+    // Tool windows of the main window: they stay in front of it.
+    void ribAndAirfoilWindowsStayInFront() {
+        QCOMPARE(ribs->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QCOMPARE(ribs->parentWidget(), static_cast<QWidget*>(window.get()));
+        QCOMPARE(window->airfoilWindow()->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QCOMPARE(window->airfoilWindow()->parentWidget(), static_cast<QWidget*>(window.get()));
+    }
+
+    // A spacing typed into the rib window's table and not confirmed: "Speichern"
+    // of the main window saves it.
+    void aNumberStillInACellEditorIsSaved() {
+        QTemporaryDir dir;
+        for (const char* name : {"segler.kalmora", "mh32.dat", "rg15.dat"})
+            QVERIFY(
+                QFile::copy(QStringLiteral(KALMORA_SOURCE_DIR "/examples/") + QLatin1String(name),
+                            dir.filePath(QLatin1String(name))));
+        const std::string project = fileNameBytes(dir.filePath(QStringLiteral("segler.kalmora")));
+        window->dispatch([&] { window->form1().openModelFile(project); });
+        QVERIFY(messages.isEmpty());
+        ribs->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ribs));
+        ribs->findChild<QTabWidget*>(QStringLiteral("ribTabs"))->setCurrentIndex(1);
+        QTableWidget* t = table("wing.trapezoids");
+        t->setFocus();
+        t->setCurrentCell(0, 0);
+        t->editItem(t->item(0, 0));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor && t->isAncestorOf(editor));
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("75"));
+        QCOMPARE(window->form1().buildData()->wing.trapezoids[0].spacing, 60.0);
+        // Ctrl+S in the rib window, a tool window of the main one.
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QCOMPARE(window->form1().buildData()->wing.trapezoids[0].spacing, 75.0);
+        QCOMPARE(ReadProjectFile(project).buildData->wing.trapezoids[0].spacing, 75.0);
+        QVERIFY(!window->form1().modelChanged());
+    }
+
+    // With the program's own dialogs: "Kernschnitte speichern…" asks for a
+    // folder, in a dialog of the rib window (which the focus goes back to), and
+    // writes the sections into it.
+    void coresGoIntoTheFolderOfTheRealDialog() {
+        QTemporaryDir dir;
+        QtDialogs real;
+        RecordingPrinter pages;
+        MainWindow main(real, pages);
+        real.setParent(&main);
+        QStringList shown;
+        main.messageSink = [&](const QString& m) { shown << m; };
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const std::string project = std::string(KALMORA_SOURCE_DIR) + "/examples/segler.kalmora";
+        main.dispatch([&] { main.form1().openModelFile(project); });
+        main.menuAction(QStringLiteral("Rippen1"))->trigger();
+        RibWindow* rw = main.ribWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(rw));
+        rw->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(rw));
+        QWidget* owner = nullptr;
+        QString title;
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!files || owner) return;
+            owner = files->parentWidget();
+            title = files->windowTitle();
+            files->setDirectory(dir.path());
+            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        });
+        driver.start(20);
+        QTest::mouseClick(rw->saveCoresButton, Qt::LeftButton);
+        driver.stop();
+        QCOMPARE(owner, static_cast<QWidget*>(rw));
+        QCOMPARE(title, QStringLiteral("Ordner für die Kernschnitte"));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("W2_aussen.dat"))));
     }
 
     void anotherModelBringsItsBuildData() {
