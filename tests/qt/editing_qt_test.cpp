@@ -274,7 +274,8 @@ class EditingTest : public QObject, ShownWindow {
     void aNumberStillInTheCellEditorCounts() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("m.dam"));
-        QVERIFY(QFile::copy(QStringLiteral(KALMORA_SOURCE_DIR "/examples/segler.dam"), file));
+        QVERIFY(QFile::copy(
+            QString::fromUtf8(KALMORA_SOURCE_DIR) + QStringLiteral("/examples/segler.dam"), file));
         window->dispatch([&] { window->form1().openModelFile(file.toStdString()); });
         QVERIFY(messages.isEmpty());
         auto* editor = qobject_cast<QLineEdit*>(editCell(2, 1));

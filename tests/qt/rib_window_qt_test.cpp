@@ -218,7 +218,8 @@ class RibWindowTest : public QObject, ShownWindow {
         QTemporaryDir dir;
         for (const char* name : {"segler.kalmora", "mh32.dat", "rg15.dat"})
             QVERIFY(
-                QFile::copy(QStringLiteral(KALMORA_SOURCE_DIR "/examples/") + QLatin1String(name),
+                QFile::copy((QString::fromUtf8(KALMORA_SOURCE_DIR) + QStringLiteral("/examples/")) +
+                                QLatin1String(name),
                             dir.filePath(QLatin1String(name))));
         const std::string project = fileNameBytes(dir.filePath(QStringLiteral("segler.kalmora")));
         window->dispatch([&] { window->form1().openModelFile(project); });
