@@ -128,7 +128,10 @@ void WriteRibFile(const std::string& path, const std::vector<ribs::Rib>& ribs,
         PrintTiledDrawings(RibSheetDrawings(layout, PaperSize::A4), out);
         return;
     }
-    WriteOutputFile(path, ending == "dxf" ? FormatRibDxf(layout, dxf) : FormatRibSvg(layout), fs);
+    WriteOutputFile(path,
+                    ending == "dxf" ? FormatRibDxf(layout, dxf)
+                                    : FormatRibSvg(layout, tr("Kalmora Rippen 1:1")),
+                    fs);
 }
 
 void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSection>& cores,

@@ -27,7 +27,9 @@ std::string FormatRibDxf(const ribs::Layout& layout, DxfVersion version) {
     // dxflib takes the version its entities are written in from out(); with
     // no file name it opens nothing and returns no writer.
     (void)dxf.out("", v);
-    MemoryDxfWriter dw(v);
+    // A tenth of a micrometre is far below any cutter's resolution, and the
+    // same on every platform.
+    MemoryDxfWriter dw(v, 4);
     dxf.writeHeader(dw);
     WriteMillimetreUnitsAndLinetypes(dxf, dw);
     dw.tableLayers(3);
@@ -42,9 +44,11 @@ std::string FormatRibDxf(const ribs::Layout& layout, DxfVersion version) {
     }
 
     dw.sectionEntities();
+    // Each part's holes before its outline: a cutter that follows the file's
+    // order cuts them while the part is still held by the sheet.
     for (const ribs::PlacedPart& p : layout.parts) {
-        writeOutline(dxf, dw, p.outline);
         for (const ribs::Polyline& h : p.holes) writeOutline(dxf, dw, h);
+        writeOutline(dxf, dw, p.outline);
     }
     const DL_Attributes engrave(kEngrave, 256, -1, -1, "BYLAYER");
     for (const ribs::PlacedPart& p : layout.parts) {
@@ -60,7 +64,7 @@ std::string FormatRibDxf(const ribs::Layout& layout, DxfVersion version) {
         dxf.writeObjectsEnd(dw);
     }
     dw.dxfEOF();
-    return dw.bytes();
+    return version == DxfVersion::R2000 ? WithObjectOwners(dw.bytes()) : dw.bytes();
 }
 
 } // namespace kalmora

@@ -47,18 +47,25 @@ std::string fixed6(double v) {
 
 } // namespace
 
-std::string FormatRibSvg(const ribs::Layout& layout) {
+std::string FormatRibSvg(const ribs::Layout& layout, const std::string& title) {
     const double w = layout.width(), h = layout.height();
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + PlanNumber(w) +
            "mm\" height=\"" + PlanNumber(h) + "mm\" viewBox=\"0 0 " + PlanNumber(w) + ' ' +
            PlanNumber(h) + "\">\n";
-    out += "<title>Kalmora Rippen 1:1</title>\n";
+    out += "<title>" + escapeXml(title) + "</title>\n";
+    // The hairline stays what laser software reads; on screen, where it would
+    // be far thinner than a pixel, the outlines are drawn one pixel wide at
+    // every zoom.
+    out += "<style>@media screen { #CUT { stroke-width: 1px; vector-effect: non-scaling-stroke; } "
+           "}</style>\n";
     out += "<g id=\"CUT\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"" +
            std::string(kHairline) + "\">\n";
+    // Holes before their part's outline, so a cutter that follows the file's
+    // order does not cut the part free first.
     for (const ribs::PlacedPart& p : layout.parts) {
-        out += "<path d=\"" + path(p.outline, h) + "\"/>\n";
         for (const ribs::Polyline& hole : p.holes) out += "<path d=\"" + path(hole, h) + "\"/>\n";
+        out += "<path d=\"" + path(p.outline, h) + "\"/>\n";
     }
     out += "</g>\n";
     out += "<g id=\"ENGRAVE\" fill=\"#0000ff\" stroke=\"none\" "

@@ -1676,6 +1676,10 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>A .dam file cannot hold the build data of the ribs. Save as the Kalmora project “%s” instead?</translation>
     </message>
     <message>
+        <source>Kalmora Rippen 1:1</source>
+        <translation>Kalmora ribs 1:1</translation>
+    </message>
+    <message>
         <source>Rippenblatt %s/%s</source>
         <translation>Rib sheet %s/%s</translation>
     </message>

@@ -96,8 +96,26 @@ def plain_build(folder, **extra):
     return path
 
 
+def dxf_numbers(path):
+    """Every real of the file (group codes 10 to 59, 110 to 149, 210 to 239) as written."""
+    with open(path) as f:
+        lines = f.read().split("\n")
+    reals = []
+    for code, value in zip(lines[0::2], lines[1::2]):
+        c = int(code)
+        if 10 <= c <= 59 or 110 <= c <= 149 or 210 <= c <= 239:
+            reals.append(value)
+    return reals
+
+
 def dxf_parts(path):
     doc = ezdxf.readfile(path)
+    # Nothing for a reader to repair, and every number with four decimals.
+    auditor = doc.audit()
+    check(not auditor.has_errors and not auditor.has_fixes,
+          f"{path}: audit: {[e.message for e in auditor.errors + auditor.fixes][:5]}")
+    odd = [v for v in dxf_numbers(path) if not re.fullmatch(r"-?\d+\.\d{4}", v)]
+    check(not odd, f"{path}: Zahlen nicht mit vier Nachkommastellen: {odd[:5]}")
     check(doc.header.get("$INSUNITS") == 4, f"{path}: $INSUNITS {doc.header.get('$INSUNITS')}")
     layers = {l.dxf.name: l.dxf.color for l in doc.layers}
     check(layers.get("CUT") == 1, f"{path}: Layer CUT rot: {layers}")
@@ -209,6 +227,13 @@ with tempfile.TemporaryDirectory() as tmp:
     check(cut is not None and cut.get("stroke") == "#ff0000", "SVG: CUT rot")
     check(engrave is not None and engrave.get("fill") == "#0000ff", "SVG: ENGRAVE blau")
     check(float(cut.get("stroke-width")) <= 0.01, "SVG: Schnitt als Haarlinie")
+    style = root_el.find("s:style", ns)
+    check(style is not None and "@media screen" in style.text
+          and "non-scaling-stroke" in style.text, "SVG: am Bildschirm sichtbare Schnittlinie")
+    check(root_el.find("s:title", ns).text == "Kalmora Rippen 1:1", "SVG: Titel")
+    r = run("--ribs", os.path.join(tmp, "ribs.svg"), SEGLER, "--build", BUILD, "--lang", "en")
+    check(r.returncode == 0 and ET.parse(os.path.join(tmp, "ribs.svg")).getroot()
+          .find("s:title", ns).text == "Kalmora ribs 1:1", "SVG: englischer Titel")
     paths = cut.findall("s:path", ns)
     texts = engrave.findall("s:text", ns)
     check(len(paths) == len(texts) == len(wing) + len(tail),
@@ -245,6 +270,36 @@ with tempfile.TemporaryDirectory() as tmp:
         check(len(a) == len(b) and len(a) > 50, f"{t}: {len(a)} und {len(b)} Punkte")
     inner = read_dat(os.path.join(cores, "W1_innen.dat"))
     check(abs(max(p[0] for p in inner) - 250) < 0.5, "W1_innen: nicht in mm")
+    # A point repeated in a row makes a hot-wire program stop there.
+    for name in names:
+        pts = read_dat(os.path.join(cores, name))
+        again = sum(1 for a, b in zip(pts, pts[1:]) if a == b)
+        check(again == 0, f"{name}: {again} Punkte wiederholt")
+
+    # 3c. Holes before their outline, in both file kinds: a cutter that keeps
+    #     to the file's order cuts them while the part still hangs in the sheet.
+    holes = plain_build(tmp, wing={
+        "airfoils": [os.path.join(EXAMPLES, "mh32.dat")],
+        "trapezoids": [{"spacing": 200, "spars": [
+            {"root": 60, "tip": 40, "width": 8, "height": 4, "side": "through"}]}]})
+    for ending in ("dxf", "svg"):
+        out = os.path.join(tmp, "loecher." + ending)
+        r = run("--ribs", out, SEGLER, "--build", holes, "--sheet", "600x400")
+        check(r.returncode == 0, f"Löcher {ending}: Status {r.returncode}: {r.stderr}")
+        if ending == "dxf":
+            _, shapes, _ = dxf_parts(out)
+        else:
+            el = ET.parse(out).getroot()
+            shapes = [[(float(a), float(b)) for a, b in
+                       re.findall(r"(-?[\d.]+),(-?[\d.]+)", p.get("d"))]
+                      for p in el.find("s:g[@id='CUT']", ns).findall("s:path", ns)]
+        inner_shapes = 0
+        for i, shape in enumerate(shapes):
+            for j, other in enumerate(shapes):
+                if i != j and all(inside(p, other) for p in shape):
+                    inner_shapes += 1
+                    check(i < j, f"Löcher {ending}: Loch {i} nach seinem Umriss {j}")
+        check(inner_shapes >= 6, f"Löcher {ending}: {inner_shapes} Löcher")
 
     # 3a. The example project file carries the same build data: the same files
     #     as segler.dam with --build, also from another working folder (its
