@@ -55,6 +55,125 @@ std::optional<Sheet> ParseSheet(std::string_view text) {
     return Sheet{*w, *h};
 }
 
+namespace {
+
+// A rib (or a rib turned by 180 degrees) with its box at the origin.
+struct Shape {
+    std::size_t rib = 0;
+    bool turned = false;
+    double dx = 0, dy = 0; // where the rib's own coordinates go (after turning)
+};
+
+// One thing the shelves take: a rib alone, or two interlocked, the second
+// turned by 180 degrees above the first.
+struct Unit {
+    std::vector<Shape> shapes;
+    double width = 0, height = 0;
+};
+
+Point turnedPoint(Point p, bool turned) {
+    return turned ? Point{-p.x, -p.y} : p;
+}
+
+constexpr double kSlab = 0.5; // mm, the width of the strips the envelopes are taken on
+
+// The highest (or lowest) point of an outline over each strip [k, k + 1) *
+// kSlab from x = 0, exactly: each edge at the ends of its piece in the strip.
+std::vector<double> envelope(const Polyline& o, double width, bool top) {
+    const std::size_t n = static_cast<std::size_t>(std::ceil(width / kSlab)) + 1;
+    std::vector<double> e(n, top ? -1e300 : 1e300);
+    for (std::size_t i = 0; i < o.size(); ++i) {
+        const Point a = o[i], b = o[(i + 1) % o.size()];
+        const double lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
+        const auto first = static_cast<std::size_t>(std::max(0.0, std::floor(lo / kSlab)));
+        const auto last =
+            std::min(n - 1, static_cast<std::size_t>(std::max(0.0, std::floor(hi / kSlab))));
+        for (std::size_t k = first; k <= last; ++k) {
+            const double x0 = std::max(lo, k * kSlab), x1 = std::min(hi, (k + 1) * kSlab);
+            for (double x : {x0, x1}) {
+                const double y = hi - lo > 1e-12 ? a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)
+                                                 : (top ? std::max(a.y, b.y) : std::min(a.y, b.y));
+                e[k] = top ? std::max(e[k], y) : std::min(e[k], y);
+            }
+        }
+    }
+    return e;
+}
+
+// The outline of rib `r` turned or not, moved so its box starts at the origin.
+Polyline placedOutline(const Rib& r, bool turned, double& dx, double& dy) {
+    Box b;
+    for (const Point& p : r.outline) {
+        const Point q = turnedPoint(p, turned);
+        b.x0 = std::min(b.x0, q.x);
+        b.y0 = std::min(b.y0, q.y);
+    }
+    dx = -b.x0;
+    dy = -b.y0;
+    Polyline out;
+    for (const Point& p : r.outline) {
+        const Point q = turnedPoint(p, turned);
+        out.push_back({q.x + dx, q.y + dy});
+    }
+    return out;
+}
+
+// The two ribs interlocked: `a` upright, `b` turned above it, as low as the
+// kerf allows; both ways of lining them up (left edges or right edges), the
+// lower kept. Nothing when that is no lower than one on the other.
+std::optional<Unit> interlocked(const Rib& a, std::size_t ia, const Rib& b, std::size_t ib,
+                                const Box& boxA, const Box& boxB, double kerf) {
+    double ax, ay, bx, by;
+    const Polyline oa = placedOutline(a, false, ax, ay);
+    const Polyline ob = placedOutline(b, true, bx, by);
+    const double wa = boxA.width(), wb = boxB.width(), ha = boxA.height(), hb = boxB.height();
+    std::optional<Unit> best;
+    for (int align = 0; align < 2; ++align) {
+        const double shiftA = align == 0 ? 0 : std::max(0.0, wb - wa);
+        const double shiftB = align == 0 ? 0 : std::max(0.0, wa - wb);
+        const double width = std::max(wa + shiftA, wb + shiftB);
+        Polyline pa = oa, pb = ob;
+        for (Point& p : pa) p.x += shiftA;
+        for (Point& p : pb) p.x += shiftB;
+        const std::vector<double> top = envelope(pa, width, true);
+        const std::vector<double> bottom = envelope(pb, width, false);
+        // Every strip of b at least the kerf above every strip of a within the
+        // kerf beside it: then no two points are nearer than the kerf.
+        const auto reach = static_cast<std::ptrdiff_t>(std::ceil(kerf / kSlab)) + 1;
+        double lift = -1e300;
+        const auto n = static_cast<std::ptrdiff_t>(top.size());
+        for (std::ptrdiff_t i = 0; i < n; ++i) {
+            if (top[static_cast<std::size_t>(i)] < -1e299) continue;
+            for (std::ptrdiff_t j = std::max<std::ptrdiff_t>(0, i - reach);
+                 j <= std::min(n - 1, i + reach); ++j)
+                if (bottom[static_cast<std::size_t>(j)] < 1e299)
+                    lift = std::max(lift, top[static_cast<std::size_t>(i)] + kerf -
+                                              bottom[static_cast<std::size_t>(j)]);
+        }
+        if (lift < -1e299) continue;
+        const double low = std::min(0.0, lift), high = std::max(ha, lift + hb);
+        const double height = high - low;
+        if (height >= ha + hb + kerf - 1e-9) continue;
+        if (best && best->height <= height) continue;
+        Unit u;
+        u.width = width;
+        u.height = height;
+        u.shapes.push_back({ia, false, ax + shiftA, ay - low});
+        u.shapes.push_back({ib, true, bx + shiftB, by + lift - low});
+        best = u;
+    }
+    return best;
+}
+
+double area(const Polyline& o) {
+    double s = 0;
+    for (std::size_t i = 0, j = o.size() - 1; i < o.size(); j = i++)
+        s += o[j].x * o[i].y - o[i].x * o[j].y;
+    return std::fabs(s) / 2;
+}
+
+} // namespace
+
 Layout NestRibs(const std::vector<Rib>& ribs, Sheet sheet, double kerf) {
     Layout out;
     out.sheet = sheet;
@@ -73,42 +192,94 @@ Layout NestRibs(const std::vector<Rib>& ribs, Sheet sheet, double kerf) {
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return boxes[a].height() > boxes[b].height() + 1e-9;
     });
-    int sheetNo = 0;
-    double x = kerf, shelfTop = sheet.height - kerf, shelfHeight = 0;
-    bool any = false;
-    std::vector<PlacedPart> placed(ribs.size());
-    for (std::size_t k : order) {
-        const Box& b = boxes[k];
-        if (x + b.width() + kerf > sheet.width) { // next shelf
-            shelfTop -= shelfHeight + kerf;
-            x = kerf;
-            shelfHeight = 0;
+    // Neighbours in that order, much alike, go together: the second turned by
+    // 180 degrees, its thick part over the first one's thin tail.
+    std::vector<Unit> units;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::size_t a = order[k];
+        if (k + 1 < order.size()) {
+            const std::size_t b = order[k + 1];
+            const auto pair = interlocked(ribs[a], a, ribs[b], b, boxes[a], boxes[b], kerf);
+            if (pair && pair->width + 2 * kerf <= sheet.width &&
+                pair->height + 2 * kerf <= sheet.height) {
+                units.push_back(*pair);
+                ++k;
+                continue;
+            }
         }
-        if (shelfTop - b.height() < kerf) { // next sheet
-            ++sheetNo;
-            shelfTop = sheet.height - kerf;
-            x = kerf;
-            shelfHeight = 0;
-        }
-        const double dx = sheetNo * (sheet.width + kSheetGap) + x - b.x0;
-        const double dy = shelfTop - b.height() - b.y0;
-        const Rib& r = ribs[k];
-        PlacedPart& p = placed[k];
-        p.label = r.label;
-        p.sheet = sheetNo;
-        for (const Point& q : r.outline) p.outline.push_back({q.x + dx, q.y + dy});
-        for (const Polyline& h : r.holes) {
-            Polyline moved;
-            for (const Point& q : h) moved.push_back({q.x + dx, q.y + dy});
-            p.holes.push_back(std::move(moved));
-        }
-        p.labelAt = {r.labelAt.x + dx, r.labelAt.y + dy};
-        p.labelHeight = r.labelHeight;
-        x += b.width() + kerf;
-        shelfHeight = std::max(shelfHeight, b.height());
-        any = true;
+        Unit u;
+        double dx, dy;
+        (void)placedOutline(ribs[a], false, dx, dy);
+        u.shapes.push_back({a, false, dx, dy});
+        u.width = boxes[a].width();
+        u.height = boxes[a].height();
+        units.push_back(u);
     }
-    out.sheets = any ? sheetNo + 1 : 0;
+    std::stable_sort(units.begin(), units.end(),
+                     [](const Unit& a, const Unit& b) { return a.height > b.height + 1e-9; });
+    // First fit: each unit on the first shelf with room, on any sheet; a new
+    // shelf under the last one of the first sheet with room; else a new sheet.
+    struct Shelf {
+        int sheet = 0;
+        double top = 0, height = 0, x = 0;
+    };
+    std::vector<Shelf> shelves;
+    std::vector<double> sheetBottom; // the lowest shelf's bottom on each sheet
+    std::vector<PlacedPart> placed(ribs.size());
+    for (const Unit& u : units) {
+        Shelf* at = nullptr;
+        for (Shelf& s : shelves)
+            if (s.x + u.width + kerf <= sheet.width + 1e-9 && u.height <= s.height + 1e-9) {
+                at = &s;
+                break;
+            }
+        if (!at) {
+            int sheetNo = -1;
+            for (std::size_t k = 0; k < sheetBottom.size(); ++k)
+                if (sheetBottom[k] - kerf - u.height >= kerf - 1e-9) {
+                    sheetNo = static_cast<int>(k);
+                    break;
+                }
+            if (sheetNo < 0) {
+                sheetNo = static_cast<int>(sheetBottom.size());
+                sheetBottom.push_back(sheet.height);
+            }
+            auto& bottom = sheetBottom[static_cast<std::size_t>(sheetNo)];
+            shelves.push_back({sheetNo, bottom - kerf, u.height, kerf});
+            bottom -= kerf + u.height;
+            at = &shelves.back();
+        }
+        const double left = at->sheet * (sheet.width + kSheetGap) + at->x;
+        const double base = at->top - at->height;
+        for (const Shape& s : u.shapes) {
+            const Rib& r = ribs[s.rib];
+            const double dx = left + s.dx, dy = base + s.dy;
+            const auto move = [&](Point p) {
+                const Point q = turnedPoint(p, s.turned);
+                return Point{q.x + dx, q.y + dy};
+            };
+            PlacedPart& p = placed[s.rib];
+            p.label = r.label;
+            p.sheet = at->sheet;
+            p.turned = s.turned;
+            for (const Point& q : r.outline) p.outline.push_back(move(q));
+            for (const Polyline& h : r.holes) {
+                Polyline moved;
+                for (const Point& q : h) moved.push_back(move(q));
+                p.holes.push_back(std::move(moved));
+            }
+            p.labelAt = move(r.labelAt);
+            p.labelHeight = r.labelHeight;
+        }
+        at->x += u.width + kerf;
+    }
+    out.sheets = static_cast<int>(sheetBottom.size());
+    out.used.assign(sheetBottom.size(), 0);
+    for (const PlacedPart& p : placed) {
+        double a = area(p.outline);
+        for (const Polyline& h : p.holes) a -= area(h);
+        out.used[static_cast<std::size_t>(p.sheet)] += a / (sheet.width * sheet.height);
+    }
     out.parts = std::move(placed);
     return out;
 }

@@ -1,7 +1,10 @@
 #pragma once
-// All parts of a cut file on sheets of one size: simple shelf packing, tallest
-// parts first, a kerf gap between parts and from the sheet's edges. Sheets lie
-// side by side in the file, 20 mm apart; coordinates in mm with y upwards.
+// All parts of a cut file on sheets of one size: shelf packing, tallest parts
+// first, each on the first shelf with room; two ribs of much the same size go
+// together, the second turned by 180 degrees and lowered over the first as far
+// as the kerf gap allows. A kerf gap between parts and from the sheet's edges.
+// Sheets lie side by side in the file, 20 mm apart; coordinates in mm with y
+// upwards.
 #include "ribs/rib_geometry.h"
 
 #include <optional>
@@ -30,6 +33,7 @@ struct PlacedPart {
     Point labelAt;
     double labelHeight = 0;
     int sheet = 0;
+    bool turned = false; // by 180 degrees
 };
 
 struct Layout {
@@ -37,6 +41,7 @@ struct Layout {
     int sheets = 0;
     double kerf = 0;
     std::vector<PlacedPart> parts;
+    std::vector<double> used; // per sheet, the share of its area the parts take (0 to 1)
     double width() const {
         return sheets * sheet.width + (sheets > 0 ? sheets - 1 : 0) * kSheetGap;
     }

@@ -158,19 +158,53 @@ def label_parts(outlines, labels):
     return out
 
 
+def seg_seg_dist(a, b, c, d):
+    def side(p, q, r):
+        return (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0])
+    d1, d2, d3, d4 = side(a, b, c), side(a, b, d), side(c, d, a), side(c, d, b)
+    if ((d1 > 0) != (d2 > 0)) and ((d3 > 0) != (d4 > 0)):
+        return 0.0
+    return min(seg_dist(a, c, d), seg_dist(b, c, d), seg_dist(c, a, b), seg_dist(d, a, b))
+
+
+def outline_gap(p, q, box):
+    """The least distance between two outlines, looking only inside `box`."""
+    x0, y0, x1, y1 = box
+    def near(o):
+        segs = []
+        for a, b in zip(o, o[1:] + o[:1]):
+            if max(a[0], b[0]) >= x0 and min(a[0], b[0]) <= x1 and \
+               max(a[1], b[1]) >= y0 and min(a[1], b[1]) <= y1:
+                segs.append((a, b))
+        return segs
+    sp, sq = near(p), near(q)
+    if not sp or not sq:
+        return math.inf
+    return min(seg_seg_dist(a, b, c, d) for a, b in sp for c, d in sq)
+
+
 def check_nesting(outlines, sheet_w, sheet_h, kerf, what):
+    """On the sheet with the kerf from its edges, and every two parts the
+    kerf apart: their boxes, or where ribs are interlocked (one turned), their
+    outlines (less the file's rounding)."""
     boxes = [bbox(o) for o in outlines]
     for i, (x0, y0, x1, y1) in enumerate(boxes):
         sheet = int((x0 + 1e-6) // (sheet_w + 20))
         left = sheet * (sheet_w + 20)
-        check(x0 >= left + kerf - 1e-6 and x1 <= left + sheet_w - kerf + 1e-6
-              and y0 >= kerf - 1e-6 and y1 <= sheet_h - kerf + 1e-6,
+        check(x0 >= left + kerf - 1e-3 and x1 <= left + sheet_w - kerf + 1e-3
+              and y0 >= kerf - 1e-3 and y1 <= sheet_h - kerf + 1e-3,
               f"{what}: Teil {i} ragt über das Blatt")
         for j in range(i):
             a0, b0, a1, b1 = boxes[j]
-            apart = (x0 >= a1 + kerf - 1e-6 or a0 >= x1 + kerf - 1e-6 or
-                     y0 >= b1 + kerf - 1e-6 or b0 >= y1 + kerf - 1e-6)
-            check(apart, f"{what}: Teile {j} und {i} näher als {kerf} mm")
+            apart = (x0 >= a1 + kerf - 1e-3 or a0 >= x1 + kerf - 1e-3 or
+                     y0 >= b1 + kerf - 1e-3 or b0 >= y1 + kerf - 1e-3)
+            if apart:
+                continue
+            region = (max(x0, a0) - kerf, max(y0, b0) - kerf, min(x1, a1) + kerf, min(y1, b1) + kerf)
+            gap = outline_gap(outlines[i], outlines[j], region)
+            check(gap >= kerf - 1e-3 and not inside(outlines[i][0], outlines[j])
+                  and not inside(outlines[j][0], outlines[i]),
+                  f"{what}: Teile {j} und {i} näher als {kerf} mm ({gap:.4f})")
     return boxes
 
 
@@ -275,6 +309,14 @@ with tempfile.TemporaryDirectory() as tmp:
         pts = read_dat(os.path.join(cores, name))
         again = sum(1 for a, b in zip(pts, pts[1:]) if a == b)
         check(again == 0, f"{name}: {again} Punkte wiederholt")
+
+    # A core section is no airfoil: --airfoil refuses it and says what it is.
+    for name in names:
+        r = run("--airfoil", os.path.join(cores, name))
+        check(r.returncode == 1 and "Kernschnitt" in r.stderr,
+              f"--airfoil {name}: Status {r.returncode}: {r.stdout}{r.stderr}")
+    r = run("--airfoil", *[os.path.join(EXAMPLES, f) for f in ("mh32.dat", "rg15.dat", "clarky.dat")])
+    check(r.returncode == 0 and len(r.stdout.splitlines()) == 3, f"--airfoil Profile: {r.stderr}")
 
     # 3c. Holes before their outline, in both file kinds: a cutter that keeps
     #     to the file's order cuts them while the part still hangs in the sheet.
