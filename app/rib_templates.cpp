@@ -119,8 +119,10 @@ std::optional<ribs::Sheet> RibSheetFor(const std::string& sheet, const std::stri
 void WriteRibFile(const std::string& path, const std::vector<ribs::Rib>& ribs,
                   const ribs::Sheet& sheet, DxfVersion dxf, const PdfSheetsFor& pdf,
                   FileSystem& fs) {
-    const ribs::Layout layout = ribs::NestRibs(ribs, sheet);
     const std::string ending = FileEnding(path);
+    // A printed sheet has its number and check bar outside it, on the page.
+    const ribs::Layout layout =
+        ribs::NestRibs(ribs, sheet, ribs::kDefaultKerf, ending == "pdf" ? 0 : ribs::kMarkStrip);
     if (ending == "pdf") {
         if (!pdf) throw FileError("Die Datei \"" + path + "\" kann nicht geschrieben werden.");
         TranslatedPlanSheets out(pdf(path));
@@ -128,10 +130,10 @@ void WriteRibFile(const std::string& path, const std::vector<ribs::Rib>& ribs,
         PrintTiledDrawings(RibSheetDrawings(layout, PaperSize::A4), out);
         return;
     }
-    WriteOutputFile(path,
-                    ending == "dxf" ? FormatRibDxf(layout, dxf)
-                                    : FormatRibSvg(layout, tr("Kalmora Rippen 1:1")),
-                    fs);
+    const RibFileTexts texts{tr("Kalmora Rippen 1:1"), tr("Blatt %s/%s")};
+    WriteOutputFile(
+        path,
+        ending == "dxf" ? FormatRibDxf(layout, dxf, texts.sheet) : FormatRibSvg(layout, texts), fs);
 }
 
 void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSection>& cores,

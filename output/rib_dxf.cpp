@@ -1,6 +1,7 @@
 #include "output/rib_dxf.h"
 
 #include "output/dxf_memory_writer.h"
+#include "output/rib_files.h"
 
 #include <dxflib/dl_dxf.h>
 
@@ -12,16 +13,19 @@ constexpr const char* kCut = "CUT";
 constexpr const char* kEngrave = "ENGRAVE";
 constexpr int kRed = 1, kBlue = 5;
 
-void writeOutline(DL_Dxf& dxf, DL_WriterA& dw, const ribs::Polyline& pts) {
-    const DL_Attributes attr(kCut, 256, -1, -1, "BYLAYER");
-    dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(pts.size()), 0, 0, 1), attr);
+void writeOutline(DL_Dxf& dxf, DL_WriterA& dw, const ribs::Polyline& pts, const char* layer = kCut,
+                  bool closed = true) {
+    const DL_Attributes attr(layer, 256, -1, -1, "BYLAYER");
+    dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(pts.size()), 0, 0, closed ? 1 : 0),
+                      attr);
     for (const ribs::Point& p : pts) dxf.writeVertex(dw, DL_VertexData(p.x, p.y, 0, 0));
     dxf.writePolylineEnd(dw);
 }
 
 } // namespace
 
-std::string FormatRibDxf(const ribs::Layout& layout, DxfVersion version) {
+std::string FormatRibDxf(const ribs::Layout& layout, DxfVersion version,
+                         const std::string& sheetPattern) {
     const DL_Codes::version v = version == DxfVersion::R12 ? DL_VERSION_R12 : DL_VERSION_2000;
     DL_Dxf dxf;
     // dxflib takes the version its entities are written in from out(); with
@@ -57,6 +61,18 @@ std::string FormatRibDxf(const ribs::Layout& layout, DxfVersion version) {
         dxf.writeText(
             dw, DL_TextData(x, y, 0, x, y, 0, p.labelHeight, 1.0, 0, 1, 2, p.label, "Standard", 0),
             engrave);
+    }
+    // The sheets' frames, numbers and check bars.
+    const RibSheetMarks marks = SheetMarks(layout, sheetPattern);
+    for (const ribs::Polyline& f : marks.frames) writeOutline(dxf, dw, f, kEngrave);
+    for (const ribs::Polyline& l : marks.lines) writeOutline(dxf, dw, l, kEngrave, false);
+    for (const RibSheetMarks::Text& t : marks.texts) {
+        // On the baseline, from its start (horizontal 0) or to its end (2).
+        const double x = t.at.x, y = t.at.y;
+        dxf.writeText(dw,
+                      DL_TextData(x, y, 0, x, y, 0, t.height, 1.0, 0, t.right ? 2 : 0, 0, t.text,
+                                  "Standard", 0),
+                      engrave);
     }
     dw.sectionEnd();
     if (version == DxfVersion::R2000) {

@@ -174,14 +174,14 @@ double area(const Polyline& o) {
 
 } // namespace
 
-Layout NestRibs(const std::vector<Rib>& ribs, Sheet sheet, double kerf) {
+Layout NestRibs(const std::vector<Rib>& ribs, Sheet sheet, double kerf, double footer) {
     Layout out;
     out.sheet = sheet;
     out.kerf = kerf;
     std::vector<Box> boxes;
     for (const Rib& r : ribs) {
         const Box b = boxOf(r);
-        if (b.width() + 2 * kerf > sheet.width || b.height() + 2 * kerf > sheet.height)
+        if (b.width() + 2 * kerf > sheet.width || b.height() + 2 * kerf + footer > sheet.height)
             throw RibError(kPartTooLarge, {r.label, mm(b.width()), mm(b.height()), mm(sheet.width),
                                            mm(sheet.height), mm(kerf)});
         boxes.push_back(b);
@@ -192,75 +192,114 @@ Layout NestRibs(const std::vector<Rib>& ribs, Sheet sheet, double kerf) {
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return boxes[a].height() > boxes[b].height() + 1e-9;
     });
-    // Neighbours in that order, much alike, go together: the second turned by
-    // 180 degrees, its thick part over the first one's thin tail.
-    std::vector<Unit> units;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const std::size_t a = order[k];
-        if (k + 1 < order.size()) {
-            const std::size_t b = order[k + 1];
-            const auto pair = interlocked(ribs[a], a, ribs[b], b, boxes[a], boxes[b], kerf);
-            if (pair && pair->width + 2 * kerf <= sheet.width &&
-                pair->height + 2 * kerf <= sheet.height) {
-                units.push_back(*pair);
-                ++k;
-                continue;
+    // Neighbours in that order, much alike, may go together: the second turned
+    // by 180 degrees, its thick part over the first one's thin tail. Pairs
+    // only of ribs wider than `pairWiderThan`: narrower ones may do better
+    // side by side on a shelf.
+    const auto unitsFor = [&](double pairWiderThan) {
+        std::vector<Unit> units;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const std::size_t a = order[k];
+            if (k + 1 < order.size() && boxes[a].width() > pairWiderThan &&
+                boxes[order[k + 1]].width() > pairWiderThan) {
+                const std::size_t b = order[k + 1];
+                const auto pair = interlocked(ribs[a], a, ribs[b], b, boxes[a], boxes[b], kerf);
+                if (pair && pair->width + 2 * kerf <= sheet.width &&
+                    pair->height + 2 * kerf + footer <= sheet.height) {
+                    units.push_back(*pair);
+                    ++k;
+                    continue;
+                }
             }
+            Unit u;
+            double dx, dy;
+            (void)placedOutline(ribs[a], false, dx, dy);
+            u.shapes.push_back({a, false, dx, dy});
+            u.width = boxes[a].width();
+            u.height = boxes[a].height();
+            units.push_back(u);
         }
-        Unit u;
-        double dx, dy;
-        (void)placedOutline(ribs[a], false, dx, dy);
-        u.shapes.push_back({a, false, dx, dy});
-        u.width = boxes[a].width();
-        u.height = boxes[a].height();
-        units.push_back(u);
-    }
-    std::stable_sort(units.begin(), units.end(),
-                     [](const Unit& a, const Unit& b) { return a.height > b.height + 1e-9; });
+        std::stable_sort(units.begin(), units.end(),
+                         [](const Unit& a, const Unit& b) { return a.height > b.height + 1e-9; });
+        return units;
+    };
     // First fit: each unit on the first shelf with room, on any sheet; a new
     // shelf under the last one of the first sheet with room; else a new sheet.
     struct Shelf {
         int sheet = 0;
         double top = 0, height = 0, x = 0;
     };
-    std::vector<Shelf> shelves;
-    std::vector<double> sheetBottom; // the lowest shelf's bottom on each sheet
-    std::vector<PlacedPart> placed(ribs.size());
-    for (const Unit& u : units) {
-        Shelf* at = nullptr;
-        for (Shelf& s : shelves)
-            if (s.x + u.width + kerf <= sheet.width + 1e-9 && u.height <= s.height + 1e-9) {
-                at = &s;
-                break;
-            }
-        if (!at) {
-            int sheetNo = -1;
-            for (std::size_t k = 0; k < sheetBottom.size(); ++k)
-                if (sheetBottom[k] - kerf - u.height >= kerf - 1e-9) {
-                    sheetNo = static_cast<int>(k);
+    struct Place {
+        int sheet = 0;
+        double left = 0, base = 0;
+    };
+    struct Packing {
+        std::vector<Unit> units;
+        std::vector<Place> places;
+        std::vector<double> sheetBottom; // the lowest shelf's bottom on each sheet
+    };
+    const auto pack = [&](std::vector<Unit> units) {
+        Packing p;
+        std::vector<Shelf> shelves;
+        for (const Unit& u : units) {
+            Shelf* at = nullptr;
+            for (Shelf& s : shelves)
+                if (s.x + u.width + kerf <= sheet.width + 1e-9 && u.height <= s.height + 1e-9) {
+                    at = &s;
                     break;
                 }
-            if (sheetNo < 0) {
-                sheetNo = static_cast<int>(sheetBottom.size());
-                sheetBottom.push_back(sheet.height);
+            if (!at) {
+                int sheetNo = -1;
+                for (std::size_t k = 0; k < p.sheetBottom.size(); ++k)
+                    if (p.sheetBottom[k] - kerf - u.height >= kerf + footer - 1e-9) {
+                        sheetNo = static_cast<int>(k);
+                        break;
+                    }
+                if (sheetNo < 0) {
+                    sheetNo = static_cast<int>(p.sheetBottom.size());
+                    p.sheetBottom.push_back(sheet.height);
+                }
+                auto& bottom = p.sheetBottom[static_cast<std::size_t>(sheetNo)];
+                shelves.push_back({sheetNo, bottom - kerf, u.height, kerf});
+                bottom -= kerf + u.height;
+                at = &shelves.back();
             }
-            auto& bottom = sheetBottom[static_cast<std::size_t>(sheetNo)];
-            shelves.push_back({sheetNo, bottom - kerf, u.height, kerf});
-            bottom -= kerf + u.height;
-            at = &shelves.back();
+            p.places.push_back(
+                {at->sheet, at->sheet * (sheet.width + kSheetGap) + at->x, at->top - at->height});
+            at->x += u.width + kerf;
         }
-        const double left = at->sheet * (sheet.width + kSheetGap) + at->x;
-        const double base = at->top - at->height;
-        for (const Shape& s : u.shapes) {
+        p.units = std::move(units);
+        return p;
+    };
+    // Every rib paired, none, or only those too wide to share a shelf with
+    // another: the fewest sheets, and of those the most room left on the last.
+    std::optional<Packing> best;
+    double narrowest = 1e300;
+    for (const Box& b : boxes) narrowest = std::min(narrowest, b.width());
+    for (const double pairWiderThan : {-1.0, sheet.width - 3 * kerf - narrowest, 1e300}) {
+        Packing p = pack(unitsFor(pairWiderThan));
+        const auto better = [&] {
+            if (!best) return true;
+            if (p.sheetBottom.size() != best->sheetBottom.size())
+                return p.sheetBottom.size() < best->sheetBottom.size();
+            return !p.sheetBottom.empty() && p.sheetBottom.back() > best->sheetBottom.back() + 1e-9;
+        };
+        if (better()) best = std::move(p);
+    }
+    const std::vector<double>& sheetBottom = best->sheetBottom;
+    std::vector<PlacedPart> placed(ribs.size());
+    for (std::size_t k = 0; k < best->units.size(); ++k) {
+        const Place& at = best->places[k];
+        for (const Shape& s : best->units[k].shapes) {
             const Rib& r = ribs[s.rib];
-            const double dx = left + s.dx, dy = base + s.dy;
+            const double dx = at.left + s.dx, dy = at.base + s.dy;
             const auto move = [&](Point p) {
                 const Point q = turnedPoint(p, s.turned);
                 return Point{q.x + dx, q.y + dy};
             };
             PlacedPart& p = placed[s.rib];
             p.label = r.label;
-            p.sheet = at->sheet;
+            p.sheet = at.sheet;
             p.turned = s.turned;
             for (const Point& q : r.outline) p.outline.push_back(move(q));
             for (const Polyline& h : r.holes) {
@@ -271,7 +310,6 @@ Layout NestRibs(const std::vector<Rib>& ribs, Sheet sheet, double kerf) {
             p.labelAt = move(r.labelAt);
             p.labelHeight = r.labelHeight;
         }
-        at->x += u.width + kerf;
     }
     out.sheets = static_cast<int>(sheetBottom.size());
     out.used.assign(sheetBottom.size(), 0);

@@ -24,6 +24,9 @@ std::optional<Sheet> ParseSheet(std::string_view text);
 
 inline constexpr double kSheetGap = 20;   // mm between sheets in the file
 inline constexpr double kDefaultKerf = 2; // mm between parts
+// mm kept free at the foot of each sheet of a cut file, above the kerf: the
+// sheet's number and check bar go there.
+inline constexpr double kMarkStrip = 4;
 
 // A rib moved to its place in the file.
 struct PlacedPart {
@@ -53,6 +56,8 @@ inline constexpr const char* kPartTooLarge =
 
 // Places every rib. Raises RibError (kPartTooLarge) for a rib larger than the
 // sheet less the kerf at each edge.
-Layout NestRibs(const std::vector<Rib>& ribs, Sheet sheet, double kerf = kDefaultKerf);
+// `footer` mm above the bottom kerf stay free on every sheet.
+Layout NestRibs(const std::vector<Rib>& ribs, Sheet sheet, double kerf = kDefaultKerf,
+                double footer = 0);
 
 } // namespace kalmora::ribs

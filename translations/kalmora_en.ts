@@ -1680,6 +1680,10 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>A .dam file cannot hold the build data of the ribs. Save as the Kalmora project “%s” instead?</translation>
     </message>
     <message>
+        <source>Blatt %s/%s</source>
+        <translation>Sheet %s/%s</translation>
+    </message>
+    <message>
         <source>Kalmora Rippen 1:1</source>
         <translation>Kalmora ribs 1:1</translation>
     </message>

@@ -84,7 +84,8 @@ TEST(RibDxf, HolesComeBeforeTheirOutline) {
                 value != "0.0000")
                 firstX.back() = value;
         }
-        ASSERT_EQ(firstX.size(), 2u);
+        // The part's hole and outline, then the sheet's frame and check bar.
+        ASSERT_GE(firstX.size(), 2u);
         EXPECT_EQ(firstX[0], "40.0000");
         EXPECT_EQ(firstX[1], "2.0000");
     }

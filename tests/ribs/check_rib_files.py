@@ -108,6 +108,24 @@ def dxf_numbers(path):
     return reals
 
 
+def check_marks(path, marks, outlines):
+    """Each sheet framed, numbered "Blatt k/N" and with a 100 mm check bar."""
+    n = len(marks["frames"])
+    check(n >= 1, f"{path}: kein Blattrahmen")
+    numbers = sorted(t for t in marks["texts"] if t.startswith("Blatt "))
+    check(numbers == sorted(f"Blatt {k}/{n}" for k in range(1, n + 1)),
+          f"{path}: Blattnummern {numbers}")
+    bars = [l for l in marks["lines"] if len(l) == 2 and abs(l[0][1] - l[1][1]) < 1e-9]
+    check(len(bars) == n and all(abs(abs(l[1][0] - l[0][0]) - 100) < 1e-6 for l in bars),
+          f"{path}: Prüfmaß {bars}")
+    # Nothing engraved runs into a part.
+    for bar in bars:
+        for o in outlines:
+            x0, y0, x1, y1 = bbox(o)
+            check(not (y0 <= bar[0][1] <= y1 and x0 < max(bar[0][0], bar[1][0])
+                       and x1 > min(bar[0][0], bar[1][0])), f"{path}: Prüfmaß über einem Teil")
+
+
 def dxf_parts(path):
     doc = ezdxf.readfile(path)
     # Nothing for a reader to repair, and every number with four decimals.
@@ -122,18 +140,26 @@ def dxf_parts(path):
     check(layers.get("ENGRAVE") == 5, f"{path}: Layer ENGRAVE blau: {layers}")
     msp = doc.modelspace()
     outlines, labels = [], []
+    marks = {"frames": [], "lines": [], "texts": []}
     for e in msp:
         t = e.dxftype()
         if t in ("LWPOLYLINE", "POLYLINE"):
+            pts = [(p[0], p[1]) for p in (e.get_points() if t == "LWPOLYLINE" else e.points())]
+            if e.dxf.layer == "ENGRAVE":
+                marks["frames" if e.is_closed else "lines"].append(pts)
+                continue
             check(e.dxf.layer == "CUT", f"{path}: Umriss auf {e.dxf.layer}")
             check(e.is_closed, f"{path}: offener Umriss")
-            pts = [(p[0], p[1]) for p in (e.get_points() if t == "LWPOLYLINE" else e.points())]
             outlines.append(pts)
         elif t == "TEXT":
             check(e.dxf.layer == "ENGRAVE", f"{path}: Text auf {e.dxf.layer}")
-            labels.append((e.dxf.text, (e.dxf.align_point[0], e.dxf.align_point[1])))
+            if re.fullmatch(r"(WR|HR)\d+[RL]?", e.dxf.text):
+                labels.append((e.dxf.text, (e.dxf.align_point[0], e.dxf.align_point[1])))
+            else:
+                marks["texts"].append(e.dxf.text)
         else:
             check(False, f"{path}: unerwartetes {t}")
+    check_marks(path, marks, outlines)
     return doc.dxfversion, outlines, labels
 
 
@@ -279,6 +305,15 @@ with tempfile.TemporaryDirectory() as tmp:
         svg_outlines.append([(float(a), vb[3] - float(b))
                              for a, b in re.findall(r"(-?[\d.]+),(-?[\d.]+)", d)])
     check_nesting(svg_outlines, 297, 210, 2, "SVG")
+    # Two A4 sheets, as by hand, each framed and numbered with its check bar
+    # in the strip below the parts.
+    sheets = round((vb[2] + 20) / (297 + 20))
+    check(sheets == 2, f"SVG: {sheets} Blätter A4 statt 2")
+    marks = engrave.find("s:g[@id='SHEETS']", ns)
+    check(marks is not None and sorted(t.text for t in marks.findall("s:text", ns)
+                                       if t.text.startswith("Blatt"))
+          == [f"Blatt {k}/{sheets}" for k in range(1, sheets + 1)], "SVG: Blattnummern")
+    check(min(bbox(o)[1] for o in svg_outlines) >= 2 + 4 - 1e-3, "SVG: Teil im Streifen der Blattnummer")
 
     # Notches of 10 x 3 mm: horizontal floors exactly 10 mm long, two per wing rib.
     floors = 0
