@@ -1680,6 +1680,14 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>A .dam file cannot hold the build data of the ribs. Save as the Kalmora project “%s” instead?</translation>
     </message>
     <message>
+        <source>Rippen auf 1 Blatt, genutzt: %s</source>
+        <translation>Ribs on 1 sheet, used: %s</translation>
+    </message>
+    <message>
+        <source>Rippen auf %s Blättern, genutzt: %s</source>
+        <translation>Ribs on %s sheets, used: %s</translation>
+    </message>
+    <message>
         <source>Blatt %s/%s</source>
         <translation>Sheet %s/%s</translation>
     </message>

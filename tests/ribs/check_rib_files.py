@@ -274,6 +274,8 @@ with tempfile.TemporaryDirectory() as tmp:
     out = os.path.join(tmp, "rippen.svg")
     r = run("--ribs", out, SEGLER, "--build", BUILD)
     check(r.returncode == 0, f"--ribs svg: Status {r.returncode}: {r.stderr}")
+    check(re.fullmatch(r"Rippen auf 2 Blättern, genutzt: \d+ %, \d+ %\n", r.stdout),
+          f"--ribs svg: Materialnutzung {r.stdout!r}")
     root_el = ET.parse(out).getroot()
     ns = {"s": "http://www.w3.org/2000/svg"}
     w, h = root_el.get("width"), root_el.get("height")
