@@ -62,6 +62,8 @@ std::string FormatRibDxf(const ribs::Layout& layout, DxfVersion version,
             dw, DL_TextData(x, y, 0, x, y, 0, p.labelHeight, 1.0, 0, 1, 2, p.label, "Standard", 0),
             engrave);
     }
+    for (const ribs::PlacedPart& p : layout.parts)
+        if (!p.leader.empty()) writeOutline(dxf, dw, p.leader, kEngrave, false);
     // The sheets' frames, numbers and check bars.
     const RibSheetMarks marks = SheetMarks(layout, sheetPattern);
     for (const ribs::Polyline& f : marks.frames) writeOutline(dxf, dw, f, kEngrave);

@@ -99,11 +99,18 @@ std::string FormatRibSvg(const ribs::Layout& layout, const RibFileTexts& texts) 
         out += "<text x=\"" + PlanNumber(p.labelAt.x) + "\" y=\"" +
                PlanNumber(h - p.labelAt.y + p.labelHeight / 3) + "\" font-size=\"" +
                PlanNumber(p.labelHeight) + "\">" + escapeXml(p.label) + "</text>\n";
-    // The sheets' frames, numbers and check bars, engraved too.
+    // Leaders to labels beside their parts, then the sheets' frames, numbers
+    // and check bars, engraved too.
     const RibSheetMarks marks = SheetMarks(layout, texts.sheet);
     out += "<g id=\"SHEETS\" fill=\"none\" stroke=\"#0000ff\" stroke-width=\"" +
            std::string(kHairline) + "\">\n";
     for (const ribs::Polyline& f : marks.frames) out += "<path d=\"" + path(f, h) + "\"/>\n";
+    for (const ribs::PlacedPart& p : layout.parts) {
+        if (p.leader.empty()) continue;
+        std::string d = path(p.leader, h);
+        d.resize(d.size() - 2); // open
+        out += "<path d=\"" + d + "\"/>\n";
+    }
     for (const ribs::Polyline& l : marks.lines) {
         std::string d = path(l, h);
         d.resize(d.size() - 2); // open

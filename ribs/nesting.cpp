@@ -32,13 +32,20 @@ struct Box {
     double height() const { return y1 - y0; }
 };
 
+// The rib's box, with its label when that stands beside it.
 Box boxOf(const Rib& r) {
     Box b;
-    for (const Point& p : r.outline) {
+    const auto take = [&](Point p) {
         b.x0 = std::min(b.x0, p.x);
         b.y0 = std::min(b.y0, p.y);
         b.x1 = std::max(b.x1, p.x);
         b.y1 = std::max(b.y1, p.y);
+    };
+    for (const Point& p : r.outline) take(p);
+    if (r.labelOutside) {
+        const double half = kLabelWidth * r.labelHeight * static_cast<double>(r.label.size()) / 2;
+        take({r.labelAt.x - half, r.labelAt.y - r.labelHeight / 2});
+        take({r.labelAt.x + half, r.labelAt.y + r.labelHeight / 2});
     }
     return b;
 }
@@ -123,6 +130,8 @@ Polyline placedOutline(const Rib& r, bool turned, double& dx, double& dy) {
 // lower kept. Nothing when that is no lower than one on the other.
 std::optional<Unit> interlocked(const Rib& a, std::size_t ia, const Rib& b, std::size_t ib,
                                 const Box& boxA, const Box& boxB, double kerf) {
+    // A label beside a rib is not in its outline: such ribs stay alone.
+    if (a.labelOutside || b.labelOutside) return std::nullopt;
     double ax, ay, bx, by;
     const Polyline oa = placedOutline(a, false, ax, ay);
     const Polyline ob = placedOutline(b, true, bx, by);
@@ -212,9 +221,7 @@ Layout NestRibs(const std::vector<Rib>& ribs, Sheet sheet, double kerf, double f
                 }
             }
             Unit u;
-            double dx, dy;
-            (void)placedOutline(ribs[a], false, dx, dy);
-            u.shapes.push_back({a, false, dx, dy});
+            u.shapes.push_back({a, false, -boxes[a].x0, -boxes[a].y0});
             u.width = boxes[a].width();
             u.height = boxes[a].height();
             units.push_back(u);
@@ -225,9 +232,12 @@ Layout NestRibs(const std::vector<Rib>& ribs, Sheet sheet, double kerf, double f
     };
     // First fit: each unit on the first shelf with room, on any sheet; a new
     // shelf under the last one of the first sheet with room; else a new sheet.
+    // A shelf is filled from the left in columns; a unit no wider than the
+    // last column and low enough goes on top of it.
     struct Shelf {
         int sheet = 0;
         double top = 0, height = 0, x = 0;
+        double columnX = 0, columnWidth = 0, columnUsed = 0;
     };
     struct Place {
         int sheet = 0;
@@ -242,31 +252,46 @@ Layout NestRibs(const std::vector<Rib>& ribs, Sheet sheet, double kerf, double f
         Packing p;
         std::vector<Shelf> shelves;
         for (const Unit& u : units) {
-            Shelf* at = nullptr;
-            for (Shelf& s : shelves)
-                if (s.x + u.width + kerf <= sheet.width + 1e-9 && u.height <= s.height + 1e-9) {
-                    at = &s;
+            const auto left = [&](const Shelf& s, double x) {
+                return s.sheet * (sheet.width + kSheetGap) + x;
+            };
+            bool done = false;
+            for (Shelf& s : shelves) {
+                const double base = s.top - s.height;
+                if (s.columnWidth > 0 && u.width <= s.columnWidth + 1e-9 &&
+                    s.columnUsed + kerf + u.height <= s.height + 1e-9) {
+                    p.places.push_back({s.sheet, left(s, s.columnX), base + s.columnUsed + kerf});
+                    s.columnUsed += kerf + u.height;
+                    done = true;
                     break;
                 }
-            if (!at) {
-                int sheetNo = -1;
-                for (std::size_t k = 0; k < p.sheetBottom.size(); ++k)
-                    if (p.sheetBottom[k] - kerf - u.height >= kerf + footer - 1e-9) {
-                        sheetNo = static_cast<int>(k);
-                        break;
-                    }
-                if (sheetNo < 0) {
-                    sheetNo = static_cast<int>(p.sheetBottom.size());
-                    p.sheetBottom.push_back(sheet.height);
+                if (s.x + u.width + kerf <= sheet.width + 1e-9 && u.height <= s.height + 1e-9) {
+                    p.places.push_back({s.sheet, left(s, s.x), base});
+                    s.columnX = s.x;
+                    s.columnWidth = u.width;
+                    s.columnUsed = u.height;
+                    s.x += u.width + kerf;
+                    done = true;
+                    break;
                 }
-                auto& bottom = p.sheetBottom[static_cast<std::size_t>(sheetNo)];
-                shelves.push_back({sheetNo, bottom - kerf, u.height, kerf});
-                bottom -= kerf + u.height;
-                at = &shelves.back();
             }
-            p.places.push_back(
-                {at->sheet, at->sheet * (sheet.width + kSheetGap) + at->x, at->top - at->height});
-            at->x += u.width + kerf;
+            if (done) continue;
+            int sheetNo = -1;
+            for (std::size_t k = 0; k < p.sheetBottom.size(); ++k)
+                if (p.sheetBottom[k] - kerf - u.height >= kerf + footer - 1e-9) {
+                    sheetNo = static_cast<int>(k);
+                    break;
+                }
+            if (sheetNo < 0) {
+                sheetNo = static_cast<int>(p.sheetBottom.size());
+                p.sheetBottom.push_back(sheet.height);
+            }
+            auto& bottom = p.sheetBottom[static_cast<std::size_t>(sheetNo)];
+            Shelf s{sheetNo, bottom - kerf, u.height, kerf + u.width + kerf,
+                    kerf,    u.width,       u.height};
+            bottom -= kerf + u.height;
+            p.places.push_back({sheetNo, left(s, kerf), s.top - s.height});
+            shelves.push_back(s);
         }
         p.units = std::move(units);
         return p;
@@ -309,6 +334,7 @@ Layout NestRibs(const std::vector<Rib>& ribs, Sheet sheet, double kerf, double f
             }
             p.labelAt = move(r.labelAt);
             p.labelHeight = r.labelHeight;
+            for (const Point& q : r.leader) p.leader.push_back(move(q));
         }
     }
     out.sheets = static_cast<int>(sheetBottom.size());

@@ -37,6 +37,7 @@ struct PlacedPart {
     double labelHeight = 0;
     int sheet = 0;
     bool turned = false; // by 180 degrees
+    Polyline leader;     // open, to a label beside the part
 };
 
 struct Layout {

@@ -602,6 +602,67 @@ Polyline withoutSpikes(Polyline o) {
     return o;
 }
 
+// The label: as high as the rib allows between kLabelMin and kLabelMax, its
+// whole box inside the rib with a margin and clear of the notches; a rib too
+// thin for kLabelMin gets it beside its tail, with a leader into the rib.
+void placeLabel(Rib& rib, const InnerSurfaces& in, double from, double rear,
+                const std::vector<std::pair<double, double>>& taken, std::size_t chars) {
+    constexpr double kMargin = 0.6; // mm between the text's box and the cut
+    std::vector<double> xs = sampleXs(in, from, rear);
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::vector<double> top(xs.size()), bottom(xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        top[i] = *yFromRear(in.upper, xs[i]);
+        bottom[i] = *yFromRear(in.lower, xs[i]);
+    }
+    // Both surfaces are straight between the stations in xs.
+    const auto at = [&](const std::vector<double>& v, double x) {
+        const auto it = std::lower_bound(xs.begin(), xs.end(), x);
+        if (it == xs.begin()) return v.front();
+        if (it == xs.end()) return v.back();
+        const std::size_t k = static_cast<std::size_t>(it - xs.begin());
+        const double t = xs[k] - xs[k - 1] > 0 ? (x - xs[k - 1]) / (xs[k] - xs[k - 1]) : 1;
+        return v[k - 1] + t * (v[k] - v[k - 1]);
+    };
+    for (double h = kLabelMax; h >= kLabelMin - 1e-9; h -= 0.5) {
+        const double half = kLabelWidth * h * static_cast<double>(chars) / 2;
+        double bestRoom = -1, bestX = 0, bestMid = 0;
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            const double x0 = xs[i] - half, x1 = xs[i] + half;
+            if (x0 < from || x1 > rear) continue;
+            bool free = true;
+            for (const auto& [a, z] : taken) free = free && (x1 < a - 1 || x0 > z + 1);
+            if (!free) continue;
+            double up = std::min(at(top, x0), at(top, x1));
+            double down = std::max(at(bottom, x0), at(bottom, x1));
+            for (std::size_t k = static_cast<std::size_t>(
+                     std::lower_bound(xs.begin(), xs.end(), x0) - xs.begin());
+                 k < xs.size() && xs[k] <= x1; ++k) {
+                up = std::min(up, top[k]);
+                down = std::max(down, bottom[k]);
+            }
+            const double room = up - down - 2 * kMargin;
+            if (room >= h && room > bestRoom) {
+                bestRoom = room;
+                bestX = xs[i];
+                bestMid = (up + down) / 2;
+            }
+        }
+        if (bestRoom >= 0) {
+            rib.labelAt = {bestX, bestMid};
+            rib.labelHeight = h;
+            return;
+        }
+    }
+    const double h = kLabelMin, half = kLabelWidth * h * static_cast<double>(chars) / 2;
+    const double into = std::max(from, rear - 4);
+    const double mid = (at(top, into) + at(bottom, into)) / 2;
+    rib.labelHeight = h;
+    rib.labelOutside = true;
+    rib.labelAt = {rear + kLabelGap + half, mid};
+    rib.leader = {{rear + kLabelGap - 0.5, mid}, {into, mid}};
+}
+
 // One rib from its ruled contour.
 Rib finishRib(const RuledContour& c, const RibContext& ctx, const std::string& label) {
     const SurfaceBuild& b = ctx.build;
@@ -698,20 +759,8 @@ Rib finishRib(const RuledContour& c, const RibContext& ctx, const std::string& l
     if (sameTail) rib.outline.pop_back();
     rib.outline = withoutSpikes(std::move(rib.outline));
 
-    // The label where the rib is thickest away from the spars.
-    double bestX = (std::max(front, start) + rear) / 2, bestH = 0;
-    for (double x : sampleXs(in, std::max(front, start), rear)) {
-        bool free = true;
-        for (const auto& [a, z] : taken) free = free && (x < a - 2 || x > z + 2);
-        const double h = thicknessAt(in, x);
-        if (free && h > bestH) {
-            bestH = h;
-            bestX = x;
-        }
-    }
-    const double mid = (*yFromRear(in.upper, bestX) + *yFromRear(in.lower, bestX)) / 2;
-    rib.labelAt = {bestX, mid};
-    rib.labelHeight = std::clamp(bestH * 0.4, 1.0, 5.0);
+    placeLabel(rib, in, std::max(front, start), rear, taken,
+               label.size() + (ctx.common.pairs ? 1 : 0));
     return rib;
 }
 
@@ -723,6 +772,7 @@ void twistRib(Rib& rib, double degrees, double axisPercent) {
     for (Polyline& h : rib.holes)
         for (Point& p : h) p = rotate(p, about, degrees);
     rib.labelAt = rotate(rib.labelAt, about, degrees);
+    for (Point& p : rib.leader) p = rotate(p, about, degrees);
 }
 
 Rib mirrored(const Rib& r) {
@@ -735,6 +785,7 @@ Rib mirrored(const Rib& r) {
         std::reverse(h.begin(), h.end());
     }
     m.labelAt.x = -m.labelAt.x;
+    for (Point& p : m.leader) p.x = -p.x;
     return m;
 }
 

@@ -125,5 +125,38 @@ TEST(Nesting, ATurnedPartKeepsItsShape) {
     }
 }
 
+// Every label at least 3 mm high: its box (a generous width per character)
+// inside the rib, clear of the cut; or, on a rib too thin for it (the tail's
+// 3 mm plate), beside the rib with a leader that ends inside the rib.
+TEST(Labels, AreInsideTheirRibOrBesideItWithALeader) {
+    int outside = 0;
+    for (const Rib& r : gliderRibs()) {
+        EXPECT_GE(r.labelHeight, kLabelMin) << r.label;
+        const double half = kLabelWidth * r.labelHeight * static_cast<double>(r.label.size()) / 2;
+        const Point lo{r.labelAt.x - half, r.labelAt.y - r.labelHeight / 2};
+        const Point hi{r.labelAt.x + half, r.labelAt.y + r.labelHeight / 2};
+        const Polyline box{lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+        int cornersIn = 0;
+        for (const Point& c : box) cornersIn += inside(c, r.outline) ? 1 : 0;
+        bool cutInBox = false;
+        for (const Point& p : r.outline)
+            cutInBox = cutInBox || (p.x > lo.x && p.x < hi.x && p.y > lo.y && p.y < hi.y);
+        EXPECT_FALSE(cutInBox) << r.label;
+        if (!r.labelOutside) {
+            EXPECT_EQ(cornersIn, 4) << r.label;
+            EXPECT_TRUE(r.leader.empty()) << r.label;
+            continue;
+        }
+        ++outside;
+        EXPECT_EQ(cornersIn, 0) << r.label;
+        ASSERT_EQ(r.leader.size(), 2u) << r.label;
+        EXPECT_TRUE(inside(r.leader.back(), r.outline)) << r.label;
+        EXPECT_LT(std::hypot(r.leader.front().x - r.labelAt.x, r.leader.front().y - r.labelAt.y),
+                  half + 1)
+            << r.label;
+    }
+    EXPECT_EQ(outside, 6); // the tail's ribs
+}
+
 } // namespace
 } // namespace kalmora::ribs

@@ -115,9 +115,9 @@ def check_marks(path, marks, outlines):
     numbers = sorted(t for t in marks["texts"] if t.startswith("Blatt "))
     check(numbers == sorted(f"Blatt {k}/{n}" for k in range(1, n + 1)),
           f"{path}: Blattnummern {numbers}")
-    bars = [l for l in marks["lines"] if len(l) == 2 and abs(l[0][1] - l[1][1]) < 1e-9]
-    check(len(bars) == n and all(abs(abs(l[1][0] - l[0][0]) - 100) < 1e-6 for l in bars),
-          f"{path}: Prüfmaß {bars}")
+    bars = [l for l in marks["lines"] if len(l) == 2 and abs(l[0][1] - l[1][1]) < 1e-9
+            and abs(abs(l[1][0] - l[0][0]) - 100) < 1e-6]
+    check(len(bars) == n, f"{path}: {len(bars)} Prüfmaße auf {n} Blättern")
     # Nothing engraved runs into a part.
     for bar in bars:
         for o in outlines:
@@ -155,12 +155,16 @@ def dxf_parts(path):
             check(e.dxf.layer == "ENGRAVE", f"{path}: Text auf {e.dxf.layer}")
             if re.fullmatch(r"(WR|HR)\d+[RL]?", e.dxf.text):
                 labels.append((e.dxf.text, (e.dxf.align_point[0], e.dxf.align_point[1])))
+                check(e.dxf.height >= 3 - 1e-9, f"{path}: {e.dxf.text} nur {e.dxf.height} mm hoch")
             else:
                 marks["texts"].append(e.dxf.text)
         else:
             check(False, f"{path}: unerwartetes {t}")
     check_marks(path, marks, outlines)
-    return doc.dxfversion, outlines, labels
+    leaders = [l for l in marks["lines"] if not (len(l) == 2 and abs(l[0][1] - l[1][1]) < 1e-9
+                                                 and abs(abs(l[1][0] - l[0][0]) - 100) < 1e-6)
+               and not (len(l) == 2 and abs(l[0][0] - l[1][0]) < 1e-9)]
+    return doc.dxfversion, outlines, labels, leaders
 
 
 def inside(p, poly):
@@ -173,11 +177,16 @@ def inside(p, poly):
     return hit
 
 
-def label_parts(outlines, labels):
-    """Each label with the outline it lies in."""
+def label_parts(outlines, labels, leaders=()):
+    """Each label with the outline it lies in, or, beside a part too thin for
+    it, the outline its leader runs into from next to it."""
     out = {}
     for text, at in labels:
         owners = [o for o in outlines if inside(at, o)]
+        if not owners:
+            near = sorted(leaders, key=lambda l: math.dist(l[0], at))[:1]
+            near = [l for l in near if math.dist(l[0], at) <= 3 * len(text)]
+            owners = [o for l in near for o in outlines if inside(l[-1], o)]
         check(len(owners) == 1, f"Beschriftung {text} liegt in {len(owners)} Umrissen")
         if owners:
             out[text] = owners[0]
@@ -245,11 +254,11 @@ with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, f"rippen-{version}.dxf")
         r = run("--ribs", out, SEGLER, "--build", plain, "--dxf", version, "--sheet", "600x400")
         check(r.returncode == 0, f"--ribs {version}: Status {r.returncode}: {r.stderr}")
-        got_version, outlines, labels = dxf_parts(out)
+        got_version, outlines, labels, leaders = dxf_parts(out)
         check(got_version == entity, f"{version}: Version {got_version}")
         check(len(outlines) == len(wing) + len(tail),
               f"{version}: {len(outlines)} Umrisse statt {len(wing) + len(tail)}")
-        parts = label_parts(outlines, labels)
+        parts = label_parts(outlines, labels, leaders)
         for prefix, expected in (("WR", wing), ("HR", tail)):
             for k, (span, chord) in enumerate(expected, 1):
                 o = parts.get(f"{prefix}{k}")
@@ -298,6 +307,8 @@ with tempfile.TemporaryDirectory() as tmp:
           .find("s:title", ns).text == "Kalmora ribs 1:1", "SVG: englischer Titel")
     paths = cut.findall("s:path", ns)
     texts = engrave.findall("s:text", ns)
+    small = [t.text for t in texts if float(t.get("font-size")) < 3]
+    check(not small, f"SVG: Beschriftungen unter 3 mm: {small}")
     check(len(paths) == len(texts) == len(wing) + len(tail),
           f"SVG: {len(paths)} Umrisse, {len(texts)} Beschriftungen")
     svg_outlines = []
@@ -366,7 +377,7 @@ with tempfile.TemporaryDirectory() as tmp:
         r = run("--ribs", out, SEGLER, "--build", holes, "--sheet", "600x400")
         check(r.returncode == 0, f"Löcher {ending}: Status {r.returncode}: {r.stderr}")
         if ending == "dxf":
-            _, shapes, _ = dxf_parts(out)
+            _, shapes, _, _ = dxf_parts(out)
         else:
             el = ET.parse(out).getroot()
             shapes = [[(float(a), float(b)) for a, b in
