@@ -2,6 +2,8 @@
 
 #include "output/plan_files.h"
 
+#include "calc/number_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -127,7 +129,15 @@ std::string FormatRibSvg(const ribs::Layout& layout, const RibFileTexts& texts) 
 }
 
 std::string FormatCoreDat(const ribs::CoreSection& core, const std::string& heading) {
-    std::string out = heading + "\n";
+    // The panel in the heading line, where cutting programs show the name.
+    const auto number = [](double v, int decimals) {
+        return FormatFixed(static_cast<long double>(v), 0, decimals);
+    };
+    std::string out = heading;
+    if (core.panelLength > 0)
+        out += "  L=" + number(core.panelLength, 1) + " mm  sweep=" + number(core.sweepOffset, 1) +
+               " mm  washout=" + number(core.washout, 2) + " deg";
+    out += "\n";
     for (const ribs::Point& p : core.points) out += fixed6(p.x) + ' ' + fixed6(p.y) + '\n';
     return out;
 }

@@ -35,8 +35,9 @@ struct RibFileTexts {
 // blue in group "ENGRAVE". On screen the hairline is drawn a pixel wide.
 std::string FormatRibSvg(const ribs::Layout& layout, const RibFileTexts& texts = {});
 
-// A section file in Selig order: a heading line, then one "x y" pair per line,
-// LF line ends, six decimals.
+// A section file in Selig order: a heading line (`heading`, then the panel:
+// "L=700.0 mm  sweep=50.0 mm  washout=1.50 deg"), then one "x y" pair per
+// line, LF line ends, six decimals.
 std::string FormatCoreDat(const ribs::CoreSection& core, const std::string& heading);
 
 } // namespace kalmora

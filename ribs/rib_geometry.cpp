@@ -1057,6 +1057,9 @@ std::vector<CoreSection> CoreSections(const SurfaceGeometry& g, const SurfaceBui
                 if (common.normalisedCores) p = {p.x / c.chord, p.y / c.chord};
             }
             (void)at;
+            core.panelLength = g.stations[i + 1].span - g.stations[i].span;
+            core.sweepOffset = g.stations[i + 1].sweep - g.stations[i].sweep;
+            core.washout = twists[i + 1] - twists[i];
             out.push_back(std::move(core));
         }
     }

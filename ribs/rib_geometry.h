@@ -154,6 +154,12 @@ void CheckBuildData(const RibBuildData& d);
 struct CoreSection {
     std::string name; // "W1_innen"
     Polyline points;
+    // What the cutter needs besides the contours, the same for both of a pair:
+    // the panel's length along the span, how far the outer section's leading
+    // edge lies behind the inner one's, and the washout between them.
+    double panelLength = 0; // mm
+    double sweepOffset = 0; // mm
+    double washout = 0;     // degrees, nose down
 };
 
 // For each trapezoid its inner and outer section with the sheeting taken off

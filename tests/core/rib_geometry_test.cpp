@@ -526,6 +526,15 @@ TEST(HotWire, SectionsRepeatNoPoint) {
     ASSERT_EQ(cores.size(), 4u);
     for (std::size_t k = 0; k < cores.size(); k += 2)
         EXPECT_EQ(cores[k].points.size(), cores[k + 1].points.size()) << cores[k].name;
+    // Each of a pair knows its panel: length, the outer section's sweep behind
+    // the inner one, the washout between them.
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_DOUBLE_EQ(cores[k].panelLength, 500);
+        EXPECT_DOUBLE_EQ(cores[k].sweepOffset, 10);
+        EXPECT_DOUBLE_EQ(cores[k + 2].panelLength, 700);
+        EXPECT_DOUBLE_EQ(cores[k + 2].sweepOffset, 50);
+        EXPECT_DOUBLE_EQ(cores[k + 2].washout, 0);
+    }
     for (const CoreSection& c : cores)
         for (std::size_t i = 1; i < c.points.size(); ++i)
             EXPECT_GT(

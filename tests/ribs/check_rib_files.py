@@ -352,6 +352,13 @@ with tempfile.TemporaryDirectory() as tmp:
         check(len(a) == len(b) and len(a) > 50, f"{t}: {len(a)} und {len(b)} Punkte")
     inner = read_dat(os.path.join(cores, "W1_innen.dat"))
     check(abs(max(p[0] for p in inner) - 250) < 0.5, "W1_innen: nicht in mm")
+    # The heading line gives the panel: length, sweep offset and washout.
+    for name, panel in (("W1", "L=500.0 mm  sweep=10.0 mm  washout=0.00 deg"),
+                        ("W2", "L=700.0 mm  sweep=50.0 mm  washout=1.50 deg")):
+        for end in ("_innen", "_aussen"):
+            with open(os.path.join(cores, name + end + ".dat")) as f:
+                head = f.readline().rstrip("\n")
+            check(head == f"Kalmora {name}{end}  {panel}", f"{name}{end}: Kopfzeile {head!r}")
     # A point repeated in a row makes a hot-wire program stop there.
     for name in names:
         pts = read_dat(os.path.join(cores, name))
