@@ -43,11 +43,44 @@ ThicknessRange thicknessRange(const std::vector<TKoordinate>& p) {
     return {most, least};
 }
 
+// A foam-core section is the airfoil less its sheeting: where the sheeting
+// ends, the contour steps in along the normal, a Z of two right angles between
+// edges that run on parallel. A real airfoil turns smoothly but at its nose.
+bool steppedBySheeting(const std::vector<TKoordinate>& points) {
+    std::vector<TKoordinate> p;
+    for (const TKoordinate& q : points)
+        if (p.empty() || q.x != p.back().x || q.y != p.back().y) p.push_back(q);
+    if (p.size() < 4) return false;
+    long double lo = p[0].x, hi = p[0].x;
+    for (const TKoordinate& q : p) {
+        lo = std::min(lo, q.x);
+        hi = std::max(hi, q.x);
+    }
+    const long double chord = hi - lo;
+    // The turn from edge u to edge v, in degrees, counter-clockwise positive.
+    const auto turn = [](long double ux, long double uy, long double vx, long double vy) {
+        return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy) * 180 / 3.14159265358979323846L;
+    };
+    for (std::size_t i = 1; i + 2 < p.size(); ++i) {
+        const long double ax = p[i].x - p[i - 1].x, ay = p[i].y - p[i - 1].y;
+        const long double sx = p[i + 1].x - p[i].x, sy = p[i + 1].y - p[i].y;
+        const long double bx = p[i + 2].x - p[i + 1].x, by = p[i + 2].y - p[i + 1].y;
+        const long double step = std::hypot(sx, sy);
+        if (!(step >= kCoreStepRise * chord && step <= 0.05L * chord)) continue;
+        const long double t1 = turn(ax, ay, sx, sy), t2 = turn(sx, sy, bx, by);
+        const bool square = std::fabs(t1) >= 60 && std::fabs(t1) <= 120 && std::fabs(t2) >= 60 &&
+                            std::fabs(t2) <= 120;
+        if (square && t1 * t2 < 0 && std::fabs(turn(ax, ay, bx, by)) < 30) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void CheckPlausible(const TProfil2& airfoil, const ThinAirfoil* exact) {
     // The shape first: it says best what went wrong with the file.
     const auto outside = [](long double v, long double limit) { return !(std::fabs(v) <= limit); };
+    if (steppedBySheeting(airfoil.Points())) throw AirfoilError(kFoamCoreSection);
     const ThicknessRange t = thicknessRange(airfoil.Points());
     if (t.most > kCrossingSlack && t.least < -kCrossingSlack) throw AirfoilError(kSurfacesCross);
     if (outside(airfoil.maxThickness / 100, kMaxPlausibleThickness) ||

@@ -28,10 +28,18 @@ inline constexpr const char* kSurfacesCross =
     "Kein brauchbares Profil: Ober- und Unterseite der Kontur kreuzen sich. Die Punkte stehen "
     "nicht in der Reihenfolge Endleiste – Oberseite – Nase – Unterseite – Endleiste.";
 
+inline constexpr const char* kFoamCoreSection =
+    "Kein Profil: Die Datei ist ein Kernschnitt für den Heißdraht, an der Beplankung abgesetzt. "
+    "Ihre Werte wären die eines falschen Profils; bitte die Profildatei selbst wählen.";
+// A sheeting step at least this high (chord fractions): two right-angled turns
+// in opposite senses between edges that run on parallel.
+inline constexpr long double kCoreStepRise = 0.0005;
+
 // Raises AirfoilError with the reason when the evaluated airfoil (and its exact
 // values, when there are any) lies outside what a real section has: |a0| over
-// 15 degrees, |cm0| over 0.4, a thickness over half the chord, or surfaces that
-// cross. The contour is in file order, on its chord, as Evaluate takes it.
+// 15 degrees, |cm0| over 0.4, a thickness over half the chord, surfaces that
+// cross, or the step where a foam core's sheeting ends. The contour is in file order, on its chord,
+// as Evaluate takes it.
 void CheckPlausible(const TProfil2& airfoil, const ThinAirfoil* exact);
 
 } // namespace kalmora::airfoil

@@ -84,14 +84,16 @@ template <class Work> int reportFailures(Work work, std::ostream& err) {
 
 } // namespace
 
-int runRibs(const RibOptions& o, std::ostream&, std::ostream& err, const RibPdfSheets& pdf) {
+int runRibs(const RibOptions& o, std::ostream& out, std::ostream& err, const RibPdfSheets& pdf) {
     return reportFailures(
         [&] {
             const auto sheet = RibSheetFor(o.sheet, o.output);
             if (!sheet) throw ribs::RibError(kBadRibSheet, {o.sheet});
             OpenedModel m(o);
-            WriteRibFile(o.output, m.w.f.Ribs(), *sheet,
-                         o.dxf == "r12" ? DxfVersion::R12 : DxfVersion::R2000, pdf);
+            const std::vector<double> used =
+                WriteRibFile(o.output, m.w.f.Ribs(), *sheet,
+                             o.dxf == "r12" ? DxfVersion::R12 : DxfVersion::R2000, pdf);
+            out << MaterialUseText(used) << "\n";
         },
         err);
 }

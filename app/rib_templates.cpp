@@ -3,6 +3,7 @@
 #include "app/i18n.h"
 #include "app/translated_plan.h"
 #include "calc/errors.h"
+#include "calc/number_text.h"
 #include "model/messages.h"
 #include "output/output_files.h"
 #include "output/rib_files.h"
@@ -119,19 +120,36 @@ std::optional<ribs::Sheet> RibSheetFor(const std::string& sheet, const std::stri
     return ribs::ParseSheet(sheet.empty() ? "A4" : sheet);
 }
 
-void WriteRibFile(const std::string& path, const std::vector<ribs::Rib>& ribs,
-                  const ribs::Sheet& sheet, DxfVersion dxf, const PdfSheetsFor& pdf,
-                  FileSystem& fs) {
-    const ribs::Layout layout = ribs::NestRibs(ribs, sheet);
+std::vector<double> WriteRibFile(const std::string& path, const std::vector<ribs::Rib>& ribs,
+                                 const ribs::Sheet& sheet, DxfVersion dxf, const PdfSheetsFor& pdf,
+                                 FileSystem& fs) {
     const std::string ending = FileEnding(path);
+    // A printed sheet has its number and check bar outside it, on the page.
+    const ribs::Layout layout =
+        ribs::NestRibs(ribs, sheet, ribs::kDefaultKerf, ending == "pdf" ? 0 : ribs::kMarkStrip);
     if (ending == "pdf") {
         if (!pdf) throw FileError("Die Datei \"" + path + "\" kann nicht geschrieben werden.");
         TranslatedPlanSheets out(pdf(path));
         out.documentTitle("Rippenschablonen");
         PrintTiledDrawings(RibSheetDrawings(layout, PaperSize::A4), out);
-        return;
+        return layout.used;
     }
-    WriteOutputFile(path, ending == "dxf" ? FormatRibDxf(layout, dxf) : FormatRibSvg(layout), fs);
+    const RibFileTexts texts{tr("Kalmora Rippen 1:1"), tr("Blatt %s/%s")};
+    WriteOutputFile(
+        path,
+        ending == "dxf" ? FormatRibDxf(layout, dxf, texts.sheet) : FormatRibSvg(layout, texts), fs);
+    return layout.used;
+}
+
+std::string MaterialUseText(const std::vector<double>& used) {
+    std::string shares;
+    for (double u : used) {
+        if (!shares.empty()) shares += ", ";
+        shares += FormatFixed(static_cast<long double>(u * 100), 0, 0) + " %";
+    }
+    if (used.size() == 1) return ribs::FillPattern(tr("Rippen auf 1 Blatt, genutzt: %s"), {shares});
+    return ribs::FillPattern(tr("Rippen auf %s Blättern, genutzt: %s"),
+                             {std::to_string(used.size()), shares});
 }
 
 void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSection>& cores,

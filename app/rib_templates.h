@@ -44,15 +44,20 @@ std::optional<ribs::Sheet> RibSheetFor(const std::string& sheet, const std::stri
 using PdfSheetsFor = std::function<PlanSheets&(const std::string& path)>;
 
 // Nests the ribs and writes them as the name's ending says (.dxf, .svg, .pdf),
-// made whole first. Raises RibError, FileError.
-void WriteRibFile(const std::string& path, const std::vector<ribs::Rib>& ribs,
-                  const ribs::Sheet& sheet, DxfVersion dxf, const PdfSheetsFor& pdf,
-                  FileSystem& fs = SystemFileSystem());
+// made whole first; returns the share of each sheet the ribs take. Raises
+// RibError, FileError.
+std::vector<double> WriteRibFile(const std::string& path, const std::vector<ribs::Rib>& ribs,
+                                 const ribs::Sheet& sheet, DxfVersion dxf, const PdfSheetsFor& pdf,
+                                 FileSystem& fs = SystemFileSystem());
 
 // The core sections into `folder` (one .dat each), none of them over one of
 // `inputs`; every file is made before the first is written.
 void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSection>& cores,
                     const std::vector<std::string>& inputs, FileSystem& fs = SystemFileSystem());
+
+// How much of the sheets the ribs take, in the language shown:
+// "Rippen auf 2 Blättern, genutzt: 44 %, 39 %".
+std::string MaterialUseText(const std::vector<double>& used);
 
 // A refusal as the user reads it, in the language shown: the fixed text and
 // the names translated apart.

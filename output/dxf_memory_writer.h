@@ -6,8 +6,11 @@
 #include <dxflib/dl_dxf.h>
 #include <dxflib/dl_writer_ascii.h>
 
+#include <charconv>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalmora {
 
@@ -16,6 +19,24 @@ class MemoryDxfWriter : public DL_WriterA {
     // An empty name opens no file.
     explicit MemoryDxfWriter(DL_Codes::version version = DL_Codes::AC1015)
         : DL_WriterA("", version) {}
+    // Every number with exactly `decimals` decimals (rounded correctly by
+    // std::to_chars), instead of dxflib's seventeen significant digits, whose
+    // last ones differ between the C libraries of Linux and Windows.
+    MemoryDxfWriter(DL_Codes::version version, int decimals)
+        : DL_WriterA("", version), decimals_(decimals) {}
+    void dxfReal(int gc, double value) const override {
+        if (decimals_ < 0) {
+            DL_WriterA::dxfReal(gc, value);
+            return;
+        }
+        char buf[400];
+        const auto r =
+            std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals_);
+        std::string text = r.ec == std::errc{} ? std::string(buf, r.ptr) : std::string("0");
+        // "-0.0000" is zero.
+        if (text.find_first_not_of("-0.") == std::string::npos && text[0] == '-') text.erase(0, 1);
+        put(gc, text);
+    }
     void dxfInt(int gc, int value) const override { put(gc, std::to_string(value)); }
     void dxfString(int gc, const char* value) const override { put(gc, value ? value : ""); }
     void dxfString(int gc, const std::string& value) const override { put(gc, value); }
@@ -31,7 +52,66 @@ class MemoryDxfWriter : public DL_WriterA {
         bytes_ += '\n';
     }
     mutable std::string bytes_;
+    int decimals_ = -1;
 };
+
+// dxflib writes the objects of an R2000 file without their owners; a reader
+// then has to guess them (and an audit reports each one). Each object that a
+// dictionary lists gets that dictionary as its owner (group 330 right after its
+// handle), the root dictionary none (handle 0).
+inline std::string WithObjectOwners(const std::string& dxf) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::size_t at = 0;
+    while (at < dxf.size()) {
+        const std::size_t a = dxf.find('\n', at);
+        if (a == std::string::npos) break;
+        const std::size_t b = dxf.find('\n', a + 1);
+        if (b == std::string::npos) break;
+        pairs.emplace_back(dxf.substr(at, a - at), dxf.substr(a + 1, b - a - 1));
+        at = b + 1;
+    }
+    const auto code = [](const std::string& c) {
+        const std::size_t first = c.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : c.substr(first);
+    };
+    std::size_t objects = pairs.size();
+    for (std::size_t i = 0; i + 1 < pairs.size(); ++i)
+        if (code(pairs[i].first) == "0" && pairs[i].second == "SECTION" &&
+            code(pairs[i + 1].first) == "2" && pairs[i + 1].second == "OBJECTS")
+            objects = i;
+    std::map<std::string, std::string> owner;
+    std::string current;
+    bool dictionary = false;
+    for (std::size_t i = objects; i < pairs.size(); ++i) {
+        const std::string c = code(pairs[i].first);
+        if (c == "0") {
+            dictionary =
+                pairs[i].second == "DICTIONARY" || pairs[i].second == "ACDBDICTIONARYWDFLT";
+            current.clear();
+        } else if (c == "5" && current.empty()) {
+            current = pairs[i].second;
+        } else if (c == "350" && dictionary && !current.empty()) {
+            owner.emplace(pairs[i].second, current);
+        }
+    }
+    std::string out;
+    out.reserve(dxf.size() + owner.size() * 16);
+    bool first = true;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        out += pairs[i].first + '\n' + pairs[i].second + '\n';
+        if (i <= objects || code(pairs[i].first) != "5" || code(pairs[i - 1].first) != "0")
+            continue;
+        const auto it = owner.find(pairs[i].second);
+        const bool hasOwner = i + 1 < pairs.size() && code(pairs[i + 1].first) == "330";
+        if (hasOwner) continue;
+        if (it != owner.end())
+            out += "330\n" + it->second + '\n';
+        else if (first)
+            out += "330\n0\n";
+        first = false;
+    }
+    return out + dxf.substr(at);
+}
 
 // Ends a header begun by the caller with the units of a millimetre drawing, and
 // opens the tables with the viewport and the three line types every file names.

@@ -7,13 +7,37 @@
 
 namespace kalmora {
 
+// What each sheet of a cut file carries on ENGRAVE besides the labels: its
+// frame, "Blatt 2/3" and a 100 mm check bar in the strip below the parts
+// (ribs::kMarkStrip high).
+struct RibSheetMarks {
+    struct Text {
+        ribs::Point at; // on the baseline: its start, or its end when `right`
+        double height = 0;
+        std::string text;
+        bool right = false;
+    };
+    std::vector<ribs::Polyline> frames; // closed
+    std::vector<ribs::Polyline> lines;  // open: the bars and their end ticks
+    std::vector<Text> texts;
+};
+// `sheetPattern` is "Blatt %s/%s" in the language shown.
+RibSheetMarks SheetMarks(const ribs::Layout& layout, const std::string& sheetPattern);
+
+// The texts of a cut file in the language shown.
+struct RibFileTexts {
+    std::string title = "Kalmora Rippen 1:1";
+    std::string sheet = "Blatt %s/%s";
+};
+
 // Millimetres at true size: width, height and viewBox in mm (y downwards as SVG
 // has it), the cut outlines in a red hairline in group "CUT", the labels in
-// blue in group "ENGRAVE".
-std::string FormatRibSvg(const ribs::Layout& layout);
+// blue in group "ENGRAVE". On screen the hairline is drawn a pixel wide.
+std::string FormatRibSvg(const ribs::Layout& layout, const RibFileTexts& texts = {});
 
-// A section file in Selig order: a heading line, then one "x y" pair per line,
-// LF line ends, six decimals.
+// A section file in Selig order: a heading line (`heading`, then the panel:
+// "L=700.0 mm  sweep=50.0 mm  washout=1.50 deg"), then one "x y" pair per
+// line, LF line ends, six decimals.
 std::string FormatCoreDat(const ribs::CoreSection& core, const std::string& heading);
 
 } // namespace kalmora

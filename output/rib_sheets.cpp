@@ -43,6 +43,13 @@ std::vector<TiledDrawing> RibSheetDrawings(const ribs::Layout& layout, PaperSize
             draw(p.outline, c);
             for (const ribs::Polyline& hole : p.holes) draw(hole, c);
         }
+        c.setPen(kEngraveBlue, 0.1);
+        for (const ribs::PlacedPart& p : layout.parts) {
+            if (p.sheet != s || p.leader.empty()) continue;
+            std::vector<PlanPoint> pts;
+            for (const ribs::Point& q : p.leader) pts.push_back(page(q));
+            c.polyline(pts, false);
+        }
         c.setLayer(PlanLayer::Text);
         c.setPen(kEngraveBlue, 0);
         for (const ribs::PlacedPart& p : layout.parts) {

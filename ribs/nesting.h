@@ -1,7 +1,10 @@
 #pragma once
-// All parts of a cut file on sheets of one size: simple shelf packing, tallest
-// parts first, a kerf gap between parts and from the sheet's edges. Sheets lie
-// side by side in the file, 20 mm apart; coordinates in mm with y upwards.
+// All parts of a cut file on sheets of one size: shelf packing, tallest parts
+// first, each on the first shelf with room; two ribs of much the same size go
+// together, the second turned by 180 degrees and lowered over the first as far
+// as the kerf gap allows. A kerf gap between parts and from the sheet's edges.
+// Sheets lie side by side in the file, 20 mm apart; coordinates in mm with y
+// upwards.
 #include "ribs/rib_geometry.h"
 
 #include <optional>
@@ -21,6 +24,9 @@ std::optional<Sheet> ParseSheet(std::string_view text);
 
 inline constexpr double kSheetGap = 20;   // mm between sheets in the file
 inline constexpr double kDefaultKerf = 2; // mm between parts
+// mm kept free at the foot of each sheet of a cut file, above the kerf: the
+// sheet's number and check bar go there.
+inline constexpr double kMarkStrip = 4;
 
 // A rib moved to its place in the file.
 struct PlacedPart {
@@ -30,6 +36,8 @@ struct PlacedPart {
     Point labelAt;
     double labelHeight = 0;
     int sheet = 0;
+    bool turned = false; // by 180 degrees
+    Polyline leader;     // open, to a label beside the part
 };
 
 struct Layout {
@@ -37,6 +45,7 @@ struct Layout {
     int sheets = 0;
     double kerf = 0;
     std::vector<PlacedPart> parts;
+    std::vector<double> used; // per sheet, the share of its area the parts take (0 to 1)
     double width() const {
         return sheets * sheet.width + (sheets > 0 ? sheets - 1 : 0) * kSheetGap;
     }
@@ -48,6 +57,8 @@ inline constexpr const char* kPartTooLarge =
 
 // Places every rib. Raises RibError (kPartTooLarge) for a rib larger than the
 // sheet less the kerf at each edge.
-Layout NestRibs(const std::vector<Rib>& ribs, Sheet sheet, double kerf = kDefaultKerf);
+// `footer` mm above the bottom kerf stay free on every sheet.
+Layout NestRibs(const std::vector<Rib>& ribs, Sheet sheet, double kerf = kDefaultKerf,
+                double footer = 0);
 
 } // namespace kalmora::ribs

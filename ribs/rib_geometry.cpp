@@ -341,25 +341,107 @@ std::vector<double> sampleXs(const InnerSurfaces& s, double from, double to) {
     return xs;
 }
 
-// Replaces the part of a surface (nose to tail) between x0 and x1 by a notch
-// down (up for the lower surface) to `bottom`.
-Polyline withNotch(const Polyline& s, double x0, double x1, double bottom) {
-    const double y0 = *yFromRear(s, x0), y1 = *yFromRear(s, x1);
+// y of a surface (nose to tail, x rising but for vertical steps) just ahead of
+// x (`ahead`) or just behind it: a vertical step at x counts to the side asked
+// for. The rear-most segment that has x on that side; nothing when none has.
+std::optional<double> ySide(const Polyline& s, double x, bool ahead) {
+    for (std::size_t i = s.size(); i-- > 1;) {
+        const Point& a = s[i - 1];
+        const Point& b = s[i];
+        if (!(b.x > a.x)) continue;
+        if (ahead ? (a.x < x && x <= b.x) : (a.x <= x && x < b.x))
+            return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+    return std::nullopt;
+}
+
+// Drops repeated points, the middle one of three on the same vertical line (a
+// step that runs on, or a wall that turns back on itself and encloses nothing)
+// and of three on a notch's floor.
+Polyline tidy(const Polyline& s) {
     Polyline out;
-    for (std::size_t i = 0; i < s.size() && s[i].x < x0; ++i) out.push_back(s[i]);
-    out.push_back({x0, y0});
-    out.push_back({x0, bottom});
-    out.push_back({x1, bottom});
-    out.push_back({x1, y1});
-    for (const Point& p : s)
-        if (p.x > x1) out.push_back(p);
+    for (const Point& p : s) {
+        if (!out.empty() && std::fabs(p.x - out.back().x) < 1e-9 &&
+            std::fabs(p.y - out.back().y) < 1e-9)
+            continue;
+        if (out.size() >= 2 && ((std::fabs(p.x - out.back().x) < 1e-9 &&
+                                 std::fabs(p.x - out[out.size() - 2].x) < 1e-9) ||
+                                (p.y == out.back().y && p.y == out[out.size() - 2].y)))
+            out.pop_back();
+        if (!out.empty() && std::fabs(p.x - out.back().x) < 1e-9 &&
+            std::fabs(p.y - out.back().y) < 1e-9)
+            continue;
+        out.push_back(p);
+    }
     return out;
 }
+
+// Takes the rectangle x0..x1 beyond `floor` out of a surface (nose to tail):
+// for the upper surface everything above the floor, for the lower one
+// everything below it. The walls run vertically from where the surface meets
+// them, on whatever side of a sheeting step that is.
+Polyline cutNotch(const Polyline& s, double x0, double x1, double floor, bool upper) {
+    const double y0 = ySide(s, x0, true).value_or(*yFromRear(s, x0));
+    const double y1 = ySide(s, x1, false).value_or(*yFromRear(s, x1));
+    std::size_t before = s.size(); // the last point ahead of the notch
+    for (std::size_t k = 0; k < s.size(); ++k)
+        if (s[k].x < x0) before = k;
+    std::size_t after = s.size(); // the first point behind it
+    for (std::size_t k = before == s.size() ? 0 : before + 1; k < s.size(); ++k)
+        if (s[k].x > x1) {
+            after = k;
+            break;
+        }
+    Polyline inside{{x0, y0}};
+    for (std::size_t k = before == s.size() ? 0 : before + 1; k < after; ++k)
+        if (s[k].x >= x0 && s[k].x <= x1) inside.push_back(s[k]);
+    inside.push_back({x1, y1});
+    const double sign = upper ? 1 : -1;
+    Polyline out;
+    if (before != s.size())
+        out.assign(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(before) + 1);
+    out.push_back({x0, y0});
+    for (std::size_t k = 0; k < inside.size(); ++k) {
+        if (k > 0) {
+            const Point& a = inside[k - 1];
+            const Point& b = inside[k];
+            const double da = sign * (a.y - floor), db = sign * (b.y - floor);
+            if (((da > 0 && db < 0) || (da < 0 && db > 0)) && b.x > a.x)
+                out.push_back({a.x + da / (da - db) * (b.x - a.x), floor});
+        }
+        out.push_back(
+            {inside[k].x, upper ? std::min(inside[k].y, floor) : std::max(inside[k].y, floor)});
+    }
+    out.push_back({x1, y1});
+    out.insert(out.end(), s.begin() + static_cast<std::ptrdiff_t>(after), s.end());
+    return tidy(out);
+}
+
+// A surface put together from pieces: `pieces[k]` holds from `cuts[k - 1]` to
+// `cuts[k]` (the first from the nose, the last to the tail), joined by
+// vertical steps at the cuts.
+Polyline spliced(const std::vector<Polyline>& pieces, const std::vector<double>& cuts) {
+    Polyline out;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        Polyline p = pieces[k];
+        if (k > 0) p = clipFront(p, cuts[k - 1]);
+        if (k < cuts.size()) p = clipRear(p, cuts[k]);
+        out.insert(out.end(), p.begin(), p.end());
+    }
+    return tidy(out);
+}
+
+// A spar at its place in one rib.
+struct RibNotch {
+    std::string name;
+    double x0 = 0, x1 = 0, height = 0;
+    SparSide side = SparSide::Top;
+};
 
 struct RibContext {
     const SurfaceBuild& build;
     const RibBuildData& common;
-    const TrapezoidBuild& trapezoid;
+    std::vector<RibNotch> notches;
 };
 
 void checkValue(bool ok, const std::string& key) {
@@ -431,8 +513,158 @@ void checkStations(const std::vector<Station>& st, bool wing) {
     if (!ok) throw RibError(kBadStations, {wing ? "Flügel" : "Höhenleitwerk"});
 }
 
+// Where a sheeting end lies closer than this to a notch's wall outside the
+// notch, it is taken to the wall: the sheet ends against the spar, and the rib
+// keeps no tooth too thin to cut between the step and the notch.
+constexpr double kThinnest = 0.2; // mm
+
+// The inner surfaces of a rib: each surface offset by its sheeting where the
+// sheeting lies (in the rib's chordwise x) and by the cap strips elsewhere, the
+// two joined by a step at right angles to the chord where the sheeting ends.
+InnerSurfaces ribSurfaces(const RuledContour& c, const SurfaceBuild& b,
+                          const std::vector<RibNotch>& notches) {
+    const double caps = b.caps.thickness;
+    const auto depths = [&](const Sheeting& sheet, bool top) {
+        // The cuts along the chord and the depth of each piece between them.
+        std::vector<double> cuts;
+        std::vector<double> depth;
+        const double bare = caps;
+        const double sheeted = sheet.thickness > 0 ? sheet.thickness : caps;
+        const auto snap = [&](double x) {
+            for (const RibNotch& n : notches) {
+                const bool here =
+                    n.side == SparSide::Both || n.side == (top ? SparSide::Top : SparSide::Bottom);
+                if (!here) continue;
+                if (x < n.x0 && n.x0 - x < kThinnest) return n.x0;
+                if (x > n.x1 && x - n.x1 < kThinnest) return n.x1;
+            }
+            return x;
+        };
+        const double from = sheet.fromPercent / 100 * c.chord, to = sheet.toPercent / 100 * c.chord;
+        if (sheeted == bare) return std::pair{cuts, std::vector<double>{bare}};
+        if (sheet.fromPercent > 0) {
+            depth.push_back(bare);
+            cuts.push_back(snap(from));
+        }
+        depth.push_back(sheeted);
+        if (sheet.toPercent < 100) {
+            cuts.push_back(std::max(snap(to), cuts.empty() ? 0.0 : cuts.back()));
+            depth.push_back(bare);
+        }
+        return std::pair{cuts, depth};
+    };
+    const auto [upperCuts, upperDepths] = depths(b.top, true);
+    const auto [lowerCuts, lowerDepths] = depths(b.bottom, false);
+    // The nose belongs to the first piece of both surfaces.
+    const double noseUpper = upperDepths.front(), noseLower = lowerDepths.front();
+    std::map<std::pair<double, double>, InnerSurfaces> rings;
+    const auto ring = [&](double du, double dl) -> const InnerSurfaces& {
+        auto it = rings.find({du, dl});
+        if (it == rings.end()) {
+            SurfaceBuild constant;
+            constant.top = {du, 0, 100};
+            constant.bottom = {dl, 0, 100};
+            it = rings.emplace(std::pair{du, dl}, innerSurfaces(c, constant, false, false)).first;
+        }
+        return it->second;
+    };
+    std::vector<Polyline> upper, lower;
+    for (double d : upperDepths) upper.push_back(ring(d, noseLower).upper);
+    for (double d : lowerDepths) lower.push_back(ring(noseUpper, d).lower);
+    InnerSurfaces s;
+    s.upper = spliced(upper, upperCuts);
+    s.lower = spliced(lower, lowerCuts);
+    return s;
+}
+
+// A section whose end sections start at slightly different chord fractions
+// gives both surfaces the same first edge: a spike of no width at the nose.
+// Such spikes and repeated points are dropped from a closed outline.
+Polyline withoutSpikes(Polyline o) {
+    bool changed = true;
+    while (changed && o.size() > 3) {
+        changed = false;
+        for (std::size_t i = 0; i < o.size() && o.size() > 3; ++i) {
+            const Point p = o[(i + o.size() - 1) % o.size()], q = o[i], r = o[(i + 1) % o.size()];
+            const double ax = p.x - q.x, ay = p.y - q.y, bx = r.x - q.x, by = r.y - q.y;
+            const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+            const bool repeated = la < 1e-9;
+            const bool spike = !repeated && lb >= 1e-9 &&
+                               std::fabs(ax * by - ay * bx) <= 1e-9 * la * lb &&
+                               ax * bx + ay * by > 0;
+            if (repeated || spike) {
+                o.erase(o.begin() + static_cast<std::ptrdiff_t>(i));
+                changed = true;
+                --i;
+            }
+        }
+    }
+    return o;
+}
+
+// The label: as high as the rib allows between kLabelMin and kLabelMax, its
+// whole box inside the rib with a margin and clear of the notches; a rib too
+// thin for kLabelMin gets it beside its tail, with a leader into the rib.
+void placeLabel(Rib& rib, const InnerSurfaces& in, double from, double rear,
+                const std::vector<std::pair<double, double>>& taken, std::size_t chars) {
+    constexpr double kMargin = 0.6; // mm between the text's box and the cut
+    std::vector<double> xs = sampleXs(in, from, rear);
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::vector<double> top(xs.size()), bottom(xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        top[i] = *yFromRear(in.upper, xs[i]);
+        bottom[i] = *yFromRear(in.lower, xs[i]);
+    }
+    // Both surfaces are straight between the stations in xs.
+    const auto at = [&](const std::vector<double>& v, double x) {
+        const auto it = std::lower_bound(xs.begin(), xs.end(), x);
+        if (it == xs.begin()) return v.front();
+        if (it == xs.end()) return v.back();
+        const std::size_t k = static_cast<std::size_t>(it - xs.begin());
+        const double t = xs[k] - xs[k - 1] > 0 ? (x - xs[k - 1]) / (xs[k] - xs[k - 1]) : 1;
+        return v[k - 1] + t * (v[k] - v[k - 1]);
+    };
+    for (double h = kLabelMax; h >= kLabelMin - 1e-9; h -= 0.5) {
+        const double half = kLabelWidth * h * static_cast<double>(chars) / 2;
+        double bestRoom = -1, bestX = 0, bestMid = 0;
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            const double x0 = xs[i] - half, x1 = xs[i] + half;
+            if (x0 < from || x1 > rear) continue;
+            bool free = true;
+            for (const auto& [a, z] : taken) free = free && (x1 < a - 1 || x0 > z + 1);
+            if (!free) continue;
+            double up = std::min(at(top, x0), at(top, x1));
+            double down = std::max(at(bottom, x0), at(bottom, x1));
+            for (std::size_t k = static_cast<std::size_t>(
+                     std::lower_bound(xs.begin(), xs.end(), x0) - xs.begin());
+                 k < xs.size() && xs[k] <= x1; ++k) {
+                up = std::min(up, top[k]);
+                down = std::max(down, bottom[k]);
+            }
+            const double room = up - down - 2 * kMargin;
+            if (room >= h && room > bestRoom) {
+                bestRoom = room;
+                bestX = xs[i];
+                bestMid = (up + down) / 2;
+            }
+        }
+        if (bestRoom >= 0) {
+            rib.labelAt = {bestX, bestMid};
+            rib.labelHeight = h;
+            return;
+        }
+    }
+    const double h = kLabelMin, half = kLabelWidth * h * static_cast<double>(chars) / 2;
+    const double into = std::max(from, rear - 4);
+    const double mid = (at(top, into) + at(bottom, into)) / 2;
+    rib.labelHeight = h;
+    rib.labelOutside = true;
+    rib.labelAt = {rear + kLabelGap + half, mid};
+    rib.leader = {{rear + kLabelGap - 0.5, mid}, {into, mid}};
+}
+
 // One rib from its ruled contour.
-Rib finishRib(const RuledContour& c, const RibContext& ctx, const std::string& label, double s) {
+Rib finishRib(const RuledContour& c, const RibContext& ctx, const std::string& label) {
     const SurfaceBuild& b = ctx.build;
     Rib rib;
     rib.label = label;
@@ -446,7 +678,7 @@ Rib finishRib(const RuledContour& c, const RibContext& ctx, const std::string& l
         room = std::max(room, c.upper[i].y - yAt(c.lower, c.upper[i].x) - taken);
     }
     if (!(room > ctx.common.minTrailingEdge)) throw RibError(kSheetingTooThick, {label});
-    InnerSurfaces in = innerSurfaces(c, b, true, false);
+    InnerSurfaces in = ribSurfaces(c, b, ctx.notches);
 
     // The leading- and trailing-edge stock is cut off; then the tail goes as far
     // forward as it must to be no thinner than the minimum.
@@ -484,36 +716,36 @@ Rib finishRib(const RuledContour& c, const RibContext& ctx, const std::string& l
     rib.front = front;
     rib.rear = rear;
 
-    // Spars: a notch from the surface, or a hole through the middle.
+    // Spars: a notch from the surface, or a hole through the middle. Every
+    // depth is measured on the surface before any notch is cut, so notches
+    // that overlap (the spars of both panels at a kink) do not deepen each other.
     std::vector<std::pair<double, double>> taken;
-    for (std::size_t k = 0; k < ctx.trapezoid.spars.size(); ++k) {
-        const Spar& spar = ctx.trapezoid.spars[k];
-        const std::string name = std::to_string(k + 1);
-        const double x0 = spar.rootPosition + s * (spar.tipPosition - spar.rootPosition);
-        const double x1 = x0 + spar.width;
+    const InnerSurfaces whole = in;
+    for (const RibNotch& n : ctx.notches) {
+        const double x0 = n.x0, x1 = n.x1;
         if (x0 < start || x1 > rear)
-            throw RibError(kSparOutside, {label, name, mm(x0), mm(x1), mm(start), mm(rear)});
+            throw RibError(kSparOutside, {label, n.name, mm(x0), mm(x1), mm(start), mm(rear)});
         const double xm = (x0 + x1) / 2;
-        const double upper = *yFromRear(in.upper, xm), lower = *yFromRear(in.lower, xm);
+        const double upper = *yFromRear(whole.upper, xm), lower = *yFromRear(whole.lower, xm);
         double floorTop = upper, ceilBottom = lower;
-        if (spar.side == SparSide::Top || spar.side == SparSide::Both) floorTop -= spar.height;
-        if (spar.side == SparSide::Bottom || spar.side == SparSide::Both) ceilBottom += spar.height;
-        if (spar.side == SparSide::Through) {
-            const double lo = (upper + lower - spar.height) / 2, hi = lo + spar.height;
-            for (double x : sampleXs(in, x0, x1))
-                if (!(*yFromRear(in.upper, x) > hi && *yFromRear(in.lower, x) < lo))
-                    throw RibError(kSparHoleTooBig, {label, name});
+        if (n.side == SparSide::Top || n.side == SparSide::Both) floorTop -= n.height;
+        if (n.side == SparSide::Bottom || n.side == SparSide::Both) ceilBottom += n.height;
+        if (n.side == SparSide::Through) {
+            const double lo = (upper + lower - n.height) / 2, hi = lo + n.height;
+            for (double x : sampleXs(whole, x0, x1))
+                if (!(*yFromRear(whole.upper, x) > hi && *yFromRear(whole.lower, x) < lo))
+                    throw RibError(kSparHoleTooBig, {label, n.name});
             rib.holes.push_back({{x0, lo}, {x0, hi}, {x1, hi}, {x1, lo}});
             taken.push_back({x0, x1});
             continue;
         }
-        for (double x : sampleXs(in, x0, x1)) {
-            const double top = floorTop < upper ? floorTop : *yFromRear(in.upper, x);
-            const double bottom = ceilBottom > lower ? ceilBottom : *yFromRear(in.lower, x);
-            if (!(top > bottom)) throw RibError(kNotchTooDeep, {label, name});
+        for (double x : sampleXs(whole, x0, x1)) {
+            const double top = floorTop < upper ? floorTop : *yFromRear(whole.upper, x);
+            const double bottom = ceilBottom > lower ? ceilBottom : *yFromRear(whole.lower, x);
+            if (!(top > bottom)) throw RibError(kNotchTooDeep, {label, n.name});
         }
-        if (floorTop < upper) in.upper = withNotch(in.upper, x0, x1, floorTop);
-        if (ceilBottom > lower) in.lower = withNotch(in.lower, x0, x1, ceilBottom);
+        if (floorTop < upper) in.upper = cutNotch(in.upper, x0, x1, floorTop, true);
+        if (ceilBottom > lower) in.lower = cutNotch(in.lower, x0, x1, ceilBottom, false);
         taken.push_back({x0, x1});
     }
 
@@ -525,21 +757,10 @@ Rib finishRib(const RuledContour& c, const RibContext& ctx, const std::string& l
     const bool sameTail = std::hypot(in.upper.back().x - in.lower.back().x,
                                      in.upper.back().y - in.lower.back().y) < 1e-9;
     if (sameTail) rib.outline.pop_back();
+    rib.outline = withoutSpikes(std::move(rib.outline));
 
-    // The label where the rib is thickest away from the spars.
-    double bestX = (std::max(front, start) + rear) / 2, bestH = 0;
-    for (double x : sampleXs(in, std::max(front, start), rear)) {
-        bool free = true;
-        for (const auto& [a, z] : taken) free = free && (x < a - 2 || x > z + 2);
-        const double h = thicknessAt(in, x);
-        if (free && h > bestH) {
-            bestH = h;
-            bestX = x;
-        }
-    }
-    const double mid = (*yFromRear(in.upper, bestX) + *yFromRear(in.lower, bestX)) / 2;
-    rib.labelAt = {bestX, mid};
-    rib.labelHeight = std::clamp(bestH * 0.4, 1.0, 5.0);
+    placeLabel(rib, in, std::max(front, start), rear, taken,
+               label.size() + (ctx.common.pairs ? 1 : 0));
     return rib;
 }
 
@@ -551,6 +772,7 @@ void twistRib(Rib& rib, double degrees, double axisPercent) {
     for (Polyline& h : rib.holes)
         for (Point& p : h) p = rotate(p, about, degrees);
     rib.labelAt = rotate(rib.labelAt, about, degrees);
+    for (Point& p : rib.leader) p = rotate(p, about, degrees);
 }
 
 Rib mirrored(const Rib& r) {
@@ -563,7 +785,43 @@ Rib mirrored(const Rib& r) {
         std::reverse(h.begin(), h.end());
     }
     m.labelAt.x = -m.labelAt.x;
+    for (Point& p : m.leader) p.x = -p.x;
     return m;
+}
+
+// Where a loop round the nose was cut off, its points all lie on the crossing;
+// a hot-wire program takes such a run as a stop. The run is spread over the
+// two edges meeting there, so the contour keeps its shape and its count.
+void spreadRepeats(Polyline& pts) {
+    const auto same = [](Point a, Point b) {
+        return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9;
+    };
+    for (std::size_t i = 0; i + 1 < pts.size();) {
+        std::size_t j = i;
+        while (j + 1 < pts.size() && same(pts[j + 1], pts[i])) ++j;
+        if (j == i) {
+            ++i;
+            continue;
+        }
+        const Point at = pts[i];
+        const bool hasPrev = i > 0, hasNext = j + 1 < pts.size();
+        const std::size_t run = j - i + 1;
+        // How many of the run go onto the edge before the crossing.
+        const std::size_t ahead = !hasPrev ? 0 : !hasNext ? run - 1 : (run - 1) / 2;
+        const std::size_t behind = run - 1 - ahead;
+        for (std::size_t k = 0; k < ahead; ++k) {
+            const double t = static_cast<double>(k + 1) / static_cast<double>(ahead + 1);
+            const Point& a = pts[i - 1];
+            pts[i + k] = {a.x + t * (at.x - a.x), a.y + t * (at.y - a.y)};
+        }
+        pts[i + ahead] = at;
+        for (std::size_t k = 0; k < behind; ++k) {
+            const double t = static_cast<double>(k + 1) / static_cast<double>(behind + 1);
+            const Point& b = pts[j + 1];
+            pts[i + ahead + 1 + k] = {at.x + t * (b.x - at.x), at.y + t * (b.y - at.y)};
+        }
+        i = j + 1;
+    }
 }
 
 } // namespace
@@ -722,9 +980,30 @@ std::vector<Rib> BuildRibs(const SurfaceGeometry& g, const SurfaceBuild& build,
         } else {
             c = RuledSection(g.sections[i], a.chord, g.sections[i + 1], b.chord, rs.s, grids[i]);
         }
-        const RibContext ctx{build, common, trapezoidBuild(build, i)};
+        RibContext ctx{build, common, {}};
+        const auto addNotches = [&](std::size_t trapezoid, double s) {
+            const std::vector<Spar>& spars = trapezoidBuild(build, trapezoid).spars;
+            for (std::size_t n = 0; n < spars.size(); ++n) {
+                const Spar& spar = spars[n];
+                RibNotch notch{std::to_string(n + 1),
+                               spar.rootPosition + s * (spar.tipPosition - spar.rootPosition), 0,
+                               spar.height, spar.side};
+                notch.x1 = notch.x0 + spar.width;
+                // The same spar carried on through the kink is cut once.
+                const bool known =
+                    std::any_of(ctx.notches.begin(), ctx.notches.end(), [&](const RibNotch& o) {
+                        return o.side == notch.side && std::fabs(o.x0 - notch.x0) < 1e-9 &&
+                               std::fabs(o.x1 - notch.x1) < 1e-9 &&
+                               std::fabs(o.height - notch.height) < 1e-9;
+                    });
+                if (!known) ctx.notches.push_back(std::move(notch));
+            }
+        };
+        addNotches(i, rs.s);
+        // A kink rib carries the spars of the panel outboard of it as well.
+        if (rs.s == 1 && i + 2 < g.stations.size()) addNotches(i + 1, 0);
         const std::string label = prefix + std::to_string(k + 1);
-        Rib rib = finishRib(c, ctx, label, rs.s);
+        Rib rib = finishRib(c, ctx, label);
         rib.trapezoid = rs.trapezoid;
         rib.span = rs.span;
         rib.sweep = a.sweep + rs.s * (b.sweep - a.sweep);
@@ -771,12 +1050,16 @@ std::vector<CoreSection> CoreSections(const SurfaceGeometry& g, const SurfaceBui
                                              in.upper.front().y - in.lower.front().y) < 1e-9;
             core.points.insert(core.points.end(), in.lower.begin() + (sameNose ? 1 : 0),
                                in.lower.end());
+            spreadRepeats(core.points);
             const Point about{c.chord * common.twistAxisPercent / 100, 0};
             for (Point& p : core.points) {
                 p = rotate(p, about, twists[i + static_cast<std::size_t>(end)]);
                 if (common.normalisedCores) p = {p.x / c.chord, p.y / c.chord};
             }
             (void)at;
+            core.panelLength = g.stations[i + 1].span - g.stations[i].span;
+            core.sweepOffset = g.stations[i + 1].sweep - g.stations[i].sweep;
+            core.washout = twists[i + 1] - twists[i];
             out.push_back(std::move(core));
         }
     }

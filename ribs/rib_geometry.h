@@ -95,6 +95,13 @@ Stations CommonStations(const Section& inner, const Section& outer,
 RuledContour RuledSection(const Section& inner, double innerChord, const Section& outer,
                           double outerChord, double s, const Stations& stations);
 
+// Labels: text height in mm, the width of one character as a share of it (a
+// generous estimate for digits and capitals), and the gap between a rib's tail
+// and a label beside it.
+inline constexpr double kLabelMin = 3, kLabelMax = 5;
+inline constexpr double kLabelWidth = 0.7;
+inline constexpr double kLabelGap = 2;
+
 // Which surface a part belongs to: "WR" wing ribs, "HR" tail ribs.
 struct Rib {
     std::string label;           // "WR1", "HR2"; with pairs "WR1R" and "WR1L"
@@ -107,7 +114,9 @@ struct Rib {
     Polyline outline;            // closed (the first point is not repeated)
     std::vector<Polyline> holes; // closed cuts inside the rib (spars through it)
     Point labelAt;               // the middle of the label
-    double labelHeight = 0;      // mm
+    double labelHeight = 0;      // mm, kLabelMin to kLabelMax
+    bool labelOutside = false;   // beside the rib, too thin for it, with a leader
+    Polyline leader;             // open: from beside the label into the rib
     bool mirrored = false;
 };
 
@@ -145,6 +154,12 @@ void CheckBuildData(const RibBuildData& d);
 struct CoreSection {
     std::string name; // "W1_innen"
     Polyline points;
+    // What the cutter needs besides the contours, the same for both of a pair:
+    // the panel's length along the span, how far the outer section's leading
+    // edge lies behind the inner one's, and the washout between them.
+    double panelLength = 0; // mm
+    double sweepOffset = 0; // mm
+    double washout = 0;     // degrees, nose down
 };
 
 // For each trapezoid its inner and outer section with the sheeting taken off

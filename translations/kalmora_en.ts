@@ -1072,6 +1072,10 @@
         <translation>No usable airfoil: the moment coefficient cm0 would be beyond 0.4 (magnitude), which no real airfoil has. The coordinates do not fit together (order, unit or a stray line).</translation>
     </message>
     <message>
+        <source>Kein Profil: Die Datei ist ein Kernschnitt für den Heißdraht, an der Beplankung abgesetzt. Ihre Werte wären die eines falschen Profils; bitte die Profildatei selbst wählen.</source>
+        <translation>Not an airfoil: the file is a foam-core section for the hot wire, stepped where the sheeting ends. Its values would be those of a wrong airfoil; please choose the airfoil file itself.</translation>
+    </message>
+    <message>
         <source>Kein brauchbares Profil: die Dicke läge über 50 % der Profiltiefe. Die Koordinaten passen nicht zusammen (Reihenfolge, Einheit oder eine fremde Zeile).</source>
         <translation>No usable airfoil: the thickness would be more than 50 % of the chord. The coordinates do not fit together (order, unit or a stray line).</translation>
     </message>
@@ -1734,6 +1738,22 @@ Exit status: 0 success, 1 a file or a calculation failed,
     <message>
         <source>Ordner für die Kernschnitte</source>
         <translation>Folder for the core sections</translation>
+    </message>
+    <message>
+        <source>Rippen auf 1 Blatt, genutzt: %s</source>
+        <translation>Ribs on 1 sheet, used: %s</translation>
+    </message>
+    <message>
+        <source>Rippen auf %s Blättern, genutzt: %s</source>
+        <translation>Ribs on %s sheets, used: %s</translation>
+    </message>
+    <message>
+        <source>Blatt %s/%s</source>
+        <translation>Sheet %s/%s</translation>
+    </message>
+    <message>
+        <source>Kalmora Rippen 1:1</source>
+        <translation>Kalmora ribs 1:1</translation>
     </message>
     <message>
         <source>Rippenblatt %s/%s</source>

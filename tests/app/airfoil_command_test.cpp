@@ -150,6 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The lower surface rises through the upper one.
         FailureRow{"SurfacesCross", "h\n1 0\n0.5 0.06\n0.25 0.05\n0 0\n0.25 -0.03\n0.5 0.1\n1 0\n",
                    airfoil::kSurfacesCross, 7, 0},
+        // A hot-wire section: the upper and lower surface step in by the
+        // sheeting's thickness at 25 % of the chord.
+        FailureRow{"FoamCoreSection",
+                   "W1_innen\n1 0\n0.5 0.05\n0.25 0.06\n0.2499 0.054\n0.1 0.04\n0 0\n"
+                   "0.1 -0.02\n0.2499 -0.024\n0.25 -0.03\n0.5 -0.025\n1 0\n",
+                   airfoil::kFoamCoreSection, 11, 0},
         FailureRow{"ThickerThanHalfTheChord", "h\n1 0\n0.5 0.4\n0 0\n0.5 -0.4\n1 0\n",
                    airfoil::kImplausibleThickness, 5, 0},
         FailureRow{"ZeroLiftAngleBeyondAnyAirfoil", "h\n1 0\n0.98 0.2\n0.5 0.3\n0 0\n1 0\n",

@@ -511,5 +511,37 @@ TEST(HotWire, PairsHaveEqualPointCountsAtTheSameChordFractions) {
     for (const Point& p : sheeted[1].points) EXPECT_LE(p.x, 1.0 + 1e-9);
 }
 
+// Where the sheeting's offset folds round a tight nose, the fold is cut off;
+// its points must not pile up on the cut, where a hot-wire program would stop.
+TEST(HotWire, SectionsRepeatNoPoint) {
+    RibBuildData d = plainBuild();
+    d.wing.top = {1.5, 0, 25};
+    d.wing.bottom = {1.5, 0, 25};
+    SurfaceGeometry g;
+    g.stations = {{0, 250, 0}, {500, 220, 10}, {1200, 140, 60}};
+    g.sections = {LoadSection(kAirfoils + "mh32.dat", "a"),
+                  LoadSection(kAirfoils + "mh32.dat", "b"),
+                  LoadSection(kAirfoils + "rg15.dat", "c")};
+    const std::vector<CoreSection> cores = CoreSections(g, d.wing, d, "WR");
+    ASSERT_EQ(cores.size(), 4u);
+    for (std::size_t k = 0; k < cores.size(); k += 2)
+        EXPECT_EQ(cores[k].points.size(), cores[k + 1].points.size()) << cores[k].name;
+    // Each of a pair knows its panel: length, the outer section's sweep behind
+    // the inner one, the washout between them.
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_DOUBLE_EQ(cores[k].panelLength, 500);
+        EXPECT_DOUBLE_EQ(cores[k].sweepOffset, 10);
+        EXPECT_DOUBLE_EQ(cores[k + 2].panelLength, 700);
+        EXPECT_DOUBLE_EQ(cores[k + 2].sweepOffset, 50);
+        EXPECT_DOUBLE_EQ(cores[k + 2].washout, 0);
+    }
+    for (const CoreSection& c : cores)
+        for (std::size_t i = 1; i < c.points.size(); ++i)
+            EXPECT_GT(
+                std::hypot(c.points[i].x - c.points[i - 1].x, c.points[i].y - c.points[i - 1].y),
+                1e-9)
+                << c.name << " point " << i;
+}
+
 } // namespace
 } // namespace kalmora::ribs

@@ -96,27 +96,75 @@ def plain_build(folder, **extra):
     return path
 
 
+def dxf_numbers(path):
+    """Every real of the file (group codes 10 to 59, 110 to 149, 210 to 239) as written."""
+    with open(path) as f:
+        lines = f.read().split("\n")
+    reals = []
+    for code, value in zip(lines[0::2], lines[1::2]):
+        c = int(code)
+        if 10 <= c <= 59 or 110 <= c <= 149 or 210 <= c <= 239:
+            reals.append(value)
+    return reals
+
+
+def check_marks(path, marks, outlines):
+    """Each sheet framed, numbered "Blatt k/N" and with a 100 mm check bar."""
+    n = len(marks["frames"])
+    check(n >= 1, f"{path}: kein Blattrahmen")
+    numbers = sorted(t for t in marks["texts"] if t.startswith("Blatt "))
+    check(numbers == sorted(f"Blatt {k}/{n}" for k in range(1, n + 1)),
+          f"{path}: Blattnummern {numbers}")
+    bars = [l for l in marks["lines"] if len(l) == 2 and abs(l[0][1] - l[1][1]) < 1e-9
+            and abs(abs(l[1][0] - l[0][0]) - 100) < 1e-6]
+    check(len(bars) == n, f"{path}: {len(bars)} Prüfmaße auf {n} Blättern")
+    # Nothing engraved runs into a part.
+    for bar in bars:
+        for o in outlines:
+            x0, y0, x1, y1 = bbox(o)
+            check(not (y0 <= bar[0][1] <= y1 and x0 < max(bar[0][0], bar[1][0])
+                       and x1 > min(bar[0][0], bar[1][0])), f"{path}: Prüfmaß über einem Teil")
+
+
 def dxf_parts(path):
     doc = ezdxf.readfile(path)
+    # Nothing for a reader to repair, and every number with four decimals.
+    auditor = doc.audit()
+    check(not auditor.has_errors and not auditor.has_fixes,
+          f"{path}: audit: {[e.message for e in auditor.errors + auditor.fixes][:5]}")
+    odd = [v for v in dxf_numbers(path) if not re.fullmatch(r"-?\d+\.\d{4}", v)]
+    check(not odd, f"{path}: Zahlen nicht mit vier Nachkommastellen: {odd[:5]}")
     check(doc.header.get("$INSUNITS") == 4, f"{path}: $INSUNITS {doc.header.get('$INSUNITS')}")
     layers = {l.dxf.name: l.dxf.color for l in doc.layers}
     check(layers.get("CUT") == 1, f"{path}: Layer CUT rot: {layers}")
     check(layers.get("ENGRAVE") == 5, f"{path}: Layer ENGRAVE blau: {layers}")
     msp = doc.modelspace()
     outlines, labels = [], []
+    marks = {"frames": [], "lines": [], "texts": []}
     for e in msp:
         t = e.dxftype()
         if t in ("LWPOLYLINE", "POLYLINE"):
+            pts = [(p[0], p[1]) for p in (e.get_points() if t == "LWPOLYLINE" else e.points())]
+            if e.dxf.layer == "ENGRAVE":
+                marks["frames" if e.is_closed else "lines"].append(pts)
+                continue
             check(e.dxf.layer == "CUT", f"{path}: Umriss auf {e.dxf.layer}")
             check(e.is_closed, f"{path}: offener Umriss")
-            pts = [(p[0], p[1]) for p in (e.get_points() if t == "LWPOLYLINE" else e.points())]
             outlines.append(pts)
         elif t == "TEXT":
             check(e.dxf.layer == "ENGRAVE", f"{path}: Text auf {e.dxf.layer}")
-            labels.append((e.dxf.text, (e.dxf.align_point[0], e.dxf.align_point[1])))
+            if re.fullmatch(r"(WR|HR)\d+[RL]?", e.dxf.text):
+                labels.append((e.dxf.text, (e.dxf.align_point[0], e.dxf.align_point[1])))
+                check(e.dxf.height >= 3 - 1e-9, f"{path}: {e.dxf.text} nur {e.dxf.height} mm hoch")
+            else:
+                marks["texts"].append(e.dxf.text)
         else:
             check(False, f"{path}: unerwartetes {t}")
-    return doc.dxfversion, outlines, labels
+    check_marks(path, marks, outlines)
+    leaders = [l for l in marks["lines"] if not (len(l) == 2 and abs(l[0][1] - l[1][1]) < 1e-9
+                                                 and abs(abs(l[1][0] - l[0][0]) - 100) < 1e-6)
+               and not (len(l) == 2 and abs(l[0][0] - l[1][0]) < 1e-9)]
+    return doc.dxfversion, outlines, labels, leaders
 
 
 def inside(p, poly):
@@ -129,30 +177,69 @@ def inside(p, poly):
     return hit
 
 
-def label_parts(outlines, labels):
-    """Each label with the outline it lies in."""
+def label_parts(outlines, labels, leaders=()):
+    """Each label with the outline it lies in, or, beside a part too thin for
+    it, the outline its leader runs into from next to it."""
     out = {}
     for text, at in labels:
         owners = [o for o in outlines if inside(at, o)]
+        if not owners:
+            near = sorted(leaders, key=lambda l: math.dist(l[0], at))[:1]
+            near = [l for l in near if math.dist(l[0], at) <= 3 * len(text)]
+            owners = [o for l in near for o in outlines if inside(l[-1], o)]
         check(len(owners) == 1, f"Beschriftung {text} liegt in {len(owners)} Umrissen")
         if owners:
             out[text] = owners[0]
     return out
 
 
+def seg_seg_dist(a, b, c, d):
+    def side(p, q, r):
+        return (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0])
+    d1, d2, d3, d4 = side(a, b, c), side(a, b, d), side(c, d, a), side(c, d, b)
+    if ((d1 > 0) != (d2 > 0)) and ((d3 > 0) != (d4 > 0)):
+        return 0.0
+    return min(seg_dist(a, c, d), seg_dist(b, c, d), seg_dist(c, a, b), seg_dist(d, a, b))
+
+
+def outline_gap(p, q, box):
+    """The least distance between two outlines, looking only inside `box`."""
+    x0, y0, x1, y1 = box
+    def near(o):
+        segs = []
+        for a, b in zip(o, o[1:] + o[:1]):
+            if max(a[0], b[0]) >= x0 and min(a[0], b[0]) <= x1 and \
+               max(a[1], b[1]) >= y0 and min(a[1], b[1]) <= y1:
+                segs.append((a, b))
+        return segs
+    sp, sq = near(p), near(q)
+    if not sp or not sq:
+        return math.inf
+    return min(seg_seg_dist(a, b, c, d) for a, b in sp for c, d in sq)
+
+
 def check_nesting(outlines, sheet_w, sheet_h, kerf, what):
+    """On the sheet with the kerf from its edges, and every two parts the
+    kerf apart: their boxes, or where ribs are interlocked (one turned), their
+    outlines (less the file's rounding)."""
     boxes = [bbox(o) for o in outlines]
     for i, (x0, y0, x1, y1) in enumerate(boxes):
         sheet = int((x0 + 1e-6) // (sheet_w + 20))
         left = sheet * (sheet_w + 20)
-        check(x0 >= left + kerf - 1e-6 and x1 <= left + sheet_w - kerf + 1e-6
-              and y0 >= kerf - 1e-6 and y1 <= sheet_h - kerf + 1e-6,
+        check(x0 >= left + kerf - 1e-3 and x1 <= left + sheet_w - kerf + 1e-3
+              and y0 >= kerf - 1e-3 and y1 <= sheet_h - kerf + 1e-3,
               f"{what}: Teil {i} ragt über das Blatt")
         for j in range(i):
             a0, b0, a1, b1 = boxes[j]
-            apart = (x0 >= a1 + kerf - 1e-6 or a0 >= x1 + kerf - 1e-6 or
-                     y0 >= b1 + kerf - 1e-6 or b0 >= y1 + kerf - 1e-6)
-            check(apart, f"{what}: Teile {j} und {i} näher als {kerf} mm")
+            apart = (x0 >= a1 + kerf - 1e-3 or a0 >= x1 + kerf - 1e-3 or
+                     y0 >= b1 + kerf - 1e-3 or b0 >= y1 + kerf - 1e-3)
+            if apart:
+                continue
+            region = (max(x0, a0) - kerf, max(y0, b0) - kerf, min(x1, a1) + kerf, min(y1, b1) + kerf)
+            gap = outline_gap(outlines[i], outlines[j], region)
+            check(gap >= kerf - 1e-3 and not inside(outlines[i][0], outlines[j])
+                  and not inside(outlines[j][0], outlines[i]),
+                  f"{what}: Teile {j} und {i} näher als {kerf} mm ({gap:.4f})")
     return boxes
 
 
@@ -167,11 +254,11 @@ with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, f"rippen-{version}.dxf")
         r = run("--ribs", out, SEGLER, "--build", plain, "--dxf", version, "--sheet", "600x400")
         check(r.returncode == 0, f"--ribs {version}: Status {r.returncode}: {r.stderr}")
-        got_version, outlines, labels = dxf_parts(out)
+        got_version, outlines, labels, leaders = dxf_parts(out)
         check(got_version == entity, f"{version}: Version {got_version}")
         check(len(outlines) == len(wing) + len(tail),
               f"{version}: {len(outlines)} Umrisse statt {len(wing) + len(tail)}")
-        parts = label_parts(outlines, labels)
+        parts = label_parts(outlines, labels, leaders)
         for prefix, expected in (("WR", wing), ("HR", tail)):
             for k, (span, chord) in enumerate(expected, 1):
                 o = parts.get(f"{prefix}{k}")
@@ -196,6 +283,8 @@ with tempfile.TemporaryDirectory() as tmp:
     out = os.path.join(tmp, "rippen.svg")
     r = run("--ribs", out, SEGLER, "--build", BUILD)
     check(r.returncode == 0, f"--ribs svg: Status {r.returncode}: {r.stderr}")
+    check(re.fullmatch(r"Rippen auf 2 Blättern, genutzt: \d+ %, \d+ %\n", r.stdout),
+          f"--ribs svg: Materialnutzung {r.stdout!r}")
     root_el = ET.parse(out).getroot()
     ns = {"s": "http://www.w3.org/2000/svg"}
     w, h = root_el.get("width"), root_el.get("height")
@@ -209,8 +298,17 @@ with tempfile.TemporaryDirectory() as tmp:
     check(cut is not None and cut.get("stroke") == "#ff0000", "SVG: CUT rot")
     check(engrave is not None and engrave.get("fill") == "#0000ff", "SVG: ENGRAVE blau")
     check(float(cut.get("stroke-width")) <= 0.01, "SVG: Schnitt als Haarlinie")
+    style = root_el.find("s:style", ns)
+    check(style is not None and "@media screen" in style.text
+          and "non-scaling-stroke" in style.text, "SVG: am Bildschirm sichtbare Schnittlinie")
+    check(root_el.find("s:title", ns).text == "Kalmora Rippen 1:1", "SVG: Titel")
+    r = run("--ribs", os.path.join(tmp, "ribs.svg"), SEGLER, "--build", BUILD, "--lang", "en")
+    check(r.returncode == 0 and ET.parse(os.path.join(tmp, "ribs.svg")).getroot()
+          .find("s:title", ns).text == "Kalmora ribs 1:1", "SVG: englischer Titel")
     paths = cut.findall("s:path", ns)
     texts = engrave.findall("s:text", ns)
+    small = [t.text for t in texts if float(t.get("font-size")) < 3]
+    check(not small, f"SVG: Beschriftungen unter 3 mm: {small}")
     check(len(paths) == len(texts) == len(wing) + len(tail),
           f"SVG: {len(paths)} Umrisse, {len(texts)} Beschriftungen")
     svg_outlines = []
@@ -220,6 +318,15 @@ with tempfile.TemporaryDirectory() as tmp:
         svg_outlines.append([(float(a), vb[3] - float(b))
                              for a, b in re.findall(r"(-?[\d.]+),(-?[\d.]+)", d)])
     check_nesting(svg_outlines, 297, 210, 2, "SVG")
+    # Two A4 sheets, as by hand, each framed and numbered with its check bar
+    # in the strip below the parts.
+    sheets = round((vb[2] + 20) / (297 + 20))
+    check(sheets == 2, f"SVG: {sheets} Blätter A4 statt 2")
+    marks = engrave.find("s:g[@id='SHEETS']", ns)
+    check(marks is not None and sorted(t.text for t in marks.findall("s:text", ns)
+                                       if t.text.startswith("Blatt"))
+          == [f"Blatt {k}/{sheets}" for k in range(1, sheets + 1)], "SVG: Blattnummern")
+    check(min(bbox(o)[1] for o in svg_outlines) >= 2 + 4 - 1e-3, "SVG: Teil im Streifen der Blattnummer")
 
     # Notches of 10 x 3 mm: horizontal floors exactly 10 mm long, two per wing rib.
     floors = 0
@@ -245,6 +352,51 @@ with tempfile.TemporaryDirectory() as tmp:
         check(len(a) == len(b) and len(a) > 50, f"{t}: {len(a)} und {len(b)} Punkte")
     inner = read_dat(os.path.join(cores, "W1_innen.dat"))
     check(abs(max(p[0] for p in inner) - 250) < 0.5, "W1_innen: nicht in mm")
+    # The heading line gives the panel: length, sweep offset and washout.
+    for name, panel in (("W1", "L=500.0 mm  sweep=10.0 mm  washout=0.00 deg"),
+                        ("W2", "L=700.0 mm  sweep=50.0 mm  washout=1.50 deg")):
+        for end in ("_innen", "_aussen"):
+            with open(os.path.join(cores, name + end + ".dat")) as f:
+                head = f.readline().rstrip("\n")
+            check(head == f"Kalmora {name}{end}  {panel}", f"{name}{end}: Kopfzeile {head!r}")
+    # A point repeated in a row makes a hot-wire program stop there.
+    for name in names:
+        pts = read_dat(os.path.join(cores, name))
+        again = sum(1 for a, b in zip(pts, pts[1:]) if a == b)
+        check(again == 0, f"{name}: {again} Punkte wiederholt")
+
+    # A core section is no airfoil: --airfoil refuses it and says what it is.
+    for name in names:
+        r = run("--airfoil", os.path.join(cores, name))
+        check(r.returncode == 1 and "Kernschnitt" in r.stderr,
+              f"--airfoil {name}: Status {r.returncode}: {r.stdout}{r.stderr}")
+    r = run("--airfoil", *[os.path.join(EXAMPLES, f) for f in ("mh32.dat", "rg15.dat", "clarky.dat")])
+    check(r.returncode == 0 and len(r.stdout.splitlines()) == 3, f"--airfoil Profile: {r.stderr}")
+
+    # 3c. Holes before their outline, in both file kinds: a cutter that keeps
+    #     to the file's order cuts them while the part still hangs in the sheet.
+    holes = plain_build(tmp, wing={
+        "airfoils": [os.path.join(EXAMPLES, "mh32.dat")],
+        "trapezoids": [{"spacing": 200, "spars": [
+            {"root": 60, "tip": 40, "width": 8, "height": 4, "side": "through"}]}]})
+    for ending in ("dxf", "svg"):
+        out = os.path.join(tmp, "loecher." + ending)
+        r = run("--ribs", out, SEGLER, "--build", holes, "--sheet", "600x400")
+        check(r.returncode == 0, f"Löcher {ending}: Status {r.returncode}: {r.stderr}")
+        if ending == "dxf":
+            _, shapes, _, _ = dxf_parts(out)
+        else:
+            el = ET.parse(out).getroot()
+            shapes = [[(float(a), float(b)) for a, b in
+                       re.findall(r"(-?[\d.]+),(-?[\d.]+)", p.get("d"))]
+                      for p in el.find("s:g[@id='CUT']", ns).findall("s:path", ns)]
+        inner_shapes = 0
+        for i, shape in enumerate(shapes):
+            for j, other in enumerate(shapes):
+                if i != j and all(inside(p, other) for p in shape):
+                    inner_shapes += 1
+                    check(i < j, f"Löcher {ending}: Loch {i} nach seinem Umriss {j}")
+        check(inner_shapes >= 6, f"Löcher {ending}: {inner_shapes} Löcher")
 
     # 3a. The example project file carries the same build data: the same files
     #     as segler.dam with --build, also from another working folder (its
