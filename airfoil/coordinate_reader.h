@@ -106,7 +106,9 @@ bool ReorderLednicer(std::vector<TKoordinate>& points);
 // point repeated at the end, such as one drawn from the nose round) is turned to
 // start and end at its point of largest x; so is one drawn from the nose round
 // that does not come back to its first point (both ends in the front half of
-// the section). Returns whether it did.
+// the section). Either way it then runs over the upper surface first (the one
+// with the larger mean y), as a file in the usual order does. Returns whether
+// it did.
 bool TidyContour(std::vector<TKoordinate>& points);
 
 // The trailing-edge face is no part of either surface: a steep segment (more

@@ -86,7 +86,8 @@ ordered_json exactValues(const TForm1& f) {
 std::string pad(const std::string& s, std::size_t width) {
     // Width in characters, not bytes: the texts are UTF-8.
     const std::size_t chars = Utf8Length(s);
-    return chars >= width ? s : s + std::string(width - chars, ' ');
+    // A text as wide as its column or wider keeps a blank before the next one.
+    return chars >= width ? s + ' ' : s + std::string(width - chars, ' ');
 }
 
 void printText(const std::string& file, const MemoryForm& form,

@@ -50,7 +50,7 @@ void WriteRibFile(const std::string& path, const std::vector<ribs::Rib>& ribs,
                   FileSystem& fs = SystemFileSystem());
 
 // The core sections into `folder` (one .dat each), none of them over one of
-// `inputs`; every file is made before the first is written.
+// `inputs`; all of them or none (WriteFilesTogether).
 void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSection>& cores,
                     const std::vector<std::string>& inputs, FileSystem& fs = SystemFileSystem());
 
@@ -61,6 +61,9 @@ std::string RibErrorText(const std::exception& e);
 inline constexpr const char* kBadRibSheet = "Unbekanntes Blattformat „%s“.";
 inline constexpr const char* kNoCoreFolder =
     "Der Ordner „%s“ für die Kernschnitte fehlt oder ist kein Ordner.";
+inline constexpr const char* kCoresNotWritten =
+    "Die Kernschnitt-Datei „%s“ kann nicht geschrieben werden: %s. Keine der Kernschnitt-Dateien "
+    "wurde geändert.";
 inline constexpr const char* kCoreWouldReplaceInput =
     "Die Kernschnitt-Datei „%s“ wäre zugleich eine Eingabedatei; es wird nichts geschrieben.";
 

@@ -203,6 +203,9 @@ class TForm1 : public EditChangeSink {
     const airfoil::ThinAirfoil* exactAirfoil() const { return exactAirfoil_.get(); }
     const std::string& modelFileName() const { return modelFileName_; }
     FormView& form() { return form_; }
+    // The files an output must never replace: the model's file and every
+    // airfoil file of the build data.
+    std::vector<std::string> inputFiles() const;
 
     // ---- results and the inputs they belong to
     // Whether the results of a complete "Rechnen" stand for exactly the inputs
@@ -289,6 +292,11 @@ class TForm1 : public EditChangeSink {
     // The first input the run would read that is not a well-formed number, as
     // the message naming its field; nothing when all are numbers.
     std::optional<std::string> malformedInput(const AircraftModel& m) const;
+    static std::optional<std::string> malformedText(const std::optional<MalformedNumber>& m);
+    // The plan, the ribs and the cores read the planform as the run does: a
+    // number that is not one is refused with its field (ConversionError), not
+    // read by its leading digits.
+    void refuseMalformedPlanform() const;
     void showStability(const std::array<float, 13>& margins);
     void countKeyUp(EditId edit, GridId grid, int maximum);
     void ShowRibRows(GridId grid, int count);

@@ -212,11 +212,7 @@ void TForm1::openModelFile(const std::string& path) {
     modelFileName_ = path;
     markModelSaved();
     if (!ignored.empty()) {
-        std::string list;
-        for (const std::string& key : ignored) {
-            if (!list.empty()) list += ", ";
-            list += key;
-        }
+        const std::string list = IgnoredKeysList(ignored);
         const std::string_view pattern = kProjectIgnored;
         const std::size_t at = pattern.find("%s");
         form_.showMessage(std::string(pattern.substr(0, at)) + VisibleText(list) +
