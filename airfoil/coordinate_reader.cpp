@@ -645,6 +645,16 @@ bool TidyContour(std::vector<TKoordinate>& points) {
 }
 
 bool DropTrailingEdgeFace(std::vector<TKoordinate>& points) {
+    // A trailing-edge point given twice (a closing point after a contour that
+    // was closed already) is one point: two points of the same x at the end
+    // would stop the quick method's interpolation.
+    const auto same = [](const TKoordinate& a, const TKoordinate& b) {
+        return a.x == b.x && a.y == b.y;
+    };
+    if (points.size() >= 5 && faceZone(points)) {
+        if (same(points.back(), points[points.size() - 2])) points.pop_back();
+        if (same(points.front(), points[1])) points.erase(points.begin());
+    }
     const std::size_t n = points.size();
     if (n < 4 || points.front().x != points.back().x || points.front().y != points.back().y)
         return false;

@@ -115,7 +115,8 @@ bool TidyContour(std::vector<TKoordinate>& points);
 // across than along the chord) at either end of the contour, within 1 % of the
 // chord of its trailing edge, such as the closing segment of a blunt edge drawn
 // back to the first point, is taken off, so that each surface ends at its own
-// trailing-edge point. Returns whether it took any.
+// trailing-edge point. A trailing-edge point given twice in a row at either
+// end is kept once. Returns whether it took a face off.
 bool DropTrailingEdgeFace(std::vector<TKoordinate>& points);
 
 // Index of the leading-edge point: where the first run of falling x ends.

@@ -66,8 +66,9 @@ ribs::RibBuildData buildFile(const std::string& path, std::ostream& err) {
     const std::string bytes = readBuildFile(path);
     if (ribs::JsonNestedDeeperThan(bytes)) throw ribs::RibError(kBuildFileTooDeep, {path});
     const nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
-    if (j.is_discarded() || !j.is_object())
-        throw ribs::RibError(kBuildFileMalformed, {path, "kein JSON-Objekt"});
+    // The parser's own (English) text would stand in a German line.
+    if (j.is_discarded()) throw ribs::RibError(kBuildFileMalformed, {path, "kein gültiges JSON"});
+    if (!j.is_object()) throw ribs::RibError(kBuildFileMalformed, {path, "kein JSON-Objekt"});
     std::vector<std::string> unknown, wrong;
     bool known = false;
     ribs::RibBuildData d = ribs::BuildDataFromJson(j, "", unknown, wrong, known);

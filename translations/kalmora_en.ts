@@ -1608,6 +1608,10 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>Rib %s: under the sheeting there is no room for the notch of spar %s; the sheeting is too thick.</translation>
     </message>
     <message>
+        <source>kein gültiges JSON</source>
+        <translation>no valid JSON</translation>
+    </message>
+    <message>
         <source>Unbekanntes Blattformat „%s“.</source>
         <translation>Unknown sheet size “%s”.</translation>
     </message>

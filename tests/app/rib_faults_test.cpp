@@ -365,4 +365,22 @@ INSTANTIATE_TEST_SUITE_P(RibFiles, MalformedChord,
                                            MalformedCase{"TrailingLetter", "250mm"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RibFaults, ABuildFileThatIsNoJsonIsSaidInGerman) {
+    dir.write("bau.json", "{\"wing\": [1, 2,");
+    EXPECT_EQ(ribs(dir.path("r.svg"), true), 1);
+    EXPECT_EQ(err.str(),
+              "kalmora: Die Baudaten „" + build + "“ sind fehlerhaft: kein gültiges JSON\n");
+}
+
+TEST_F(RibFaults, ATipChordOfAThousandthMillimetreGivesNeitherRibsNorCores) {
+    nlohmann::json p = nlohmann::json::parse(readBytes(model));
+    p["model"]["wing"]["sections"][2]["chord_mm"] = 0.001;
+    dir.write("segler.kalmora", p.dump());
+    fs::create_directory(dir.path("kerne"));
+    EXPECT_EQ(ribs(dir.path("r.svg")), 1);
+    EXPECT_EQ(cores(dir.path("kerne")), 1);
+    EXPECT_NE(err.str().find("Kernschnitt W2_aussen"), std::string::npos) << err.str();
+    EXPECT_TRUE(fs::is_empty(dir.path("kerne")));
+}
+
 } // namespace

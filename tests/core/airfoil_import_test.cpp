@@ -219,3 +219,15 @@ TEST(ShortLowerSurface, IsNoCrossing) {
         EXPECT_LT(exact.zeroLiftAngle, -3) << file;
     }
 }
+
+// SD 7037 is closed already (its last point is its first); a file that closes
+// it once more has the trailing-edge point twice at its end. It is one point.
+TEST(TrailingEdgeGivenTwice, IsOnePoint) {
+    kalmora::testing::TempDir dir;
+    const std::string original = kalmora::testing::readBytes(kDir + "sd7037.dat");
+    const Shape want = shapeOf(kDir + "sd7037.dat");
+    const Shape got = shapeOf(dir.write("sd7037-zu.dat", original + "  1.00000  0.0\r\n"));
+    EXPECT_EQ(got.cm0, want.cm0);
+    EXPECT_EQ(got.a0, want.a0);
+    EXPECT_EQ(got.thickness, want.thickness);
+}
