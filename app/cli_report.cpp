@@ -184,11 +184,17 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
         (s.f.*rangeClick)();
         bool ok = true;
         s.f.handle([&] { s.f.openModelFile(file); });
-        if (!s.form.messages.empty()) ok = false;
+        // A note of the opening (parts of a later version's file left out) is
+        // said, but the model is computed as in every other mode.
+        const std::size_t notes = s.f.openingNotes().size();
+        if (s.form.messages != s.f.openingNotes()) ok = false;
+        for (std::size_t i = 0; ok && i < notes; ++i)
+            err << "kalmora: " << VisibleText(file) << ": " << VisibleText(tr(s.form.messages[i]))
+                << "\n";
         if (ok && !options.airfoil.empty()) {
             s.dialogs.answers.push_back(options.airfoil);
             s.f.handle([&] { s.f.Button2MouseDown(); });
-            if (!s.form.messages.empty()) ok = false;
+            if (s.form.messages.size() > notes) ok = false;
         }
         const std::size_t before = s.form.messages.size();
         if (ok) {

@@ -227,3 +227,24 @@ TEST(Report, WideNumbersKeepABlankBetweenColumns) {
         EXPECT_EQ(std::count(w.begin(), w.end(), '.'), 1) << row;
     EXPECT_EQ(numbers, 12) << row;
 }
+
+TEST(Report, AFileOfALaterMinorVersionIsComputedWithANote) {
+    std::ifstream in(kExamples + "segler.kalmora", std::ios::binary);
+    auto j = nlohmann::json::parse(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    j["format"] = "kalmora/1.1";
+    j["model"]["vTail"] = true;
+    const std::string path = writeTemp("neuer.kalmora", j.dump());
+    const Report text = run({{path}, "", "", false});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Fläche [dm²]               48.70        6.00"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.err.find("neuer.kalmora: Nicht übernommen (aus einer neueren "
+                            "Kalmora-Version?): model.vTail"),
+              std::string::npos)
+        << text.err;
+    const auto report = nlohmann::json::parse(run({{path}, "", "", true}).out);
+    EXPECT_TRUE(report["ok"]);
+    EXPECT_EQ(report["messages"].size(), 1u);
+    EXPECT_FALSE(report["results"].is_null());
+}
