@@ -838,6 +838,12 @@ std::vector<CoreSection> CoreSections(const SurfaceGeometry& g, const SurfaceBui
             core.name = surface + std::to_string(i + 1) + (end == 0 ? "_innen" : "_aussen");
             // The same refusals as for a rib: a section thinner than its
             // sheeting would fold through itself.
+            // Nor may either side's sheeting take half the section's thickness:
+            // the nose would fold and the pair's sections lose their match.
+            const double thickest = roomInside(c, SurfaceBuild{}, CapStrips{});
+            for (const Sheeting* side : {&build.top, &build.bottom})
+                if (side->thickness > 0 && !(2 * side->thickness < thickest))
+                    throw RibError(kCoreSheetingTooThick, {core.name});
             if (!(roomInside(c, build, CapStrips{}) > common.minTrailingEdge))
                 throw RibError(kCoreSheetingTooThick, {core.name});
             InnerSurfaces in = innerSurfaces(c, build, false, true);

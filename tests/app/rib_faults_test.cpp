@@ -383,4 +383,18 @@ TEST_F(RibFaults, ATipChordOfAThousandthMillimetreGivesNeitherRibsNorCores) {
     EXPECT_TRUE(fs::is_empty(dir.path("kerne")));
 }
 
+TEST_F(RibFaults, CoresRefuseSheetingOfHalfTheSectionWhereverItLies) {
+    // Thick only over the front quarter: behind it the section has room, but
+    // the nose of the core would fold and its pair lose its match.
+    nlohmann::json b = exampleBuild();
+    b["wing"]["sheeting"]["bottom"] = {{"thickness", 103}, {"from", 0}, {"to", 25}};
+    writeBuild(b);
+    fs::create_directory(dir.path("kerne"));
+    EXPECT_EQ(cores(dir.path("kerne"), true), 1);
+    EXPECT_NE(err.str().find("Kernschnitt W1_innen: Die Beplankung ist dicker als das Profil."),
+              std::string::npos)
+        << err.str();
+    EXPECT_TRUE(fs::is_empty(dir.path("kerne")));
+}
+
 } // namespace
