@@ -586,6 +586,24 @@ std::optional<long double> faceZone(const std::vector<TKoordinate>& points) {
     return most->x - chord / 100;
 }
 
+// A contour turned to start at its trailing edge runs over the upper surface
+// first, as every file in the usual order does: one drawn from the nose over
+// the upper surface and turned would run over the lower one first, and the
+// quick method would measure its thickness, lift slope and neutral point
+// upside down.
+void upperSurfaceFirst(std::vector<TKoordinate>& points) {
+    std::size_t le = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (points[i].x < points[le].x) le = i;
+    if (le == 0 || le + 1 >= points.size()) return;
+    long double first = 0, second = 0;
+    for (std::size_t i = 0; i <= le; ++i) first += points[i].y;
+    for (std::size_t i = le; i < points.size(); ++i) second += points[i].y;
+    first /= static_cast<long double>(le + 1);
+    second /= static_cast<long double>(points.size() - le);
+    if (first < second) std::reverse(points.begin(), points.end());
+}
+
 } // namespace
 
 bool TidyContour(std::vector<TKoordinate>& points) {
@@ -612,6 +630,7 @@ bool TidyContour(std::vector<TKoordinate>& points) {
         if (points.back().x < points.front().x &&
             !(zone && isFace(points.back(), points.front(), *zone)))
             points.push_back(points.front());
+        upperSurfaceFirst(points);
         return true;
     }
     // Drawn from the nose round without coming back to its first point: both
@@ -621,10 +640,21 @@ bool TidyContour(std::vector<TKoordinate>& points) {
     const long double half = (least + points[te].x) / 2;
     if (te == 0 || !(points.front().x < half && points.back().x < half)) return false;
     std::rotate(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(te), points.end());
+    upperSurfaceFirst(points);
     return true;
 }
 
 bool DropTrailingEdgeFace(std::vector<TKoordinate>& points) {
+    // A trailing-edge point given twice (a closing point after a contour that
+    // was closed already) is one point: two points of the same x at the end
+    // would stop the quick method's interpolation.
+    const auto same = [](const TKoordinate& a, const TKoordinate& b) {
+        return a.x == b.x && a.y == b.y;
+    };
+    if (points.size() >= 5 && faceZone(points)) {
+        if (same(points.back(), points[points.size() - 2])) points.pop_back();
+        if (same(points.front(), points[1])) points.erase(points.begin());
+    }
     const std::size_t n = points.size();
     if (n < 4 || points.front().x != points.back().x || points.front().y != points.back().y)
         return false;

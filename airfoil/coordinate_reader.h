@@ -106,14 +106,17 @@ bool ReorderLednicer(std::vector<TKoordinate>& points);
 // point repeated at the end, such as one drawn from the nose round) is turned to
 // start and end at its point of largest x; so is one drawn from the nose round
 // that does not come back to its first point (both ends in the front half of
-// the section). Returns whether it did.
+// the section). Either way it then runs over the upper surface first (the one
+// with the larger mean y), as a file in the usual order does. Returns whether
+// it did.
 bool TidyContour(std::vector<TKoordinate>& points);
 
 // The trailing-edge face is no part of either surface: a steep segment (more
 // across than along the chord) at either end of the contour, within 1 % of the
 // chord of its trailing edge, such as the closing segment of a blunt edge drawn
 // back to the first point, is taken off, so that each surface ends at its own
-// trailing-edge point. Returns whether it took any.
+// trailing-edge point. A trailing-edge point given twice in a row at either
+// end is kept once. Returns whether it took a face off.
 bool DropTrailingEdgeFace(std::vector<TKoordinate>& points);
 
 // Index of the leading-edge point: where the first run of falling x ends.

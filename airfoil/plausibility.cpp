@@ -31,6 +31,9 @@ ThicknessRange thicknessRange(const std::vector<TKoordinate>& p) {
         const double x = static_cast<double>(p[i].x);
         while (j > *le && static_cast<double>(p[j - 1].x) > x) --j;
         if (j <= *le) break;
+        // Only where both surfaces are: behind the second one's last point it
+        // would be extended past its end (a lower surface ending at 95 % chord).
+        if (static_cast<double>(p[j].x) < x) continue;
         const double ax = static_cast<double>(p[j].x), ay = static_cast<double>(p[j].y);
         const double bx = static_cast<double>(p[j - 1].x), by = static_cast<double>(p[j - 1].y);
         const double dx = bx - ax;

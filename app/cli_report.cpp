@@ -16,8 +16,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace kalmora::cli {
 
@@ -89,6 +91,20 @@ std::string pad(const std::string& s, std::size_t width) {
     return chars >= width ? s : s + std::string(width - chars, ' ');
 }
 
+// Appends a column of a table row padded to its width (0: as it is). A text as
+// wide as its column or wider keeps a blank before a next one that does not
+// start with one, so wide numbers never run together ("474431.00 320508.56").
+void appendColumn(std::string& line, const std::string& text, std::size_t width = 0) {
+    if (!line.empty() && line.back() != ' ' && !text.empty() && text.front() != ' ') line += ' ';
+    line += width > 0 ? pad(text, width) : text;
+}
+
+std::string tableRow(std::initializer_list<std::pair<std::string, std::size_t>> columns) {
+    std::string line;
+    for (const auto& [text, width] : columns) appendColumn(line, text, width);
+    return line + "\n";
+}
+
 void printText(const std::string& file, const MemoryForm& form,
                const std::vector<std::string>& messages, std::ostream& out) {
     // Texts from the file are shown with their control characters escaped: a
@@ -102,8 +118,9 @@ void printText(const std::string& file, const MemoryForm& form,
     using namespace geometry_grid;
     using namespace result_label;
     for (int r = kAreaRow; r <= kNeutralPointRow; ++r)
-        out << pad(tr(rows[r - 1]), 26) << pad(form.cell(grid_role::kGeometry, kWingColumn, r), 12)
-            << form.cell(grid_role::kGeometry, kTailColumn, r) << "\n";
+        out << tableRow({{tr(rows[r - 1]), 26},
+                         {form.cell(grid_role::kGeometry, kWingColumn, r), 12},
+                         {form.cell(grid_role::kGeometry, kTailColumn, r), 0}});
     if (!form.caption(kRelativeTailArea).empty())
         out << tr(form.caption(kRelativeTailArea)) << "\n";
     out << "\n"
@@ -113,21 +130,25 @@ void printText(const std::string& file, const MemoryForm& form,
         << tr(form.caption(kRearCgHeading)) << "\n";
     const char* methods[] = {"nach Schenk", "nach Altenkirch", "nach Russow"};
     for (int i = 0; i < 3; ++i)
-        out << pad(tr(methods[i]), 18) << pad(form.caption(kNeutralPoint[i]), 14)
-            << pad(form.caption(kForwardCg[i]), 20) << form.caption(kRearCg[i]) << "\n";
-    out << pad(tr(form.caption(kLatticeRowTitle)), 18)
-        << pad(form.caption(kLatticeNeutralPoint), 14) << pad(form.caption(kLatticeForwardCg), 20)
-        << form.caption(kLatticeRearCg) << "\n";
+        out << tableRow({{tr(methods[i]), 18},
+                         {form.caption(kNeutralPoint[i]), 14},
+                         {form.caption(kForwardCg[i]), 20},
+                         {form.caption(kRearCg[i]), 0}});
+    out << tableRow({{tr(form.caption(kLatticeRowTitle)), 18},
+                     {form.caption(kLatticeNeutralPoint), 14},
+                     {form.caption(kLatticeForwardCg), 20},
+                     {form.caption(kLatticeRearCg), 0}});
     if (!form.caption(kNeutralPointSpread).empty())
         out << tr(form.caption(kNeutralPointSpread)) << "\n";
 
     out << "\n" << tr(form.caption(kLiftRange)) << "\n";
     const ordered_json h = highlight(form);
     for (int r = 0; r < trim_grid::kRows; ++r) {
-        out << pad(tr(kTrimRowNames[r]), 7);
+        std::string line;
+        appendColumn(line, tr(kTrimRowNames[r]), 7);
         for (int c = trim_grid::kFirstColumn; c <= trim_grid::kLastColumn; ++c)
-            out << pad(form.cell(grid_role::kTrim, c, r), 8);
-        out << "\n";
+            appendColumn(line, form.cell(grid_role::kTrim, c, r), 8);
+        out << line << "\n";
     }
     if (!h.is_null()) {
         out << pad("", 7);
@@ -163,11 +184,17 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
         (s.f.*rangeClick)();
         bool ok = true;
         s.f.handle([&] { s.f.openModelFile(file); });
-        if (!s.form.messages.empty()) ok = false;
+        // A note of the opening (parts of a later version's file left out) is
+        // said, but the model is computed as in every other mode.
+        const std::size_t notes = s.f.openingNotes().size();
+        if (s.form.messages != s.f.openingNotes()) ok = false;
+        for (std::size_t i = 0; ok && i < notes; ++i)
+            err << "kalmora: " << VisibleText(file) << ": " << VisibleText(tr(s.form.messages[i]))
+                << "\n";
         if (ok && !options.airfoil.empty()) {
             s.dialogs.answers.push_back(options.airfoil);
             s.f.handle([&] { s.f.Button2MouseDown(); });
-            if (!s.form.messages.empty()) ok = false;
+            if (s.form.messages.size() > notes) ok = false;
         }
         const std::size_t before = s.form.messages.size();
         if (ok) {

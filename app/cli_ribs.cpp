@@ -6,6 +6,7 @@
 #include "app/i18n.h"
 #include "app/rib_templates.h"
 #include "calc/visible_text.h"
+#include "output/output_files.h"
 #include "platform/path_text.h"
 
 #include <nlohmann/json.hpp>
@@ -45,28 +46,73 @@ std::string readBuildFile(const std::string& path) {
     return bytes;
 }
 
-ribs::RibBuildData buildFile(const std::string& path) {
+inline constexpr const char* kBuildFileTooDeep =
+    "Die Baudaten „%s“ sind fehlerhaft: zu tief verschachtelt.";
+inline constexpr const char* kBuildFileWrongType =
+    "Die Baudaten „%s“ sind fehlerhaft: falscher Typ bei %s";
+inline constexpr const char* kBuildFileUnknownKeys = "Baudaten „%s“: nicht übernommen: %s";
+inline constexpr const char* kModelNotOpened = "%s: %s";
+
+std::string keyList(const std::vector<std::string>& keys) {
+    std::string out;
+    for (const std::string& k : keys) out += (out.empty() ? "" : ", ") + k;
+    return out;
+}
+
+// The build file, every value checked for its type: a value of the wrong type
+// refuses the file with its key named; a key this version does not know is
+// named on stderr and left out.
+ribs::RibBuildData buildFile(const std::string& path, std::ostream& err) {
     const std::string bytes = readBuildFile(path);
-    ribs::RibBuildData d;
-    try {
-        nlohmann::json::parse(bytes).get_to(d);
-    } catch (const std::exception& e) {
-        throw ribs::RibError(kBuildFileMalformed, {path, e.what()});
-    }
+    if (ribs::JsonNestedDeeperThan(bytes)) throw ribs::RibError(kBuildFileTooDeep, {path});
+    const nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
+    // The parser's own (English) text would stand in a German line.
+    if (j.is_discarded()) throw ribs::RibError(kBuildFileMalformed, {path, "kein gültiges JSON"});
+    if (!j.is_object()) throw ribs::RibError(kBuildFileMalformed, {path, "kein JSON-Objekt"});
+    std::vector<std::string> unknown, wrong;
+    bool known = false;
+    ribs::RibBuildData d = ribs::BuildDataFromJson(j, "", unknown, wrong, known);
+    // Paths below the top level, without the leading dot.
+    for (std::vector<std::string>* keys : {&unknown, &wrong})
+        for (std::string& k : *keys)
+            if (!k.empty() && k[0] == '.') k.erase(0, 1);
+    if (!wrong.empty()) throw ribs::RibError(kBuildFileWrongType, {path, keyList(wrong)});
+    if (!unknown.empty())
+        err << "kalmora: "
+            << VisibleText(ribs::FillPattern(tr(kBuildFileUnknownKeys), {path, keyList(unknown)}))
+            << "\n";
     ribs::ResolveAirfoilPaths(d, BytesFromPath(PathFromBytes(path).parent_path()));
     return d;
 }
 
 // The model file opened as "Öffnen" does, with the build data of --build when
 // given (the build file is read first: its faults come before the model's).
+// What opening says without failing (parts of a newer version's file left
+// out) is a note on stderr, as in the window, and the command goes on.
 struct OpenedModel {
     HeadlessWindow w;
-    explicit OpenedModel(const RibOptions& o) {
+    OpenedModel(const RibOptions& o, std::ostream& err) {
         std::optional<ribs::RibBuildData> given;
-        if (!o.build.empty()) given = buildFile(o.build);
-        w.f.handle([&] { w.f.openModelFile(o.model); });
-        if (!w.form.messages.empty()) throw KalmoraError(w.form.messages.front());
+        if (!o.build.empty()) given = buildFile(o.build, err);
+        try {
+            w.f.openModelFile(o.model);
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& e) {
+            // "Datei nicht gefunden" and the like say which file.
+            const std::string text = e.what();
+            if (text.find(o.model) != std::string::npos) throw;
+            throw ribs::RibError(kModelNotOpened, {o.model, text});
+        }
+        for (const std::string& note : w.form.messages)
+            err << "kalmora: " << VisibleText(tr(note)) << "\n";
         if (given) w.f.setBuildData(*given);
+    }
+    // Every file of the call an output must not replace.
+    std::vector<std::string> inputs(const RibOptions& o) const {
+        std::vector<std::string> in = w.f.inputFiles();
+        in.push_back(o.build);
+        return in;
     }
 };
 
@@ -76,6 +122,10 @@ template <class Work> int reportFailures(Work work, std::ostream& err) {
         return 0;
     } catch (const std::bad_alloc&) {
         err << "kalmora: " << tr("Zu wenig Arbeitsspeicher") << "\n";
+    } catch (const OutputIsInputError& e) {
+        // A wrong call, as the same refusal of the model file is.
+        err << "kalmora: " << VisibleText(RibErrorText(e)) << "\n";
+        return 2;
     } catch (const std::exception& e) {
         err << "kalmora: " << VisibleText(RibErrorText(e)) << "\n";
     }
@@ -89,7 +139,8 @@ int runRibs(const RibOptions& o, std::ostream& out, std::ostream& err, const Rib
         [&] {
             const auto sheet = RibSheetFor(o.sheet, o.output);
             if (!sheet) throw ribs::RibError(kBadRibSheet, {o.sheet});
-            OpenedModel m(o);
+            OpenedModel m(o, err);
+            RefuseOutputOverInputs(o.output, m.inputs(o));
             const std::vector<double> used =
                 WriteRibFile(o.output, m.w.f.Ribs(), *sheet,
                              o.dxf == "r12" ? DxfVersion::R12 : DxfVersion::R2000, pdf);
@@ -101,16 +152,11 @@ int runRibs(const RibOptions& o, std::ostream& out, std::ostream& err, const Rib
 int runCores(const RibOptions& o, std::ostream&, std::ostream& err) {
     return reportFailures(
         [&] {
-            OpenedModel m(o);
-            const ribs::RibBuildData d = m.w.f.ribBuildData();
-            ribs::CheckBuildData(d);
+            OpenedModel m(o, err);
             struct stat st {};
             if (::stat(o.output.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
                 throw ribs::RibError(kNoCoreFolder, {o.output});
-            std::vector<std::string> inputs{o.model, o.build};
-            for (const ribs::SurfaceBuild* b : {&d.wing, &d.tail})
-                inputs.insert(inputs.end(), b->airfoils.begin(), b->airfoils.end());
-            WriteCoreFiles(o.output, m.w.f.CoreSections(), inputs);
+            WriteCoreFiles(o.output, m.w.f.CoreSections(), m.inputs(o));
         },
         err);
 }

@@ -26,11 +26,10 @@ std::vector<ribs::Station> stationsOf(const std::vector<PlanRib>& ribs) {
     return out;
 }
 
-bool sameExistingFile(const std::string& a, const std::string& b) {
-    struct stat sa {
-    }, sb{};
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
+double largestChord(const std::vector<ribs::Station>& stations) {
+    double most = 0;
+    for (const ribs::Station& s : stations) most = std::max(most, s.chord);
+    return most;
 }
 
 } // namespace
@@ -39,11 +38,13 @@ RibSurfaces LoadRibSurfaces(const BuildingPlanInput& plan, const ribs::RibBuildD
                             FileSystem& fs) {
     RibSurfaces s;
     s.wing.stations = stationsOf(plan.wing);
-    s.wing.sections = ribs::LoadSections(d.wing, s.wing.stations.size(), true, fs);
+    s.wing.sections =
+        ribs::LoadSections(d.wing, s.wing.stations.size(), true, fs, largestChord(s.wing.stations));
     s.withTail = !plan.tail.empty() && (!d.tail.airfoils.empty() || d.tail.plateThickness > 0);
     if (s.withTail) {
         s.tail.stations = stationsOf(plan.tail);
-        s.tail.sections = ribs::LoadSections(d.tail, s.tail.stations.size(), false, fs);
+        s.tail.sections = ribs::LoadSections(d.tail, s.tail.stations.size(), false, fs,
+                                             largestChord(s.tail.stations));
     }
     return s;
 }
@@ -157,17 +158,22 @@ void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSecti
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         throw ribs::RibError(kNoCoreFolder, {folder});
-    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<std::string> contents;
+    std::vector<FileToWrite> files;
+    contents.reserve(cores.size());
     for (const ribs::CoreSection& c : cores) {
         const std::string path =
             BytesFromPath(PathFromBytes(folder) / PathFromBytes(c.name + ".dat"));
-        for (const std::string& in : inputs)
-            if (!in.empty() && sameExistingFile(path, in))
-                throw ribs::RibError(kCoreWouldReplaceInput, {path});
-        files.emplace_back(path, FormatCoreDat(c, "Kalmora " + c.name));
+        if (InputUnderOutput(path, inputs))
+            throw OutputIsInputError(kCoreWouldReplaceInput, {path});
+        contents.push_back(FormatCoreDat(c, "Kalmora " + c.name));
+        files.push_back({path, {}});
     }
-    // Everything is made before the first file is written.
-    for (const auto& [path, bytes] : files) WriteOutputFile(path, bytes, fs);
+    for (std::size_t i = 0; i < files.size(); ++i) files[i].bytes = contents[i];
+    // The sections of one design together: a failure leaves the folder as it was.
+    std::size_t failed = 0;
+    if (const int err = WriteFilesTogether(files, failed, fs))
+        throw ribs::RibError(kCoresNotWritten, {files[failed].path, FileErrorText(err)});
 }
 
 void RethrowInWindowWords() {

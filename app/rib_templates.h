@@ -51,7 +51,7 @@ std::vector<double> WriteRibFile(const std::string& path, const std::vector<ribs
                                  FileSystem& fs = SystemFileSystem());
 
 // The core sections into `folder` (one .dat each), none of them over one of
-// `inputs`; every file is made before the first is written.
+// `inputs`; all of them or none (WriteFilesTogether).
 void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSection>& cores,
                     const std::vector<std::string>& inputs, FileSystem& fs = SystemFileSystem());
 
@@ -79,6 +79,9 @@ inline constexpr const char* kRibsNeedWing =
 inline constexpr const char* kNoSectionFileInWindow =
     "%s: Für die Rippen fehlt die Profildatei. Eine Modelldatei nennt nur den Profilnamen; bitte "
     "im Fenster „Rippen“ (Modell → Rippen…) für jeden Schnitt eine Profildatei angeben.";
+inline constexpr const char* kCoresNotWritten =
+    "Die Kernschnitt-Datei „%s“ kann nicht geschrieben werden: %s. Keine der Kernschnitt-Dateien "
+    "wurde geändert.";
 inline constexpr const char* kCoreWouldReplaceInput =
     "Die Kernschnitt-Datei „%s“ wäre zugleich eine Eingabedatei; es wird nichts geschrieben.";
 

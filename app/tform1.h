@@ -213,6 +213,12 @@ class TForm1 : public EditChangeSink {
     const airfoil::ThinAirfoil* exactAirfoil() const { return exactAirfoil_.get(); }
     const std::string& modelFileName() const { return modelFileName_; }
     FormView& form() { return form_; }
+    // What the last opening said without failing (the parts of a later
+    // version's file it left out): a note, which every mode shows and goes on.
+    const std::vector<std::string>& openingNotes() const { return openingNotes_; }
+    // The files an output must never replace: the model's file and every
+    // airfoil file of the build data.
+    std::vector<std::string> inputFiles() const;
 
     // ---- results and the inputs they belong to
     // Whether the results of a complete "Rechnen" stand for exactly the inputs
@@ -301,6 +307,11 @@ class TForm1 : public EditChangeSink {
     // The first input the run would read that is not a well-formed number, as
     // the message naming its field; nothing when all are numbers.
     std::optional<std::string> malformedInput(const AircraftModel& m) const;
+    static std::optional<std::string> malformedText(const std::optional<MalformedNumber>& m);
+    // The plan, the ribs and the cores read the planform as the run does: a
+    // number that is not one is refused with its field (ConversionError), not
+    // read by its leading digits.
+    void refuseMalformedPlanform() const;
     void showStability(const std::array<float, 13>& margins);
     void countKeyUp(EditId edit, GridId grid, int maximum);
     // Empties the field for a new entry, keeping its text for UndoEmptying.
@@ -325,10 +336,11 @@ class TForm1 : public EditChangeSink {
     CalculatorField activeCalculatorField_ = CalculatorField::None;
     std::unique_ptr<TProfil2> currentAirfoil_;
     std::unique_ptr<airfoil::ThinAirfoil> exactAirfoil_;
-    std::string airfoilNote_;        // a note for the airfoil window after a command
-    bool airfoilTaken_ = false;      // the current airfoil's values went into the fields
-    bool exactValuesTaken_ = false;  // "Exakte Werte übernehmen" put them into the fields
-    std::string modelFileName_;      // the file name of SaveDialog1
+    std::string airfoilNote_;       // a note for the airfoil window after a command
+    bool airfoilTaken_ = false;     // the current airfoil's values went into the fields
+    bool exactValuesTaken_ = false; // "Exakte Werte übernehmen" put them into the fields
+    std::string modelFileName_;     // the file name of SaveDialog1
+    std::vector<std::string> openingNotes_;
     std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
     // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.
     std::string offeredFileName_;

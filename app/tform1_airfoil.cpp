@@ -141,6 +141,7 @@ void TForm1::Form4Button2Click() {
     req.defaultExt = "png";
     const auto path = dialogs_.saveFile(DialogId::SaveDialog4, req);
     if (!path) return;
+    RefuseOutputOverInputs(*path, inputFiles());
     form_.saveAirfoilPicture(*path);
 }
 

@@ -221,6 +221,7 @@ void TForm1::ffnen1Click() {
 }
 
 void TForm1::openModelFile(const std::string& path) {
+    openingNotes_.clear();
     std::vector<std::string> ignored;
     if (IsProjectFileName(path)) {
         ProjectFileContents project = ReadProjectFile(path, *files_);
@@ -251,15 +252,12 @@ void TForm1::openModelFile(const std::string& path) {
     modelFileName_ = path;
     markModelSaved();
     if (!ignored.empty()) {
-        std::string list;
-        for (const std::string& key : ignored) {
-            if (!list.empty()) list += ", ";
-            list += key;
-        }
+        const std::string list = IgnoredKeysList(ignored);
         const std::string_view pattern = kProjectIgnored;
         const std::size_t at = pattern.find("%s");
-        form_.showMessage(std::string(pattern.substr(0, at)) + VisibleText(list) +
-                          std::string(pattern.substr(at + 2)));
+        openingNotes_.push_back(std::string(pattern.substr(0, at)) + VisibleText(list) +
+                                std::string(pattern.substr(at + 2)));
+        form_.showMessage(openingNotes_.back());
     }
 }
 

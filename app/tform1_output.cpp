@@ -112,6 +112,7 @@ void TForm1::AlsPDF1Click() {
     req.defaultExt = "pdf";
     const auto path = dialogs_.saveFile(DialogId::SaveDialog2, req);
     if (!path) return;
+    RefuseOutputOverInputs(*path, inputFiles());
     printResults(printer_.pdfPage(*path));
 }
 
@@ -122,6 +123,7 @@ void TForm1::Form3Button2Click() {
     req.defaultExt = "png";
     const auto path = dialogs_.saveFile(DialogId::SaveDialog3, req);
     if (!path) return;
+    RefuseOutputOverInputs(*path, inputFiles());
     form_.saveGeometryPicture(*path);
 }
 

@@ -43,6 +43,7 @@ std::vector<PlanItem> TranslatedPlan(std::vector<PlanItem> items, const std::str
 } // namespace
 
 std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
+    refuseMalformedPlanform();
     const PlanformDrawingInput texts = planformTexts();
     BuildingPlanInput in = ReadBuildingPlanInput(texts);
     in.tailPlacement = tail;
@@ -150,6 +151,7 @@ void TForm1::BauplanPDF1Click() {
     req.defaultExt = "pdf";
     const auto path = dialogs_.saveFile(DialogId::PlanPdfDialog, req);
     if (!path) return;
+    RefuseOutputOverInputs(*path, inputFiles());
     TranslatedPlanSheets out(printer_.planPdf(*path), form_.text(model_edit::kName));
     PrintPlanSheets(sheets->first, sheets->second, form_.text(model_edit::kName), out);
     tellPlanBuildFault();
@@ -169,6 +171,7 @@ void TForm1::BauplanExportieren1Click() {
                           "einen Dateinamen mit einer dieser Endungen wählen.");
         return;
     }
+    RefuseOutputOverInputs(*path, inputFiles());
     const std::string ending = FileEnding(*path);
     WriteOutputFile(*path,
                     ending == "dxf" ? FormatPlanDxf(plan)

@@ -87,14 +87,23 @@ AircraftModel TForm1::currentModel() const {
 }
 
 void TForm1::setTailHeight(float mm) {
-    char buf[32];
-    form_.setText(model_edit::kTailHeight,
-                  std::string(buf, std::to_chars(buf, buf + sizeof buf, mm).ptr));
+    char buf[32]; // the shortest text of any float is at most 15 characters
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, mm);
+    if (ec != std::errc()) throw ArithmeticError(kInvalidOperation);
+    form_.setText(model_edit::kTailHeight, std::string(buf, end));
     model_.modelData.tailHeight = mm;
 }
 
 std::optional<std::string> TForm1::malformedInput(const AircraftModel& m) const {
-    const auto malformed = FirstMalformedNumber(m);
+    return malformedText(FirstMalformedNumber(m));
+}
+
+void TForm1::refuseMalformedPlanform() const {
+    if (const auto text = malformedText(FirstMalformedPlanformNumber(currentModel())))
+        throw ConversionError(*text);
+}
+
+std::optional<std::string> TForm1::malformedText(const std::optional<MalformedNumber>& malformed) {
     if (!malformed) return std::nullopt;
     // The field is named in the language of the message; the pattern around it
     // is translated where the message is shown.

@@ -12,15 +12,25 @@ ribs::RibBuildData TForm1::ribBuildData() const {
 }
 
 std::vector<ribs::Rib> TForm1::Ribs() const {
+    refuseMalformedPlanform();
     const ribs::RibBuildData d = ribBuildData();
     ribs::CheckBuildData(d);
     return AllRibs(LoadRibSurfaces(ReadBuildingPlanInput(planformTexts()), d, *files_), d);
 }
 
 std::vector<ribs::CoreSection> TForm1::CoreSections() const {
+    refuseMalformedPlanform();
     const ribs::RibBuildData d = ribBuildData();
     ribs::CheckBuildData(d);
     return AllCores(LoadRibSurfaces(ReadBuildingPlanInput(planformTexts()), d, *files_), d);
+}
+
+std::vector<std::string> TForm1::inputFiles() const {
+    std::vector<std::string> inputs{modelFileName_};
+    if (buildData_)
+        for (const ribs::SurfaceBuild* b : {&buildData_->wing, &buildData_->tail})
+            inputs.insert(inputs.end(), b->airfoils.begin(), b->airfoils.end());
+    return inputs;
 }
 
 RibView TForm1::ribView() const {
@@ -74,6 +84,7 @@ void TForm1::RippenSpeichernClick() {
                           "gespeichert; bitte einen Dateinamen mit einer dieser Endungen wählen.");
         return;
     }
+    RefuseOutputOverInputs(*path, inputFiles());
     const auto chosen = RibSheetFor(ribSheet, *path);
     if (!chosen) throw ribs::RibError(kBadRibSheet, {ribSheet});
     WriteRibFile(
@@ -90,11 +101,7 @@ void TForm1::KerneSpeichernClick() {
     }
     const auto folder = dialogs_.chooseFolder(DialogId::CoreFolderDialog, "");
     if (!folder) return;
-    const ribs::RibBuildData d = ribBuildData();
-    std::vector<std::string> inputs{modelFileName_};
-    for (const ribs::SurfaceBuild* b : {&d.wing, &d.tail})
-        inputs.insert(inputs.end(), b->airfoils.begin(), b->airfoils.end());
-    WriteCoreFiles(*folder, cores, inputs, *files_);
+    WriteCoreFiles(*folder, cores, inputFiles(), *files_);
 }
 
 } // namespace kalmora

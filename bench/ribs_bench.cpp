@@ -7,8 +7,12 @@
 #include "output/rib_files.h"
 #include "ribs/nesting.h"
 #include "ribs/rib_geometry.h"
+#include "tests/support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
 
 using namespace kalmora;
 
@@ -63,3 +67,31 @@ static void RibWindowRedraw(benchmark::State& state) {
     state.counters["ribs"] = static_cast<double>(ribs);
 }
 BENCHMARK(RibWindowRedraw)->Unit(benchmark::kMillisecond);
+
+// An airfoil file of 65 535 points (a dense export): read and resampled once,
+// then about 100 ribs, as --ribs makes them.
+static void HundredRibsFromADenseFile(benchmark::State& state) {
+    kalmora::testing::TempDir dir;
+    std::string file = "dicht\n";
+    const int n = 65535, half = n / 2;
+    char line[64];
+    for (int k = 0; k < n; ++k) {
+        const double t = std::abs(k - half) / static_cast<double>(half);
+        const double x = (1 - std::cos(t * 3.141592653589793)) / 2;
+        const double h = 0.6 * (0.2969 * std::sqrt(x) - 0.126 * x - 0.3516 * x * x +
+                                0.2843 * x * x * x - 0.1036 * x * x * x * x);
+        std::snprintf(line, sizeof line, "%.10f %.10f\n", x, k <= half ? h : -h);
+        file += line;
+    }
+    Wing w;
+    w.d.wing.airfoils = {dir.write("dicht.dat", file)};
+    std::size_t ribs = 0;
+    for (auto _ : state) {
+        w.g.sections = ribs::LoadSections(w.d.wing, 3, true, SystemFileSystem(), 250);
+        const std::vector<ribs::Rib> r = ribs::BuildRibs(w.g, w.d.wing, w.d, "WR");
+        ribs = r.size();
+        benchmark::DoNotOptimize(ribs);
+    }
+    state.counters["ribs"] = static_cast<double>(ribs);
+}
+BENCHMARK(HundredRibsFromADenseFile)->Unit(benchmark::kMillisecond);

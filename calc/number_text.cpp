@@ -101,6 +101,17 @@ bool IsWellFormedDecimal(std::string_view text) {
     return s.empty() || wellFormedLength(s) == s.size();
 }
 
+std::optional<double> ParseTypedDecimal(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (c == ',') c = '.';
+    if (s.find_first_not_of(' ') == std::string::npos || !IsWellFormedDecimal(s))
+        return std::nullopt;
+    const double v = ParseDecimal(s);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
 std::int32_t ParseInteger(std::string_view text) {
     const std::string original(text);
     std::size_t i = 0;

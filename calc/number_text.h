@@ -2,6 +2,7 @@
 // Conversions between the texts of the controls and numbers. Locale-independent:
 // only "." is a decimal mark.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,13 @@ double ParseDecimal(std::string_view text);
 // it are allowed, and an empty (or blank) text counts as 0. "2.4.0.0", "5-" and
 // "1.5x" are not: ParseDecimal would quietly read their beginnings.
 bool IsWellFormedDecimal(std::string_view text);
+
+// A number typed into a field of a secondary window (the build data's
+// fields and cells): blanks around it allowed and a decimal comma read as a
+// point, as the main window's fields turn it into one; nothing for any other
+// text, an empty one, or a value beyond the double range. "2,5" is 2.5, never
+// 25; "0x10", "inf" and "2.5.1" are no numbers.
+std::optional<double> ParseTypedDecimal(std::string_view text);
 
 // Text to a 32-bit integer: leading blanks, then [+-]digits or hex digits after
 // "$", "x" or "0x" (either case), then the end of the text. Raises a

@@ -1,13 +1,13 @@
 // Any bytes as an airfoil coordinate file picked with "Profildatei" for a typed
-// model: the file is loaded (LoadCoordinates) and evaluated (Evaluate), its cm0
-// and a0 go into their fields, and "Rechnen" and "Drucken" follow. Nothing may
-// crash, a failed load leaves the three airfoil fields as they were, and no
-// text shows an infinite or undefined number.
+// model: the file is loaded (LoadCoordinates) and evaluated (Evaluate, the
+// exact values, the plausibility), and its cm0 and a0 go into their fields.
+// Nothing may crash, a failed load leaves the three airfoil fields as they
+// were, and a loaded airfoil has finite values. The run and the page that
+// follow have their own target (airfoil_page_fuzz), so this one stays fast.
 #include "airfoil/t_prof.h"
 #include "app/headless_window.h"
 #include "app/tform1.h"
 #include "fuzz/scratch_file.h"
-#include "tests/app/model_fixtures.h"
 
 #include <cmath>
 #include <cstddef>
@@ -22,15 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = fuzz::writeScratchFile(
         "profil.dat", std::string_view(reinterpret_cast<const char*>(data), size));
 
-    HeadlessWindow w;
+    // One window for every input: a fresh one would cost more than the airfoil.
+    static HeadlessWindow w;
     MemoryForm& form = w.form;
-    ScriptedDialogs& dialogs = w.dialogs;
-    RecordingPrinter& printer = w.printer;
     TForm1& f = w.f;
-    fixtures::typeWorkedModel(form);
+    form.messages.clear();
     form.setText(EditId::Edit4, "vorher");
+    form.setText(EditId::Edit5, "-0.05");
+    form.setText(EditId::Edit6, "-2");
 
-    dialogs.answers.push_back(path);
+    w.dialogs.answers.push_back(path);
     f.handle([&] { f.Button2MouseDown(); });
     if (form.messages.empty()) {
         const TProfil2* airfoil = f.currentAirfoil();
@@ -38,16 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!std::isfinite(airfoil->zeroMomentCoefficient) ||
             !std::isfinite(airfoil->zeroLiftAngle))
             std::abort();
+        for (EditId id : {EditId::Edit5, EditId::Edit6})
+            for (const char* word : {"inf", "nan", "INF", "NAN"})
+                if (form.text(id).find(word) != std::string::npos) std::abort();
     } else if (form.messages.size() != 1 || form.text(EditId::Edit4) != "vorher" ||
                form.text(EditId::Edit5) != "-0.05" || form.text(EditId::Edit6) != "-2") {
         std::abort();
     }
-
-    f.handle([&] { f.Button1MouseDown(); });
-    if (!fixtures::nonFiniteTexts(fixtures::screenOf(form)).empty()) std::abort();
-    f.handle([&] { f.ErgebnisDrucken1Click(); });
-    for (const PageText& t : printer.canvas.texts)
-        for (const char* word : {"inf", "nan", "INF", "NAN", "Inf", "NaN"})
-            if (t.text.find(word) != std::string::npos) std::abort();
+    w.dialogs.answers.clear();
     return 0;
 }

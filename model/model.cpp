@@ -141,7 +141,7 @@ void LoadRibs(const ModelSurface& surface, Planform& p) {
     }
 }
 
-std::optional<MalformedNumber> FirstMalformedNumber(const AircraftModel& model) {
+std::optional<MalformedNumber> FirstMalformedPlanformNumber(const AircraftModel& model) {
     const auto checkRibs = [](const ModelSurface& surface,
                               const char* name) -> std::optional<MalformedNumber> {
         // Only the rows in use, in the grid's order (root, tip, kinks).
@@ -167,7 +167,12 @@ std::optional<MalformedNumber> FirstMalformedNumber(const AircraftModel& model) 
     if (ParseDecimal(model.tailDistance.text) <= 0) return std::nullopt; // a flying wing
     if (!model.tailHeight.wellFormed())
         return MalformedNumber{{kTailHeightField}, model.tailHeight.text};
-    if (auto m = checkRibs(model.tail, kTailField)) return m;
+    return checkRibs(model.tail, kTailField);
+}
+
+std::optional<MalformedNumber> FirstMalformedNumber(const AircraftModel& model) {
+    if (auto m = FirstMalformedPlanformNumber(model)) return m;
+    if (ParseDecimal(model.tailDistance.text) <= 0) return std::nullopt; // a flying wing
     const std::pair<const ModelNumber*, const char*> fields[] = {{&model.airfoil.cm0, kCm0Field},
                                                                  {&model.airfoil.a0, kA0Field},
                                                                  {&model.weight, kWeightField}};

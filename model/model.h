@@ -97,6 +97,9 @@ struct MalformedNumber {
 // the order it reads them; nothing when all are numbers. A count that is no
 // integer is left to the step that reads it.
 std::optional<MalformedNumber> FirstMalformedNumber(const AircraftModel& model);
+// The same for the inputs of the planform alone (the rib tables, the tail's
+// distance and height): what the plan, the ribs and the cores read.
+std::optional<MalformedNumber> FirstMalformedPlanformNumber(const AircraftModel& model);
 
 // Names of the rib rows (column 0 of the rib grids, and the printout), from row 1:
 // root, tip, then the kinks.

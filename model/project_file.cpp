@@ -3,6 +3,7 @@
 #include "calc/errors.h"
 #include "modelfile/model_file.h"
 #include "platform/path_text.h"
+#include "ribs/rib_geometry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,7 +57,7 @@ class Reader {
   public:
     std::vector<std::string> ignored;
 
-    void number(const ordered_json& j, ModelNumber& out, const std::string& where) {
+    void number(const nlohmann::json& j, ModelNumber& out, const std::string& where) {
         if (j.is_number())
             out.text = j.dump();
         else if (j.is_string())
@@ -64,14 +65,14 @@ class Reader {
         else if (!j.is_null())
             ignored.push_back(where);
     }
-    void text(const ordered_json& j, std::string& out, const std::string& where) {
+    void text(const nlohmann::json& j, std::string& out, const std::string& where) {
         if (j.is_string())
             out = j.get<std::string>();
         else if (!j.is_null())
             ignored.push_back(where);
     }
     // The object's keys outside `known` are named as ignored.
-    void unknownKeys(const ordered_json& j, std::initializer_list<const char*> known,
+    void unknownKeys(const nlohmann::json& j, std::initializer_list<const char*> known,
                      const std::string& where) {
         for (auto it = j.begin(); it != j.end(); ++it)
             if (std::none_of(known.begin(), known.end(),
@@ -79,7 +80,7 @@ class Reader {
                 ignored.push_back(where + "." + it.key());
     }
 
-    void surface(const ordered_json& j, ModelSurface& s, const std::string& where) {
+    void surface(const nlohmann::json& j, ModelSurface& s, const std::string& where) {
         if (!j.is_object()) {
             if (!j.is_null()) ignored.push_back(where);
             return;
@@ -87,13 +88,13 @@ class Reader {
         unknownKeys(j, {"trapezoids", "sections"}, where);
         if (j.contains("trapezoids")) number(j["trapezoids"], s.trapezoids, where + ".trapezoids");
         if (!j.contains("sections")) return;
-        const ordered_json& list = j["sections"];
+        const nlohmann::json& list = j["sections"];
         if (!list.is_array()) {
             ignored.push_back(where + ".sections");
             return;
         }
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const ordered_json& e = list[i];
+            const nlohmann::json& e = list[i];
             const std::string at = where + ".sections[" + std::to_string(i) + "]";
             ModelSection* target = nullptr;
             if (e.is_object() && e.contains("role") && e["role"].is_string()) {
@@ -145,7 +146,12 @@ nlohmann::ordered_json ModelToJson(const AircraftModel& m) {
 }
 
 ProjectFileContents ParseProjectFile(std::string_view bytes, const std::string& path) {
-    const ordered_json j = ordered_json::parse(bytes, nullptr, false);
+    // Refused before anything recurses through it.
+    if (ribs::JsonNestedDeeperThan(bytes))
+        throw FileError(ribs::FillPattern(kProjectTooDeep, {path}));
+    // Read into sorted maps: an object of many keys takes linear time, where the
+    // insertion order kept by ordered_json would cost a search per key.
+    const nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("format") || !j["format"].is_string())
         notAProject(path);
     const std::string format = j["format"].get<std::string>();
@@ -155,6 +161,8 @@ ProjectFileContents ParseProjectFile(std::string_view bytes, const std::string& 
     const char* first = format.data() + prefix.size();
     const auto [end, ec] = std::from_chars(first, format.data() + format.size(), major);
     if (ec != std::errc() || end == first) notAProject(path);
+    // No file of a version before 1 was ever written.
+    if (major < 1) notAProject(path);
     if (major != 1)
         throw FileError("Die Datei \"" + path + "\" stammt aus einer neueren Kalmora-Version (" +
                         format + ") und kann nicht gelesen werden.");
@@ -165,15 +173,15 @@ ProjectFileContents ParseProjectFile(std::string_view bytes, const std::string& 
     r.unknownKeys(j, {"format", "model", "buildData"}, "");
     if (j.contains("buildData")) {
         bool known = false;
-        ribs::RibBuildData d = ribs::BuildDataFromJson(nlohmann::json::parse(j["buildData"].dump()),
-                                                       "buildData", r.ignored, known);
+        ribs::RibBuildData d =
+            ribs::BuildDataFromJson(j["buildData"], "buildData", r.ignored, known);
         if (known) {
             ribs::ResolveAirfoilPaths(d, folderOf(path));
             out.buildData = std::move(d);
         }
     }
     if (j.contains("model") && j["model"].is_object()) {
-        const ordered_json& m = j["model"];
+        const nlohmann::json& m = j["model"];
         r.unknownKeys(
             m, {"name", "wing", "tail", "tailDistance_mm", "tailHeight_mm", "airfoil", "weight_kg"},
             "model");
@@ -187,7 +195,7 @@ ProjectFileContents ParseProjectFile(std::string_view bytes, const std::string& 
             r.number(m["tailHeight_mm"], model.tailHeight, "model.tailHeight_mm");
         if (m.contains("weight_kg")) r.number(m["weight_kg"], model.weight, "model.weight_kg");
         if (m.contains("airfoil") && m["airfoil"].is_object()) {
-            const ordered_json& a = m["airfoil"];
+            const nlohmann::json& a = m["airfoil"];
             r.unknownKeys(a, {"name", "cm0", "a0_deg", "file"}, "model.airfoil");
             if (a.contains("name")) r.text(a["name"], model.airfoil.name, "model.airfoil.name");
             if (a.contains("cm0")) r.number(a["cm0"], model.airfoil.cm0, "model.airfoil.cm0");
@@ -230,6 +238,17 @@ ProjectFileContents ReadProjectFile(const std::string& path, FileSystem& fs) {
 void WriteProjectFile(const std::string& path, const AircraftModel& model,
                       const std::optional<ribs::RibBuildData>& buildData, FileSystem& fs) {
     WriteModelFileBytes(path, FormatProjectFile(model, buildData, path), fs);
+}
+
+std::string IgnoredKeysList(const std::vector<std::string>& keys) {
+    constexpr std::size_t kShown = 20;
+    std::string list;
+    for (std::size_t i = 0; i < keys.size() && i < kShown; ++i) {
+        if (!list.empty()) list += ", ";
+        list += keys[i];
+    }
+    if (keys.size() > kShown) list += ", … (+" + std::to_string(keys.size() - kShown) + ")";
+    return list;
 }
 
 bool IsProjectFileName(std::string_view path) {

@@ -54,8 +54,16 @@ void WriteProjectFile(const std::string& path, const AircraftModel& model,
                       const std::optional<ribs::RibBuildData>& buildData = std::nullopt,
                       FileSystem& fs = SystemFileSystem());
 
+// The keys for kProjectIgnored, separated by commas: the first 20, then how many
+// more (a file of many thousand keys makes no message of many thousand lines).
+std::string IgnoredKeysList(const std::vector<std::string>& keys);
+
 // Whether the name ends in ".kalmora" (any case): the project file's format.
 bool IsProjectFileName(std::string_view path);
+
+// A file nested deeper than any project file is (ribs::kMaxJsonNesting).
+inline constexpr const char* kProjectTooDeep =
+    "Die Datei \"%s\" ist keine Kalmora-Projektdatei: Sie ist zu tief verschachtelt.";
 
 // The message after opening a file with parts this version did not read.
 inline constexpr const char* kProjectIgnored =

@@ -62,6 +62,18 @@ bool HasInputEnding(std::string_view path) {
     return ending == "dam" || ending == "dat" || ending == "kalmora";
 }
 
+std::optional<std::string> InputUnderOutput(const std::string& output,
+                                            const std::vector<std::string>& inputs) {
+    for (const std::string& in : inputs)
+        if (!in.empty() && SameExistingFile(output, in)) return in;
+    return std::nullopt;
+}
+
+void RefuseOutputOverInputs(const std::string& output, const std::vector<std::string>& inputs) {
+    if (const auto in = InputUnderOutput(output, inputs))
+        throw OutputIsInputError(kOutputIsInput, {output, *in});
+}
+
 std::string OutputNotWrittenText(const std::string& path, int error) {
     return "Die Datei \"" + path + "\" kann nicht geschrieben werden: " + FileErrorText(error);
 }

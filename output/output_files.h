@@ -3,11 +3,21 @@
 // (one table for the dialogs, the command line and its help), and the one way
 // they are written.
 #include "platform/file_access.h"
+#include "ribs/rib_geometry.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalmora {
+
+// An output refused because it would replace an input; a wrong call rather
+// than a failed write.
+class OutputIsInputError : public ribs::RibError {
+  public:
+    using RibError::RibError;
+};
 
 // The commands that write an output file, combined as bits.
 namespace output_use {
@@ -55,6 +65,19 @@ std::string OutputDialogFilter(unsigned uses);
 // A name that only model and airfoil files have (.dam, .kalmora, .dat): an output of
 // that name would pass for an input.
 bool HasInputEnding(std::string_view path);
+
+// The input among `inputs` (model, build data, airfoil files of one call) that
+// `output` would replace: the same existing file, however named (a link, a
+// further hard link); nothing when there is none.
+std::optional<std::string> InputUnderOutput(const std::string& output,
+                                            const std::vector<std::string>& inputs);
+
+// The refusal of an output that is an input of the same call.
+inline constexpr const char* kOutputIsInput =
+    "Die Ausgabedatei „%s“ ist zugleich die Eingabedatei „%s“; es wird nichts geschrieben.";
+
+// Raises OutputIsInputError when `output` is one of `inputs` (InputUnderOutput).
+void RefuseOutputOverInputs(const std::string& output, const std::vector<std::string>& inputs);
 
 // "Die Datei "NAME" kann nicht geschrieben werden: CAUSE" for an errno value.
 std::string OutputNotWrittenText(const std::string& path, int error);

@@ -1,5 +1,7 @@
 #include "output/plan_files.h"
 
+#include "calc/errors.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -73,8 +75,10 @@ const char* PlanLayerName(PlanLayer layer) {
 std::string PlanNumber(double v) {
     double r = std::round(v * 1000) / 1000;
     if (r == 0) r = 0; // no "-0"
-    char buf[64];
+    // Room for every finite double in fixed notation; nothing else reaches a file.
+    char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, 3);
+    if (!std::isfinite(r) || res.ec != std::errc()) throw ArithmeticError(kInvalidOperation);
     std::string s(buf, res.ptr);
     // Trailing zeros say nothing.
     while (!s.empty() && s.back() == '0') s.pop_back();

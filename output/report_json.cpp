@@ -8,10 +8,10 @@ namespace kalmora {
 using nlohmann::ordered_json;
 
 ordered_json ShortestJson(float v) {
-    char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    char buf[32]; // the shortest text of any float is at most 15 characters
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
     double d = 0;
-    std::from_chars(buf, end, d);
+    if (ec != std::errc() || std::from_chars(buf, end, d).ec != std::errc()) return nullptr;
     return d;
 }
 

@@ -2,6 +2,7 @@
 
 #include "output/plan_files.h"
 
+#include "calc/errors.h"
 #include "calc/number_text.h"
 
 #include <algorithm>
@@ -43,8 +44,10 @@ std::string escapeXml(std::string_view s) {
 
 std::string fixed6(double v) {
     if (std::fabs(v) < 5e-7) v = 0;
-    char buf[64];
+    // Room for every finite double in fixed notation; nothing else reaches a file.
+    char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+    if (!std::isfinite(v) || r.ec != std::errc()) throw ArithmeticError(kInvalidOperation);
     return std::string(buf, r.ptr);
 }
 

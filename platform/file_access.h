@@ -7,8 +7,10 @@
 // platform/win_file_access.cpp.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalmora {
 
@@ -78,6 +80,23 @@ class RegularFile {
     std::uint64_t size_ = 0;
 };
 
+// What makes an existing file itself, whatever name leads to it: the device
+// and inode on POSIX, the volume's serial number and the file index on Windows
+// (where the C runtime's st_ino is always 0).
+struct FileIdentity {
+    std::uint64_t volume = 0;
+    std::uint64_t file = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the file a name leads to, links followed; nothing when there
+// is no such file (or a dangling link).
+std::optional<FileIdentity> IdentityOf(const std::string& path);
+
+// Whether both names lead to one existing file: the same name, a link to it, a
+// further hard link. Names of files that do not exist are never the same file.
+bool SameExistingFile(const std::string& a, const std::string& b);
+
 // The one way the program writes a file (the model, every picture, page, plan
 // and drawing): replaces the content of the file at `path` by `bytes`, made
 // whole in memory beforehand; returns 0, or why it failed. Every write is
@@ -92,5 +111,18 @@ class RegularFile {
 // refused without a change.
 int WriteFileSafely(const std::string& path, std::string_view bytes,
                     FileSystem& fs = SystemFileSystem());
+
+// One file of a set written together.
+struct FileToWrite {
+    std::string path;
+    std::string_view bytes;
+};
+
+// Writes a set of files as one: each is written as WriteFileSafely writes it,
+// but every file goes to its temporary first, and only when all of them are
+// complete are they renamed into place. A failure before that changes none of
+// them. Returns 0, or why it failed with `failed` the index of that file.
+int WriteFilesTogether(const std::vector<FileToWrite>& files, std::size_t& failed,
+                       FileSystem& fs = SystemFileSystem());
 
 } // namespace kalmora

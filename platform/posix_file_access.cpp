@@ -103,6 +103,20 @@ long RegularFile::read(char* buffer, std::size_t size) {
     }
 }
 
+// ---- identity
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev),
+                        static_cast<std::uint64_t>(st.st_ino)};
+}
+
+bool SameExistingFile(const std::string& a, const std::string& b) {
+    const auto ia = IdentityOf(a);
+    return ia && ia == IdentityOf(b);
+}
+
 // ---- saving
 
 namespace {
@@ -218,8 +232,11 @@ int writeInPlace(FileSystem& fs, const std::string& target, std::string_view byt
 
 } // namespace
 
-int WriteFileSafely(const std::string& path, std::string_view bytes, FileSystem& fs) {
-    std::string target;
+int StageWrite(const std::string& path, std::string_view bytes, FileSystem& fs,
+               StagedWrite& staged) {
+    staged = {};
+    staged.bytes = bytes;
+    std::string& target = staged.target;
     bool exists = false;
     struct stat old {};
     if (const int err = resolveTarget(path, target, exists, old)) return err;
@@ -231,8 +248,8 @@ int WriteFileSafely(const std::string& path, std::string_view bytes, FileSystem&
         if (!S_ISREG(old.st_mode)) return ENODEV;
         // Replacing by rename would also replace a file that is write-protected.
         if (::access(target.c_str(), W_OK) != 0) return errno;
-        // A new file would split the names of the old one.
-        if (old.st_nlink > 1) return writeInPlace(fs, target, bytes);
+        // A new file would split the names of the old one: written in place.
+        if (old.st_nlink > 1) return 0;
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -245,7 +262,7 @@ int WriteFileSafely(const std::string& path, std::string_view bytes, FileSystem&
     if (fd < 0) {
         const int err = errno;
         // A folder that refuses new files may still hold a writable file.
-        if (exists && (err == EACCES || err == EPERM)) return writeInPlace(fs, target, bytes);
+        if (exists && (err == EACCES || err == EPERM)) return 0;
         return err;
     }
     const auto fail = [&](int err, bool open) {
@@ -267,11 +284,23 @@ int WriteFileSafely(const std::string& path, std::string_view bytes, FileSystem&
     if (const int err = WriteAllBytes(fs, fd, bytes)) return fail(err, true);
     if (!fs.flush(fd)) return fail(errno, true);
     if (!fs.close(fd)) return fail(errno, false);
-    if (!fs.rename(temp, target)) {
-        const int err = fail(errno, false);
+    staged.temp = temp;
+    return 0;
+}
+
+void DiscardWrite(FileSystem& fs, const StagedWrite& staged) {
+    if (!staged.temp.empty()) fs.remove(staged.temp);
+}
+
+int CommitWrite(FileSystem& fs, const StagedWrite& staged) {
+    const std::string& target = staged.target;
+    if (staged.temp.empty()) return writeInPlace(fs, target, staged.bytes);
+    if (!fs.rename(staged.temp, target)) {
+        const int err = errno;
+        fs.remove(staged.temp);
         // A folder with the sticky bit lets no one replace another's file, which
         // may still be writable.
-        if (err == EACCES || err == EPERM) return writeInPlace(fs, target, bytes);
+        if (err == EACCES || err == EPERM) return writeInPlace(fs, target, staged.bytes);
         return err;
     }
 

@@ -4,6 +4,7 @@
 // attributes and streams.
 #include "platform/file_access.h"
 #include "platform/file_write_steps.h"
+#include "platform/path_text.h"
 #include "platform/win_text.h"
 
 #include <cerrno>
@@ -161,6 +162,25 @@ HANDLE openPath(const std::string& path, DWORD access, DWORD share, DWORD dispos
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 } // namespace
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    // No access is asked for: the information of a file another program holds
+    // open is still there. Links are followed, a folder opens too.
+    const HANDLE h = openPath(path, 0, kShareAll, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
+    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool ok = ::GetFileInformationByHandle(h, &info) != 0;
+    ::CloseHandle(h);
+    if (!ok) return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
+bool SameExistingFile(const std::string& a, const std::string& b) {
+    const auto ia = IdentityOf(a);
+    return ia && ia == IdentityOf(b);
+}
 
 int LastFileError() {
     const int err = errorFromWindows(::GetLastError());
@@ -366,13 +386,31 @@ struct Target {
     BY_HANDLE_FILE_INFORMATION info{};
 };
 
+// Links followed before a save gives up, as Linux does.
+constexpr int kMaxLinks = 40;
+
+// The end of a chain of links whose last target is not there yet.
+int followDanglingLinks(Target& target) {
+    namespace fs = std::filesystem;
+    for (int hops = 0;; ++hops) {
+        std::error_code ec;
+        const fs::path p = PathFromBytes(target.path);
+        if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) return 0;
+        if (hops == kMaxLinks) return ELOOP;
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) return EACCES;
+        target.path = BytesFromPath(to.is_absolute() ? to : p.parent_path() / to);
+    }
+}
+
 int resolveTarget(const std::string& path, Target& target) {
     target.path = path;
     const HANDLE h = openPath(path, 0, kShareAll, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD code = ::GetLastError();
-        // Not there yet (or a dangling link, which is replaced by the new file).
-        if (code == ERROR_FILE_NOT_FOUND) return 0;
+        // Not there yet, or a dangling link: the new file is made where the
+        // link leads, as on Linux, and the link stays.
+        if (code == ERROR_FILE_NOT_FOUND) return followDanglingLinks(target);
         return lastError();
     }
     int err = 0;
@@ -474,15 +512,20 @@ int writeInPlace(FileSystem& fs, const std::string& target, std::string_view byt
 
 } // namespace
 
-int WriteFileSafely(const std::string& path, std::string_view bytes, FileSystem& fs) {
+int StageWrite(const std::string& path, std::string_view bytes, FileSystem& fs,
+               StagedWrite& staged) {
+    staged = {};
+    staged.bytes = bytes;
     Target target;
     if (const int err = resolveTarget(path, target)) return err;
+    staged.target = target.path;
+    staged.existed = target.exists;
     if (target.exists) {
         if (target.info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return EISDIR;
         // A replacing rename would also replace a write-protected file.
         if (target.info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return EACCES;
-        // A new file would split the names of the old one.
-        if (target.info.nNumberOfLinks > 1) return writeInPlace(fs, target.path, bytes);
+        // A new file would split the names of the old one: written in place.
+        if (target.info.nNumberOfLinks > 1) return 0;
     }
 
     std::string temp = temporaryTemplate(target.path);
@@ -490,7 +533,7 @@ int WriteFileSafely(const std::string& path, std::string_view bytes, FileSystem&
     if (fd < 0) {
         const int err = errno;
         // A folder that refuses new files may still hold a writable file.
-        if (target.exists && err == EACCES) return writeInPlace(fs, target.path, bytes);
+        if (target.exists && err == EACCES) return 0;
         return err;
     }
     const auto fail = [&](int err, bool open) {
@@ -501,9 +544,20 @@ int WriteFileSafely(const std::string& path, std::string_view bytes, FileSystem&
     if (const int err = WriteAllBytes(fs, fd, bytes)) return fail(err, true);
     if (!fs.flush(fd)) return fail(errno, true);
     if (!fs.close(fd)) return fail(errno, false);
-    if (!fs.rename(temp, target.path)) {
-        const int err = fail(errno, false);
-        if (target.exists && err == EACCES) return writeInPlace(fs, target.path, bytes);
+    staged.temp = temp;
+    return 0;
+}
+
+void DiscardWrite(FileSystem& fs, const StagedWrite& staged) {
+    if (!staged.temp.empty()) fs.remove(staged.temp);
+}
+
+int CommitWrite(FileSystem& fs, const StagedWrite& staged) {
+    if (staged.temp.empty()) return writeInPlace(fs, staged.target, staged.bytes);
+    if (!fs.rename(staged.temp, staged.target)) {
+        const int err = errno;
+        fs.remove(staged.temp);
+        if (staged.existed && err == EACCES) return writeInPlace(fs, staged.target, staged.bytes);
         return err;
     }
     return 0;

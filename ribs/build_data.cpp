@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include <cmath>
 #include <filesystem>
@@ -167,7 +168,11 @@ bool isSparSide(const json& v) {
 // Whether `v` may stand where the template has `ref`; `key` is the member's name.
 bool fitsLeaf(const json& v, const json& ref, const std::string& key) {
     if (ref.is_boolean()) return v.is_boolean();
-    if (ref.is_string()) return key == "side" ? isSparSide(v) : v.is_string();
+    if (ref.is_string()) {
+        if (key == "side") return isSparSide(v);
+        // A file name with a NUL would name another file than it shows.
+        return v.is_string() && v.get_ref<const std::string&>().find('\0') == std::string::npos;
+    }
     if (ref.is_number_integer()) {
         if (v.is_number_integer())
             return v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
@@ -179,43 +184,54 @@ bool fitsLeaf(const json& v, const json& ref, const std::string& key) {
     return false;
 }
 
+struct Misfits {
+    std::vector<std::string>& unknown;
+    std::vector<std::string>& wrong;
+};
+
 // `v` with everything the template does not have taken out; nothing when `v`
 // itself does not fit.
 std::optional<json> fitted(const json& v, const json& ref, const std::string& key,
-                           const std::string& where, std::vector<std::string>& ignored) {
+                           const std::string& where, Misfits& out) {
     if (ref.is_object()) {
         if (!v.is_object()) {
-            ignored.push_back(where);
+            out.wrong.push_back(where);
             return std::nullopt;
         }
-        json out = json::object();
+        json fit = json::object();
         for (auto it = v.begin(); it != v.end(); ++it) {
             const std::string at = where + "." + it.key();
             const auto r = ref.find(it.key());
             if (r == ref.end()) {
-                ignored.push_back(at);
+                out.unknown.push_back(at);
             } else if (it->is_null()) {
                 // Null leaves the default, as from_json reads it.
-            } else if (auto f = fitted(*it, *r, it.key(), at, ignored)) {
-                out[it.key()] = std::move(*f);
+            } else if (auto f = fitted(*it, *r, it.key(), at, out)) {
+                fit[it.key()] = std::move(*f);
             }
         }
-        return out;
+        return fit;
     }
     if (ref.is_array()) {
         if (!v.is_array()) {
-            ignored.push_back(where);
+            out.wrong.push_back(where);
             return std::nullopt;
         }
-        json out = json::array();
-        for (std::size_t i = 0; i < v.size(); ++i)
-            if (auto f =
-                    fitted(v[i], ref.at(0), key, where + "[" + std::to_string(i) + "]", ignored))
-                out.push_back(std::move(*f));
-        return out;
+        json fit = json::array();
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const std::string at = where + "[" + std::to_string(i) + "]";
+            if (auto f = fitted(v[i], ref.at(0), key, at, out)) {
+                fit.push_back(std::move(*f));
+            } else if (ref.at(0).is_string()) {
+                // An airfoil file that does not read keeps its place: the
+                // sections after it must not take the files of others.
+                fit.push_back("");
+            }
+        }
+        return fit;
     }
     if (fitsLeaf(v, ref, key)) return v;
-    ignored.push_back(where);
+    out.wrong.push_back(where);
     return std::nullopt;
 }
 
@@ -223,11 +239,39 @@ std::optional<json> fitted(const json& v, const json& ref, const std::string& ke
 
 RibBuildData BuildDataFromJson(const nlohmann::json& j, const std::string& where,
                                std::vector<std::string>& ignored, bool& known) {
+    return BuildDataFromJson(j, where, ignored, ignored, known);
+}
+
+RibBuildData BuildDataFromJson(const nlohmann::json& j, const std::string& where,
+                               std::vector<std::string>& unknown, std::vector<std::string>& wrong,
+                               bool& known) {
     RibBuildData d = DefaultBuildData();
-    const std::optional<json> f = fitted(j, formatTemplate(), "", where, ignored);
+    Misfits out{unknown, wrong};
+    const std::optional<json> f = fitted(j, formatTemplate(), "", where, out);
     known = f && !f->empty();
     if (known) from_json(*f, d);
     return d;
+}
+
+bool JsonNestedDeeperThan(std::string_view text, int depth) {
+    int level = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++level > depth) return true;
+        } else if (c == ']' || c == '}') {
+            --level;
+        }
+    }
+    return false;
 }
 
 void ResolveAirfoilPaths(RibBuildData& d, const std::string& folder) {

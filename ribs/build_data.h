@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kalmora::ribs {
@@ -98,5 +99,19 @@ void RelativeAirfoilPaths(RibBuildData& d, const std::string& folder);
 // `known` tells whether any known key was there at all.
 RibBuildData BuildDataFromJson(const nlohmann::json& j, const std::string& where,
                                std::vector<std::string>& ignored, bool& known);
+// The same with the keys it does not know (`unknown`) apart from the values of
+// the wrong type (`wrong`). An airfoil file that is not a name (a number, a
+// name with a NUL) keeps its place in the list as an empty name.
+RibBuildData BuildDataFromJson(const nlohmann::json& j, const std::string& where,
+                               std::vector<std::string>& unknown, std::vector<std::string>& wrong,
+                               bool& known);
+
+// Brackets and braces deeper than any real file has: reading, copying or
+// writing such JSON recurses once per level, and a project file of 1 MiB could
+// nest half a million levels.
+inline constexpr int kMaxJsonNesting = 64;
+// Whether the JSON text nests arrays and objects more than `depth` levels
+// deep (a plain scan, no recursion; strings skipped).
+bool JsonNestedDeeperThan(std::string_view text, int depth = kMaxJsonNesting);
 
 } // namespace kalmora::ribs

@@ -11,14 +11,11 @@ namespace kalmora::ribs {
 
 namespace {
 
+// A side of a sheet: the one reader of typed numbers, and a size a sheet can
+// have (a sheet of 1e-300 mm would be shown as "0.0" and hold nothing).
 std::optional<double> number(std::string_view t) {
-    std::string s(t);
-    std::replace(s.begin(), s.end(), ',', '.');
-    double v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(v) || v <= 0 ||
-        v > 100000)
-        return std::nullopt;
+    const std::optional<double> v = ParseTypedDecimal(t);
+    if (!v || !(*v >= kSmallestSheetSide && *v <= kLargestSheetSide)) return std::nullopt;
     return v;
 }
 

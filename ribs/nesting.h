@@ -18,8 +18,13 @@ struct Sheet {
     double width = 0, height = 0; // mm
 };
 
+// The sides a sheet may have (mm).
+inline constexpr double kSmallestSheetSide = 10;
+inline constexpr double kLargestSheetSide = 100000;
+
 // "A4" and "A3" lie landscape (ribs are long and low); "600x400" is a laser bed
-// (width first; "x" or "X", decimal point or comma). Nothing for anything else.
+// (width first; "x" or "X", decimal point or comma; each side from 10 mm to
+// 100 m). Nothing for anything else.
 std::optional<Sheet> ParseSheet(std::string_view text);
 
 inline constexpr double kSheetGap = 20;   // mm between sheets in the file

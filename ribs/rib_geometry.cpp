@@ -228,11 +228,16 @@ std::optional<Point> crossing(Point a, Point b, Point c, Point d) {
 Polyline withoutLoops(Polyline ring, std::size_t nose, double chord, bool keepCount) {
     constexpr std::size_t kReach = 60; // loops lie within a few points of the nose
     std::size_t i = nose > kReach ? nose - kReach : 0;
+    // Each cut takes a loop away; more cuts than the points there could form
+    // loops would only find the same crossing again.
+    std::size_t cuts = 0;
+    const std::size_t maxCuts = 4 * kReach + 4;
     while (i + 2 < ring.size() && i <= nose + kReach) {
         bool cut = false;
         for (std::size_t j = std::min(ring.size() - 2, nose + kReach); j >= i + 2; --j) {
             const auto x = crossing(ring[i], ring[i + 1], ring[j], ring[j + 1]);
-            if (!x || x->x > chord / 5) continue;
+            if (!x || !std::isfinite(x->x) || !std::isfinite(x->y) || x->x > chord / 5) continue;
+            if (++cuts > maxCuts) return ring;
             if (keepCount) {
                 for (std::size_t k = i + 1; k <= j; ++k) ring[k] = *x;
             } else {
@@ -452,15 +457,20 @@ bool finiteNonNegative(double v) {
     return std::isfinite(v) && v >= 0;
 }
 
+// A length of the build data: none is longer than a model is large.
+bool buildLength(double v) {
+    return finiteNonNegative(v) && v <= kMaxBuildLength;
+}
+
 void checkSurface(const SurfaceBuild& s, const std::string& name) {
-    checkValue(finiteNonNegative(s.plateThickness), name + ".plate");
-    checkValue(finiteNonNegative(s.leadingEdgeStock), name + ".leadingEdge");
-    checkValue(finiteNonNegative(s.trailingEdgeStock), name + ".trailingEdge");
-    checkValue(finiteNonNegative(s.caps.width), name + ".capStrips.width");
-    checkValue(finiteNonNegative(s.caps.thickness), name + ".capStrips.thickness");
+    checkValue(buildLength(s.plateThickness), name + ".plate");
+    checkValue(buildLength(s.leadingEdgeStock), name + ".leadingEdge");
+    checkValue(buildLength(s.trailingEdgeStock), name + ".trailingEdge");
+    checkValue(buildLength(s.caps.width), name + ".capStrips.width");
+    checkValue(buildLength(s.caps.thickness), name + ".capStrips.thickness");
     for (const auto& [sheet, side] : {std::pair{&s.top, "top"}, std::pair{&s.bottom, "bottom"}}) {
         const std::string key = name + ".sheeting." + side;
-        checkValue(finiteNonNegative(sheet->thickness), key + ".thickness");
+        checkValue(buildLength(sheet->thickness), key + ".thickness");
         checkValue(finiteNonNegative(sheet->fromPercent) && sheet->fromPercent <= 100,
                    key + ".from");
         checkValue(std::isfinite(sheet->toPercent) && sheet->toPercent >= sheet->fromPercent &&
@@ -470,16 +480,16 @@ void checkSurface(const SurfaceBuild& s, const std::string& name) {
     for (std::size_t i = 0; i < s.trapezoids.size(); ++i) {
         const TrapezoidBuild& t = s.trapezoids[i];
         const std::string key = name + ".trapezoids[" + std::to_string(i) + "]";
-        checkValue(finiteNonNegative(t.spacing), key + ".spacing");
+        checkValue(buildLength(t.spacing), key + ".spacing");
         checkValue(t.count >= 0, key + ".count");
         checkValue(std::isfinite(t.washout) && std::fabs(t.washout) <= 45, key + ".washout");
         for (std::size_t k = 0; k < t.spars.size(); ++k) {
             const Spar& p = t.spars[k];
             const std::string sk = key + ".spars[" + std::to_string(k) + "]";
-            checkValue(finiteNonNegative(p.rootPosition), sk + ".root");
-            checkValue(finiteNonNegative(p.tipPosition), sk + ".tip");
-            checkValue(std::isfinite(p.width) && p.width > 0, sk + ".width");
-            checkValue(std::isfinite(p.height) && p.height > 0, sk + ".height");
+            checkValue(buildLength(p.rootPosition), sk + ".root");
+            checkValue(buildLength(p.tipPosition), sk + ".tip");
+            checkValue(buildLength(p.width) && p.width > 0, sk + ".width");
+            checkValue(buildLength(p.height) && p.height > 0, sk + ".height");
         }
     }
 }
@@ -506,9 +516,9 @@ std::vector<double> stationTwists(const SurfaceBuild& b, std::size_t stations) {
 void checkStations(const std::vector<Station>& st, bool wing) {
     bool ok = st.size() >= 2;
     for (std::size_t i = 0; ok && i < st.size(); ++i) {
-        ok = std::isfinite(st[i].span) && std::isfinite(st[i].sweep) &&
-             std::isfinite(st[i].chord) && st[i].chord > 0 &&
-             (i == 0 || st[i].span > st[i - 1].span);
+        ok = std::fabs(st[i].span) <= kMaxPlanformLength &&
+             std::fabs(st[i].sweep) <= kMaxPlanformLength && st[i].chord > 0 &&
+             st[i].chord <= kMaxPlanformLength && (i == 0 || st[i].span > st[i - 1].span);
     }
     if (!ok) throw RibError(kBadStations, {wing ? "Flügel" : "Höhenleitwerk"});
 }
@@ -663,21 +673,26 @@ void placeLabel(Rib& rib, const InnerSurfaces& in, double from, double rear,
     rib.leader = {{rear + kLabelGap - 0.5, mid}, {into, mid}};
 }
 
+// Somewhere the section must be thicker than what is taken off both sides;
+// otherwise the inner surfaces change places and nothing is left to cut.
+double roomInside(const RuledContour& c, const SurfaceBuild& b, const CapStrips& caps) {
+    double room = -1e300;
+    for (std::size_t i = 0; i < c.upper.size(); ++i) {
+        const double f = c.upperFraction[i];
+        const double taken = depthAt(b.top, caps, f, false) + depthAt(b.bottom, caps, f, false);
+        room = std::max(room, c.upper[i].y - yAt(c.lower, c.upper[i].x) - taken);
+    }
+    return room;
+}
+
 // One rib from its ruled contour.
 Rib finishRib(const RuledContour& c, const RibContext& ctx, const std::string& label) {
     const SurfaceBuild& b = ctx.build;
     Rib rib;
     rib.label = label;
     rib.chord = c.chord;
-    // Somewhere the section must be thicker than what is taken off both sides;
-    // otherwise the inner surfaces change places and no rib is left.
-    double room = -1e300;
-    for (std::size_t i = 0; i < c.upper.size(); ++i) {
-        const double f = c.upperFraction[i];
-        const double taken = depthAt(b.top, b.caps, f, false) + depthAt(b.bottom, b.caps, f, false);
-        room = std::max(room, c.upper[i].y - yAt(c.lower, c.upper[i].x) - taken);
-    }
-    if (!(room > ctx.common.minTrailingEdge)) throw RibError(kSheetingTooThick, {label});
+    if (!(roomInside(c, b, b.caps) > ctx.common.minTrailingEdge))
+        throw RibError(kSheetingTooThick, {label});
     InnerSurfaces in = ribSurfaces(c, b, ctx.notches);
 
     // The leading- and trailing-edge stock is cut off; then the tail goes as far
@@ -742,7 +757,13 @@ Rib finishRib(const RuledContour& c, const RibContext& ctx, const std::string& l
         for (double x : sampleXs(whole, x0, x1)) {
             const double top = floorTop < upper ? floorTop : *yFromRear(whole.upper, x);
             const double bottom = ceilBottom > lower ? ceilBottom : *yFromRear(whole.lower, x);
-            if (!(top > bottom)) throw RibError(kNotchTooDeep, {label, n.name});
+            if (!(top > bottom)) {
+                // Notches that the bare section would hold: the sheeting took the room.
+                const double notches = n.side == SparSide::Both ? 2 * n.height : n.height;
+                const double bare = yAt(c.upper, x) - yAt(c.lower, x);
+                throw RibError(bare > notches ? kSheetingLeavesNoRoomForSpar : kNotchTooDeep,
+                               {label, n.name});
+            }
         }
         if (floorTop < upper) in.upper = cutNotch(in.upper, x0, x1, floorTop, true);
         if (ceilBottom > lower) in.lower = cutNotch(in.lower, x0, x1, ceilBottom, false);
@@ -892,8 +913,59 @@ RuledContour RuledSection(const Section& inner, double innerChord, const Section
     return c;
 }
 
+namespace {
+
+// The polyline with every point dropped that lies closer than `tolerance` to
+// the line between the points kept around it (Douglas and Peucker, with a
+// list of spans instead of recursion: a file may have 65 535 points).
+Polyline simplified(const Polyline& s, double tolerance) {
+    const std::size_t n = s.size();
+    if (n < 3) return s;
+    std::vector<char> keep(n, 0);
+    keep.front() = keep.back() = 1;
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{0, n - 1}};
+    while (!spans.empty()) {
+        const auto [a, b] = spans.back();
+        spans.pop_back();
+        const double dx = s[b].x - s[a].x, dy = s[b].y - s[a].y;
+        const double length = std::hypot(dx, dy);
+        double worst = 0;
+        std::size_t at = a;
+        for (std::size_t i = a + 1; i < b; ++i) {
+            const double px = s[i].x - s[a].x, py = s[i].y - s[a].y;
+            const double d =
+                length > 0 ? std::fabs(px * dy - py * dx) / length : std::hypot(px, py);
+            if (!(d <= worst)) {
+                worst = d;
+                at = i;
+            }
+        }
+        if (at != a && !(worst <= tolerance)) {
+            keep[at] = 1;
+            spans.push_back({a, at});
+            spans.push_back({at, b});
+        }
+    }
+    Polyline out;
+    for (std::size_t i = 0; i < n; ++i)
+        if (keep[i]) out.push_back(s[i]);
+    return out;
+}
+
+} // namespace
+
+Section ResampleSection(const Section& section, double largestChord) {
+    if (!(largestChord > 0)) return section;
+    // On chord 1: the tolerance shrinks with the chord it is cut at.
+    const double tolerance = kCutterResolution / largestChord;
+    Section out = section;
+    out.upper = simplified(section.upper, tolerance);
+    out.lower = simplified(section.lower, tolerance);
+    return out;
+}
+
 std::vector<Section> LoadSections(const SurfaceBuild& build, std::size_t count, bool wing,
-                                  FileSystem& fs) {
+                                  FileSystem& fs, double largestChord) {
     std::vector<Section> out;
     std::map<std::string, Section> loaded;
     for (std::size_t j = 0; j < count; ++j) {
@@ -912,7 +984,9 @@ std::vector<Section> LoadSections(const SurfaceBuild& build, std::size_t count, 
         const std::string& file = build.airfoils[std::min(j, build.airfoils.size() - 1)];
         if (file.empty()) throw RibError(kNoSectionFile, {name});
         auto it = loaded.find(file);
-        if (it == loaded.end()) it = loaded.emplace(file, LoadSection(file, name, fs)).first;
+        if (it == loaded.end())
+            it = loaded.emplace(file, ResampleSection(LoadSection(file, name, fs), largestChord))
+                     .first;
         out.push_back(it->second);
     }
     return out;
@@ -930,10 +1004,14 @@ std::vector<RibStation> RibStations(const std::vector<Station>& st, const Surfac
             bays = std::max(1.0, std::ceil(length / t.spacing - 1e-9));
         else if (t.count >= 2)
             bays = t.count - 1;
-        if (out.size() + static_cast<std::size_t>(std::min(bays, 1e9)) > kMaxRibs)
+        if (out.size() + static_cast<std::size_t>(std::min(bays, 1e9)) > kMaxRibs) {
+            // A count of 300 digits (a spacing of 1e-300 mm) says no more than this.
+            const double count = static_cast<double>(out.size()) + bays;
             throw RibError(kTooManyRibs,
-                           {FormatFixed(static_cast<long double>(out.size() + bays), 0, 0),
+                           {count < 1e9 ? FormatFixed(static_cast<long double>(count), 0, 0)
+                                        : std::string("> 1000000000"),
                             std::to_string(kMaxRibs)});
+        }
         const int n = static_cast<int>(bays);
         for (int k = 1; k <= n; ++k) {
             const double s = static_cast<double>(k) / n;
@@ -945,8 +1023,8 @@ std::vector<RibStation> RibStations(const std::vector<Station>& st, const Surfac
 }
 
 void CheckBuildData(const RibBuildData& d) {
-    checkValue(finiteNonNegative(d.ribThickness), "ribThickness");
-    checkValue(finiteNonNegative(d.minTrailingEdge), "minTrailingEdge");
+    checkValue(buildLength(d.ribThickness), "ribThickness");
+    checkValue(buildLength(d.minTrailingEdge), "minTrailingEdge");
     checkValue(finiteNonNegative(d.twistAxisPercent) && d.twistAxisPercent <= 100, "twistAxis");
     checkSurface(d.wing, "wing");
     checkSurface(d.tail, "tail");
@@ -1035,7 +1113,21 @@ std::vector<CoreSection> CoreSections(const SurfaceGeometry& g, const SurfaceBui
             const RuledContour c =
                 RuledSection(g.sections[i], g.stations[i].chord, g.sections[i + 1],
                              g.stations[i + 1].chord, end, st);
+            CoreSection core;
+            core.name = surface + std::to_string(i + 1) + (end == 0 ? "_innen" : "_aussen");
+            // The same refusals as for a rib: a section thinner than its
+            // sheeting would fold through itself.
+            // Nor may either side's sheeting take half the section's thickness:
+            // the nose would fold and the pair's sections lose their match.
+            const double thickest = roomInside(c, SurfaceBuild{}, CapStrips{});
+            for (const Sheeting* side : {&build.top, &build.bottom})
+                if (side->thickness > 0 && !(2 * side->thickness < thickest))
+                    throw RibError(kCoreSheetingTooThick, {core.name});
+            if (!(roomInside(c, build, CapStrips{}) > common.minTrailingEdge))
+                throw RibError(kCoreSheetingTooThick, {core.name});
             InnerSurfaces in = innerSurfaces(c, build, false, true);
+            for (double x : sampleXs(in, bothFrom(in), c.chord / 2))
+                if (thicknessAt(in, x) < 0) throw RibError(kCoreSheetingTooThick, {core.name});
             // Where the sheeting of both sides meets at the tail, the core keeps
             // the minimum thickness instead of folding through itself.
             for (Point& p : in.upper) {
@@ -1043,8 +1135,6 @@ std::vector<CoreSection> CoreSections(const SurfaceGeometry& g, const SurfaceBui
                 if (const auto l = yFromRear(in.lower, p.x))
                     p.y = std::max(p.y, *l + common.minTrailingEdge);
             }
-            CoreSection core;
-            core.name = surface + std::to_string(i + 1) + (end == 0 ? "_innen" : "_aussen");
             core.points.assign(in.upper.rbegin(), in.upper.rend());
             const bool sameNose = std::hypot(in.upper.front().x - in.lower.front().x,
                                              in.upper.front().y - in.lower.front().y) < 1e-9;

@@ -48,7 +48,12 @@ inline constexpr const char* kSparOutside =
     "Rippe %s: Holm %s (%s bis %s mm ab Nasenleiste) liegt außerhalb der Rippe (%s bis %s mm).";
 inline constexpr const char* kNotchTooDeep =
     "Rippe %s: Die Aussparung für Holm %s ist tiefer als die Rippe.";
+inline constexpr const char* kSheetingLeavesNoRoomForSpar =
+    "Rippe %s: Unter der Beplankung ist kein Platz für die Aussparung von Holm %s; die "
+    "Beplankung ist zu dick.";
 inline constexpr const char* kSparHoleTooBig = "Rippe %s: Holm %s passt nicht durch die Rippe.";
+inline constexpr const char* kCoreSheetingTooThick =
+    "Kernschnitt %s: Die Beplankung ist dicker als das Profil.";
 inline constexpr const char* kSheetingTooThick =
     "Rippe %s: Beplankung und Gurte sind dicker als das Profil.";
 
@@ -128,8 +133,20 @@ struct SurfaceGeometry {
 
 // Loads the section of every station: the airfoil files of `build` (by station,
 // the last one repeating), or the flat plate. Raises RibError.
+// With `largestChord` (mm) each file's section is resampled once to what a
+// cutter can follow (ResampleSection), so that a file of many thousand points
+// costs no more per rib than an ordinary one.
 std::vector<Section> LoadSections(const SurfaceBuild& build, std::size_t stationCount, bool wing,
-                                  FileSystem& fs = SystemFileSystem());
+                                  FileSystem& fs = SystemFileSystem(), double largestChord = 0);
+
+// How far a resampled section may lie off the file's contour at the largest
+// chord it is cut at (mm): far below what a laser or hot wire resolves.
+inline constexpr double kCutterResolution = 0.005;
+
+// The section with as few points as keep the file's contour within
+// kCutterResolution at `largestChord` mm: points are dropped only where the
+// straight line between their neighbours that stay passes them closer than that.
+Section ResampleSection(const Section& section, double largestChord);
 
 // Span positions (mm from the root) of every rib with the trapezoid it lies in.
 struct RibStation {
@@ -141,6 +158,12 @@ std::vector<RibStation> RibStations(const std::vector<Station>& stations,
                                     const SurfaceBuild& build);
 
 inline constexpr std::size_t kMaxRibs = 5000;
+// The longest length of the build data (mm): thicknesses, stock, spacing,
+// spar positions. Anything beyond belongs to no model and would only carry
+// absurd numbers into the geometry and the files.
+inline constexpr double kMaxBuildLength = 10000;
+// The longest span, chord or sweep a rib station may have (mm).
+inline constexpr double kMaxPlanformLength = 100000;
 
 // Every rib of a surface. `prefix` is "WR" or "HR". Raises RibError.
 std::vector<Rib> BuildRibs(const SurfaceGeometry& geometry, const SurfaceBuild& build,

@@ -1580,6 +1580,42 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>The core section file “%s” would also be an input file; nothing is written.</translation>
     </message>
     <message>
+        <source>Die Ausgabedatei „%s“ ist zugleich die Eingabedatei „%s“; es wird nichts geschrieben.</source>
+        <translation>The output file “%s” is also the input file “%s”; nothing is written.</translation>
+    </message>
+    <message>
+        <source>Die Kernschnitt-Datei „%s“ kann nicht geschrieben werden: %s. Keine der Kernschnitt-Dateien wurde geändert.</source>
+        <translation>The core section file “%s” cannot be written: %s. None of the core section files was changed.</translation>
+    </message>
+    <message>
+        <source>Die Baudaten „%s“ sind fehlerhaft: zu tief verschachtelt.</source>
+        <translation>The build data “%s” are malformed: nested too deeply.</translation>
+    </message>
+    <message>
+        <source>Die Baudaten „%s“ sind fehlerhaft: falscher Typ bei %s</source>
+        <translation>The build data “%s” are malformed: wrong type at %s</translation>
+    </message>
+    <message>
+        <source>Baudaten „%s“: nicht übernommen: %s</source>
+        <translation>Build data “%s”: not taken over: %s</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; ist keine Kalmora-Projektdatei: Sie ist zu tief verschachtelt.</source>
+        <translation>The file &quot;%s&quot; is not a Kalmora project file: it is nested too deeply.</translation>
+    </message>
+    <message>
+        <source>Kernschnitt %s: Die Beplankung ist dicker als das Profil.</source>
+        <translation>Core section %s: the sheeting is thicker than the airfoil.</translation>
+    </message>
+    <message>
+        <source>Rippe %s: Unter der Beplankung ist kein Platz für die Aussparung von Holm %s; die Beplankung ist zu dick.</source>
+        <translation>Rib %s: under the sheeting there is no room for the notch of spar %s; the sheeting is too thick.</translation>
+    </message>
+    <message>
+        <source>kein gültiges JSON</source>
+        <translation>no valid JSON</translation>
+    </message>
+    <message>
         <source>Unbekanntes Blattformat „%s“.</source>
         <translation>Unknown sheet size “%s”.</translation>
     </message>

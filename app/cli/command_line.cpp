@@ -182,7 +182,8 @@ bool sameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
     const bool hasA = std::filesystem::exists(PathFromBytes(a), ec);
     const bool hasB = std::filesystem::exists(PathFromBytes(b), ec);
-    if (hasA && hasB) return std::filesystem::equivalent(PathFromBytes(a), PathFromBytes(b), ec);
+    // The platform layer's identity: the C runtime's inode is 0 on Windows.
+    if (hasA && hasB) return SameExistingFile(a, b);
     if (hasA != hasB) return false;
     const auto normal = [&](const std::string& p) {
         const std::filesystem::path absolute = std::filesystem::absolute(PathFromBytes(p), ec);

@@ -32,9 +32,12 @@ bool reportMessages(MemoryForm& form) {
 }
 
 // Loads a model file into the form as "Öffnen" does.
+// What opening said without failing (parts of a later version's file left
+// out) is a note on stderr, and the command goes on.
 bool openModel(OutputSession& s, const std::string& path) {
     s.f.handle([&] { s.f.openModelFile(path); });
-    return !reportMessages(s.form);
+    const bool onlyNotes = s.form.messages == s.f.openingNotes();
+    return !reportMessages(s.form) || onlyNotes;
 }
 
 } // namespace

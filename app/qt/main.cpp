@@ -43,9 +43,23 @@ struct QtArgs {
     char* argv[2];
 };
 
+QtMessageHandler qtHandler = nullptr;
+
+// Rendering into a file needs no runtime folder: Qt's note that the session
+// has none (a cron job, a build server) would stand in every command's output.
+void withoutRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context,
+                              const QString& text) {
+    if (text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR"))) return;
+    if (qtHandler)
+        qtHandler(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
 // Modes that render with Qt but open no window.
 int runRendering(const CommandLine& line, char* program) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(withoutRuntimeFolderNote);
     QtArgs args(program);
     QApplication app(args.argc, args.argv);
     switch (line.mode) {

@@ -2,6 +2,7 @@
 
 #include "app/qt/cell_table.h"
 #include "app/qt/language.h"
+#include "calc/number_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,14 +46,24 @@ QString numberText(double v) {
 // A cell's number (decimal point or comma); nothing for any other text.
 std::optional<double> cellNumber(const QTableWidget* t, int row, int col) {
     const QTableWidgetItem* it = t->item(row, col);
-    std::string text = it ? it->text().trimmed().toStdString() : std::string();
-    std::replace(text.begin(), text.end(), ',', '.');
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v)) return std::nullopt;
-    return v;
+    return ParseTypedDecimal(it ? it->text().trimmed().toStdString() : std::string());
 }
+
+// A number field of the build data: a typed comma is a decimal point, as in
+// the cells and the main window's fields (the C locale would take it for a
+// thousands separator and read "2,5" as 25).
+class DecimalBox : public QDoubleSpinBox {
+  public:
+    QValidator::State validate(QString& text, int& pos) const override {
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QDoubleSpinBox::validate(text, pos);
+    }
+    double valueFromText(const QString& text) const override {
+        QString t = text;
+        t.remove(prefix()).remove(suffix());
+        return ParseTypedDecimal(t.trimmed().toStdString()).value_or(value());
+    }
+};
 
 void setHeaders(QTableWidget* t, std::span<const char* const> german) {
     QStringList h;
@@ -232,7 +243,7 @@ RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
 
 QDoubleSpinBox* RibWindow::number(const QString& objectName, double max, int decimals,
                                   std::function<double&(ribs::RibBuildData&)> value) {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new DecimalBox;
     box->setObjectName(objectName);
     box->setLocale(QLocale::c()); // a decimal point, as in every other field
     box->setRange(0, max);

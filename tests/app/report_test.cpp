@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace kalmora;
 
@@ -198,3 +200,51 @@ TEST(Report, ControlCharactersFromTheFileAreShownEscaped) {
     EXPECT_EQ(j["form"]["inputs"]["Edit7"], "\x1b]0;gehackt\x07\x1b[2J");
 }
 #endif
+
+TEST(Report, WideNumbersKeepABlankBetweenColumns) {
+    // The example glider a thousand times as large: its CG positions fill more
+    // than the eight characters of a trim table column.
+    std::ifstream in(kExamples + "segler.dam", std::ios::binary);
+    std::string model((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < model.size();) {
+        const std::size_t end = model.find("\r\n", at);
+        lines.push_back(model.substr(at, end - at));
+        at = end + 2;
+    }
+    for (int line : {3, 4, 7, 8, 9, 13, 14, 18, 20, 21, 26}) lines[line - 1] += "000";
+    std::string big;
+    for (const std::string& l : lines) big += l + "\r\n";
+    const Report r = run({{writeTemp("riese.dam", big)}, "", "", false});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Every row of the trim table: each column's number stands apart.
+    const std::size_t table = r.out.find("\nSP ");
+    ASSERT_NE(table, std::string::npos) << r.out;
+    const std::string row = r.out.substr(table + 1, r.out.find('\n', table + 1) - table - 1);
+    std::istringstream words(row.substr(7));
+    int numbers = 0;
+    for (std::string w; words >> w; ++numbers)
+        EXPECT_EQ(std::count(w.begin(), w.end(), '.'), 1) << row;
+    EXPECT_EQ(numbers, 12) << row;
+}
+
+TEST(Report, AFileOfALaterMinorVersionIsComputedWithANote) {
+    std::ifstream in(kExamples + "segler.kalmora", std::ios::binary);
+    auto j = nlohmann::json::parse(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    j["format"] = "kalmora/1.1";
+    j["model"]["vTail"] = true;
+    const std::string path = writeTemp("neuer.kalmora", j.dump());
+    const Report text = run({{path}, "", "", false});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Fläche [dm²]               48.70        6.00"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.err.find("neuer.kalmora: Nicht übernommen (aus einer neueren "
+                            "Kalmora-Version?): model.vTail"),
+              std::string::npos)
+        << text.err;
+    const auto report = nlohmann::json::parse(run({{path}, "", "", true}).out);
+    EXPECT_TRUE(report["ok"]);
+    EXPECT_EQ(report["messages"].size(), 1u);
+    EXPECT_FALSE(report["results"].is_null());
+}

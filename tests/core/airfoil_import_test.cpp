@@ -3,6 +3,7 @@
 // closed contour drawn from the nose, a doubled nose point. Each is the MH 32 of
 // the test data written another way and must give its values; a file that still
 // cannot be read names the line.
+#include "airfoil/plausibility.h"
 #include "airfoil/t_prof.h"
 #include "airfoil/thin_airfoil.h"
 #include "calc/errors.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 using namespace kalmora;
 
@@ -116,3 +119,115 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// The points of a loaded file as a coordinate file of their own.
+std::string fileOf(const std::vector<TKoordinate>& points) {
+    std::string out = "Variante\n";
+    char line[96];
+    for (const TKoordinate& p : points) {
+        std::snprintf(line, sizeof line, "%.12Lf %.12Lf\n", p.x, p.y);
+        out += line;
+    }
+    return out;
+}
+
+struct Shape {
+    std::string cm0, a0, thickness, liftSlope, neutralPoint;
+};
+
+Shape shapeOf(const std::string& path) {
+    TProfil2 a;
+    EXPECT_EQ(a.LoadCoordinates(path), LoadOutcome::Complete) << path;
+    a.Evaluate();
+    return {FormatFixed(a.zeroMomentCoefficient, 0, 4), FormatFixed(a.zeroLiftAngle, 0, 3),
+            FormatFixed(a.maxThickness, 0, 3), FormatFixed(a.liftSlope, 0, 3),
+            FormatFixed(a.profileNeutralPoint, 0, 3)};
+}
+
+struct NoseCase {
+    const char* name;
+    // The contour from the nose, made of the Selig points (trailing edge, upper
+    // surface, nose, lower surface) and the nose's index.
+    std::vector<TKoordinate> (*order)(const std::vector<TKoordinate>& selig, std::size_t nose);
+};
+
+void PrintTo(const NoseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DrawnFromTheNose : public ::testing::TestWithParam<NoseCase> {};
+
+} // namespace
+
+TEST_P(DrawnFromTheNose, GivesTheValuesOfTheUsualOrder) {
+    kalmora::testing::TempDir dir;
+    TProfil2 original;
+    ASSERT_EQ(original.LoadCoordinates(kDir + "naca4412.dat"), LoadOutcome::Complete);
+    const std::vector<TKoordinate> selig = original.Points();
+    std::size_t nose = 0;
+    for (std::size_t i = 0; i < selig.size(); ++i)
+        if (selig[i].x < selig[nose].x) nose = i;
+    const Shape want = shapeOf(dir.write("selig.dat", fileOf(selig)));
+    const Shape got = shapeOf(dir.write("variante.dat", fileOf(GetParam().order(selig, nose))));
+    EXPECT_EQ(got.cm0, want.cm0);
+    EXPECT_EQ(got.a0, want.a0);
+    EXPECT_EQ(got.thickness, want.thickness);
+    EXPECT_EQ(got.liftSlope, want.liftSlope);
+    EXPECT_EQ(got.neutralPoint, want.neutralPoint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DrawnFromTheNose,
+    ::testing::Values(NoseCase{"UpperFirstOpen",
+                               [](const std::vector<TKoordinate>& s, std::size_t nose) {
+                                   // Nose, upper surface to the trailing edge, lower surface back
+                                   // to the point behind the nose.
+                                   std::vector<TKoordinate> out(s.rend() - nose - 1, s.rend());
+                                   out.insert(out.end(), s.rbegin(), s.rend() - nose - 1);
+                                   return out;
+                               }},
+                      NoseCase{"UpperFirstClosed",
+                               [](const std::vector<TKoordinate>& s, std::size_t nose) {
+                                   std::vector<TKoordinate> out(s.rend() - nose - 1, s.rend());
+                                   out.insert(out.end(), s.rbegin(), s.rend() - nose - 1);
+                                   out.push_back(out.front());
+                                   return out;
+                               }},
+                      NoseCase{"LowerFirstOpen",
+                               [](const std::vector<TKoordinate>& s, std::size_t nose) {
+                                   std::vector<TKoordinate> out(
+                                       s.begin() + static_cast<std::ptrdiff_t>(nose), s.end());
+                                   out.insert(out.end(), s.begin(),
+                                              s.begin() + static_cast<std::ptrdiff_t>(nose));
+                                   return out;
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Real files whose lower surface ends before the upper one's trailing edge
+// (RAF 32 at 90 %, GOE 602 at 95 %): the surfaces are compared only where both
+// are, so they are read, not taken for crossing.
+TEST(ShortLowerSurface, IsNoCrossing) {
+    for (const char* file : {"raf32.dat", "goe602.dat"}) {
+        TProfil2 a;
+        ASSERT_EQ(a.LoadCoordinates(kDir + "short_lower/" + file), LoadOutcome::Complete);
+        a.Evaluate();
+        const auto exact = airfoil::EvaluateThinAirfoil(a.Points());
+        EXPECT_NO_THROW(airfoil::CheckPlausible(a, &exact)) << file;
+        EXPECT_GT(a.maxThickness, 9) << file;
+        EXPECT_LT(exact.zeroLiftAngle, -3) << file;
+    }
+}
+
+// SD 7037 is closed already (its last point is its first); a file that closes
+// it once more has the trailing-edge point twice at its end. It is one point.
+TEST(TrailingEdgeGivenTwice, IsOnePoint) {
+    kalmora::testing::TempDir dir;
+    const std::string original = kalmora::testing::readBytes(kDir + "sd7037.dat");
+    const Shape want = shapeOf(kDir + "sd7037.dat");
+    const Shape got = shapeOf(dir.write("sd7037-zu.dat", original + "  1.00000  0.0\r\n"));
+    EXPECT_EQ(got.cm0, want.cm0);
+    EXPECT_EQ(got.a0, want.a0);
+    EXPECT_EQ(got.thickness, want.thickness);
+}

@@ -223,7 +223,9 @@ TEST(ProjectFile, BuildDataItCannotReadIsNamedAndTheRestKept) {
     EXPECT_EQ(back.buildData->ribThickness, ribs::DefaultBuildData().ribThickness);
     EXPECT_EQ(back.buildData->wing.trapezoids[1].spars[0].side, ribs::SparSide::Top);
     EXPECT_EQ(back.buildData->wing.trapezoids[1].spars[0].width, 10);
-    EXPECT_EQ(back.buildData->wing.airfoils, std::vector<std::string>({"mh32.dat", "rg15.dat"}));
+    // The file that does not read keeps its place: the tip keeps its own file.
+    EXPECT_EQ(back.buildData->wing.airfoils,
+              std::vector<std::string>({"mh32.dat", "", "rg15.dat"}));
     EXPECT_EQ(back.buildData->wing.top.thickness, 1.5);
 }
 
@@ -232,4 +234,66 @@ TEST(ProjectFile, NameEndingDecidesTheFormat) {
     EXPECT_TRUE(IsProjectFileName("SEGLER.KALMORA"));
     EXPECT_FALSE(IsProjectFileName("segler.dam"));
     EXPECT_FALSE(IsProjectFileName("kalmora"));
+}
+
+namespace {
+
+struct NestingCase {
+    const char* name;
+    int depth;
+    bool refused;
+};
+
+void PrintTo(const NestingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProjectNesting : public ::testing::TestWithParam<NestingCase> {};
+
+} // namespace
+
+TEST_P(ProjectNesting, DeeperThanAnyRealFileIsRefusedBeforeAnythingRecurses) {
+    // Arrays inside a key this version does not know, in the file's own object.
+    auto j = nlohmann::json::parse(FormatProjectFile(exampleModel()));
+    std::string bytes = j.dump();
+    const int inner = GetParam().depth - 1;
+    bytes.insert(bytes.size() - 1,
+                 ",\"later\":" + std::string(static_cast<std::size_t>(inner), '[') +
+                     std::string(static_cast<std::size_t>(inner), ']'));
+    if (!GetParam().refused) {
+        EXPECT_EQ(ParseProjectFile(bytes, "x.kalmora").ignored, std::vector<std::string>{"later"});
+        return;
+    }
+    try {
+        ParseProjectFile(bytes, "x.kalmora");
+        ADD_FAILURE() << "read";
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Die Datei \"x.kalmora\" ist keine Kalmora-Projektdatei: Sie ist zu tief "
+                     "verschachtelt.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjectFile, ProjectNesting,
+                         ::testing::Values(NestingCase{"AsDeepAsAllowed", 64, false},
+                                           NestingCase{"OneLevelMore", 65, true},
+                                           NestingCase{"EightyThousandLevels", 80000, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProjectFile, BracketsInsideTextsAreNoNesting) {
+    AircraftModel m = exampleModel();
+    m.name = std::string(200, '[') + "\"{";
+    const ProjectFileContents back = ParseProjectFile(FormatProjectFile(m), "x.kalmora");
+    EXPECT_EQ(back.model.name, m.name);
+}
+
+TEST(ProjectFile, ManyUnknownKeysAreReadAndNamedInAFewWords) {
+    auto j = nlohmann::json::parse(FormatProjectFile(exampleModel()));
+    for (int i = 0; i < 90000; ++i) j["model"]["k" + std::to_string(i)] = i;
+    const ProjectFileContents back = ParseProjectFile(j.dump(), "x.kalmora");
+    ASSERT_EQ(back.ignored.size(), 90000u);
+    const std::string list = IgnoredKeysList(back.ignored);
+    EXPECT_EQ(std::count(list.begin(), list.end(), ','), 20);
+    EXPECT_TRUE(list.ends_with(", … (+89980)")) << list.substr(list.size() - 40);
+    EXPECT_EQ(IgnoredKeysList({"a", "b"}), "a, b");
 }

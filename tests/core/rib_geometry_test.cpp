@@ -432,6 +432,29 @@ INSTANTIATE_TEST_SUITE_P(
                       d.wing.top = {-1, 0, 30};
                   },
                   {"wing.sheeting.top.thickness"}},
+        ErrorCase{"SheetingTakesTheRoomOfTheNotch",
+                  [](RibBuildData& d, SurfaceGeometry&) {
+                      d.wing.top = {8, 0, 100};
+                      d.wing.bottom = {8, 0, 100};
+                      d.wing.trapezoids = {{0, 0, 0, {{60, 60, 10, 3, SparSide::Both}}}};
+                  },
+                  {"Rippe WR1", "Holm 1", "Beplankung ist zu dick"}},
+        ErrorCase{"RibCountOfThreeHundredDigits",
+                  [](RibBuildData& d, SurfaceGeometry&) {
+                      d.wing.trapezoids = {{1e-300, 0, 0, {}}};
+                  },
+                  {"Rippen: > 1000000000 Rippen sind zu viele (höchstens 5000)."}},
+        ErrorCase{"TooManyRibsCounted",
+                  [](RibBuildData& d, SurfaceGeometry&) {
+                      d.wing.trapezoids = {{0.1, 0, 0, {}}};
+                  },
+                  {"Rippen: 10001 Rippen sind zu viele (höchstens 5000)."}},
+        ErrorCase{"LengthBeyondAnyModel",
+                  [](RibBuildData& d, SurfaceGeometry&) { d.minTrailingEdge = 1e60; },
+                  {"Baudaten: ungültiger Wert für „minTrailingEdge“."}},
+        ErrorCase{"ChordBeyondAnyModel",
+                  [](RibBuildData&, SurfaceGeometry& g) { g.stations[1].chord = 1e30; },
+                  {"Flügel", "Spannweiten"}},
         ErrorCase{"TipInsideTheRoot",
                   [](RibBuildData&, SurfaceGeometry& g) { g.stations[1].span = 0; },
                   {"Flügel", "Spannweiten"}}),

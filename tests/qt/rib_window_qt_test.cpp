@@ -125,6 +125,42 @@ class RibWindowTest : public QObject, ShownWindow {
         QVERIFY(messages.isEmpty());
     }
 
+    void aDecimalCommaIsAPointInFieldsAndCells_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        QTest::newRow("leading edge") << "wing.leadingEdge"
+                                      << "2,5" << 2.5;
+        QTest::newRow("trailing edge") << "wing.trailingEdge"
+                                       << "7,25" << 7.25;
+        QTest::newRow("sheeting") << "wing.top.thickness"
+                                  << "1,2" << 1.2;
+        QTest::newRow("point as before") << "wing.bottom.thickness"
+                                         << "0.8" << 0.8;
+    }
+    void aDecimalCommaIsAPointInFieldsAndCells() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        type(box(field.toLatin1().constData()), typed);
+        const ribs::RibBuildData d = *window->form1().buildData();
+        const double got = field == QStringLiteral("wing.leadingEdge")    ? d.wing.leadingEdgeStock
+                           : field == QStringLiteral("wing.trailingEdge") ? d.wing.trailingEdgeStock
+                           : field == QStringLiteral("wing.top.thickness")
+                               ? d.wing.top.thickness
+                               : d.wing.bottom.thickness;
+        QCOMPARE(got, value);
+        // The cells read the same way; a hexadecimal or infinite text is no number.
+        QTableWidget* trapezoids = table("wing.trapezoids");
+        trapezoids->item(0, 0)->setText(QStringLiteral("60,5"));
+        QCOMPARE(window->form1().buildData()->wing.trapezoids[0].spacing, 60.5);
+        for (const char* noNumber : {"0x10", "inf", "6.0.5"}) {
+            trapezoids->item(0, 0)->setText(QString::fromLatin1(noNumber));
+            QCOMPARE(ribs->errorLabel->text(),
+                     QStringLiteral("Baudaten: ungültiger Wert für „Rippenabstand (mm)“."));
+        }
+    }
+
     void thePreviewFollowsTheWindowsSize() {
         ribs->resize(1000, 650);
         QTRY_COMPARE(ribs->size(), QSize(1000, 650));
