@@ -4,6 +4,8 @@
 #include "ribs/build_data.h"
 #include "ribs/rib_geometry.h"
 
+#include "tests/support/polyline_distance.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -17,20 +19,6 @@ namespace kalmora::ribs {
 namespace {
 
 const std::string kAirfoils = std::string(KALMORA_TEST_DATA) + "/airfoils/";
-
-double distanceToSegment(Point p, Point a, Point b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-double distanceToPolyline(Point p, const Polyline& line) {
-    double d = 1e300;
-    for (std::size_t i = 0; i + 1 < line.size(); ++i)
-        d = std::min(d, distanceToSegment(p, line[i], line[i + 1]));
-    return d;
-}
 
 // Whether two segments cross (touching at shared end points does not count).
 bool crosses(Point a, Point b, Point c, Point d) {
@@ -160,7 +148,7 @@ TEST(Ribs, SheetingIsTakenOffAlongTheNormalOverItsChordRange) {
     for (const Point& p : ribs[0].outline) {
         const double f = p.x / 250;
         if (f < 0.05 || f > 0.95) continue;
-        const double dist = distanceToPolyline(p, outer);
+        const double dist = testing::distanceToPolyline(p, outer);
         if (p.y > topY + 2 && f < 0.24) {
             EXPECT_NEAR(dist, 1.5, 0.01) << p.x;
             ++sheeted;

@@ -7,6 +7,8 @@
 #include "ribs/build_data.h"
 #include "ribs/rib_geometry.h"
 
+#include "tests/support/polyline_distance.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -25,20 +27,6 @@ const std::string kExamples = std::string(KALMORA_SOURCE_DIR) + "/examples/";
 constexpr double kTolerance = 0.01; // mm
 constexpr double kThinnest = 0.2;   // mm
 constexpr double kSharpest = 20;    // degrees
-
-double segmentDistance(Point p, Point a, Point b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-double polylineDistance(Point p, const Polyline& line) {
-    double d = 1e300;
-    for (std::size_t i = 0; i + 1 < line.size(); ++i)
-        d = std::min(d, segmentDistance(p, line[i], line[i + 1]));
-    return d;
-}
 
 // y of a surface given on chord 1 (x rising) at chord fraction f, straight
 // between its points.
@@ -84,7 +72,8 @@ struct Reference {
         if (p.y > mmAt(upper, p.x) || p.y < mmAt(lower, p.x)) return false;
         const double top = within(topSheeted, p.x) ? topSheet : caps;
         const double bottom = within(bottomSheeted, p.x) ? bottomSheet : caps;
-        return polylineDistance(p, upper) >= top && polylineDistance(p, lower) >= bottom;
+        return testing::distanceToPolyline(p, upper) >= top &&
+               testing::distanceToPolyline(p, lower) >= bottom;
     }
 
     bool material(Point p) const {

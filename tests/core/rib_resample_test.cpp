@@ -3,6 +3,7 @@
 // of an ordinary file move by less than the cutter resolves.
 #include "ribs/build_data.h"
 #include "ribs/rib_geometry.h"
+#include "tests/support/polyline_distance.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -17,26 +18,11 @@ namespace {
 
 const std::string kAirfoils = std::string(KALMORA_TEST_DATA) + "/airfoils/";
 
-double distanceToSegment(Point p, Point a, Point b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-// Distance to a closed outline.
-double distanceToOutline(Point p, const Polyline& o) {
-    double d = 1e300;
-    for (std::size_t i = 0; i < o.size(); ++i)
-        d = std::min(d, distanceToSegment(p, o[i], o[(i + 1) % o.size()]));
-    return d;
-}
-
 // The farthest any point of one outline lies from the other, both ways.
 double deviation(const Polyline& a, const Polyline& b) {
     double most = 0;
-    for (const Point& p : a) most = std::max(most, distanceToOutline(p, b));
-    for (const Point& p : b) most = std::max(most, distanceToOutline(p, a));
+    for (const Point& p : a) most = std::max(most, testing::distanceToOutline(p, b));
+    for (const Point& p : b) most = std::max(most, testing::distanceToOutline(p, a));
     return most;
 }
 
@@ -87,7 +73,8 @@ TEST(ResampleSection, KeepsEveryPointOfTheFileWithinTheCutterResolution) {
             for (const Point& p : *original) {
                 double d = 1e300;
                 for (std::size_t i = 0; i + 1 < resampled->size(); ++i)
-                    d = std::min(d, distanceToSegment(p, (*resampled)[i], (*resampled)[i + 1]));
+                    d = std::min(
+                        d, testing::distanceToSegment(p, (*resampled)[i], (*resampled)[i + 1]));
                 EXPECT_LE(d * chord, kCutterResolution) << chord << " mm at x " << p.x;
             }
         }
