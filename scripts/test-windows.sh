@@ -151,7 +151,8 @@ host_generated=()
 wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
 [[ -x "$wineserver" ]] || wineserver=$(command -v wineserver || true)
 if [[ -n "$wineserver" ]]; then
-  "$wineserver" -p
+  # (The server wineboot started may still be running, and then this one exits.)
+  "$wineserver" -p 2>/dev/null || true
   trap '"$wineserver" -k 2>/dev/null || true' EXIT
 fi
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_SYSROOT_DIR= \
