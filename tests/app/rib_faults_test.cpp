@@ -157,7 +157,8 @@ TEST_F(RibFaults, ALaterCoreFileThatFailsLeavesTheEarlierOnesAsTheyWere) {
         << err.str();
     EXPECT_EQ(readBytes(inner), "alt\n");
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"W1_innen.dat", "W2_innen.dat"}));
 }
