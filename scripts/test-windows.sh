@@ -141,10 +141,6 @@ fi
 
 # ---- Kalmora for Windows
 echo "== build for Windows (mingw-w64)"
-# The tables a native build already worked out, instead of their generators under Wine.
-host_generated=()
-[[ -f "$linux_build/generated/cosine_grid_table.cpp" ]] &&
-  host_generated=(-DKALMORA_HOST_GENERATED="$linux_build/generated")
 [[ -f "$WINEPREFIX/system.reg" ]] || "$wine" wineboot --init >/dev/null 2>&1 || true
 # One Wine server for the whole script: every program started after the first
 # then starts in a fraction of the time.
@@ -158,7 +154,7 @@ fi
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_SYSROOT_DIR= \
   cmake -S "$root" -B "$build/kalmora" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_BUILD_TYPE=Release -DKALMORA_BUILD_GUI=OFF -DKALMORA_BUILD_BENCHMARKS=OFF \
-  -DKALMORA_STATIC_LAUNCHER=OFF "${host_generated[@]}" >/dev/null
+  -DKALMORA_STATIC_LAUNCHER=OFF >/dev/null
 cmake --build "$build/kalmora" -j"$jobs"
 win="$build/kalmora"
 

@@ -61,6 +61,7 @@ struct InputCase {
     // Makes the output's name in the folder and returns the input it leads to.
     std::function<std::string(RibFaults&)> output;
     bool withBuild;
+    bool symbolicLink = false; // not made on Windows (Wine has none)
 };
 
 void PrintTo(const InputCase& c, std::ostream* os) {
@@ -70,6 +71,9 @@ void PrintTo(const InputCase& c, std::ostream* os) {
 class OutputOntoInput : public RibFaults, public ::testing::WithParamInterface<InputCase> {};
 
 TEST_P(OutputOntoInput, RibsRefuseIt) {
+#ifdef _WIN32
+    if (GetParam().symbolicLink) GTEST_SKIP() << "no symbolic links on Windows";
+#endif
     auto& t = static_cast<RibFaults&>(*this);
     const std::string output = GetParam().output(t);
     const std::string before = readBytes(output);
@@ -79,6 +83,9 @@ TEST_P(OutputOntoInput, RibsRefuseIt) {
 }
 
 TEST_P(OutputOntoInput, TheWindowRefusesItForRibsAndPlan) {
+#ifdef _WIN32
+    if (GetParam().symbolicLink) GTEST_SKIP() << "no symbolic links on Windows";
+#endif
     auto& t = static_cast<RibFaults&>(*this);
     const std::string output = GetParam().output(t);
     if (GetParam().withBuild) GTEST_SKIP() << "the window has no build file";
@@ -113,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     fs::create_symlink("mh32.dat", t.dir.path("x.svg"));
                                     return t.dir.path("x.svg");
                                 },
-                                false},
+                                false, true},
                       InputCase{"HardLinkToAnAirfoil",
                                 [](RibFaults& t) {
                                     fs::create_hard_link(t.mh32, t.dir.path("x.dxf"));
@@ -136,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RibFaults, CoresRefuseAFileThatIsAnAirfoil) {
     fs::create_directory(dir.path("kerne"));
-    fs::create_symlink(mh32, dir.path("kerne/W1_innen.dat"));
+    fs::create_hard_link(mh32, dir.path("kerne/W1_innen.dat"));
     const std::string before = readBytes(mh32);
     EXPECT_EQ(cores(dir.path("kerne")), 2) << err.str();
     EXPECT_EQ(readBytes(mh32), before);

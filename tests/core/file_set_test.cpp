@@ -100,21 +100,24 @@ TEST(FileIdentity, NamesOfOneFileAreTheSameFile) {
     kalmora::testing::TempDir dir;
     const std::string file = dir.write("mh32.dat", "x");
     const std::string other = dir.write("rg15.dat", "x");
-    fs::create_symlink(file, dir.path("link.svg"));
     fs::create_hard_link(file, dir.path("hard.pdf"));
+#ifndef _WIN32 // no symbolic links under Wine
+    fs::create_symlink(file, dir.path("link.svg"));
     fs::create_symlink(dir.path("nowhere.dat"), dir.path("dangling.svg"));
+    EXPECT_TRUE(SameExistingFile(dir.path("link.svg"), file));
+    EXPECT_EQ(IdentityOf(dir.path("link.svg")), IdentityOf(file));
+    // Names that lead to no file are never the same file, not even as text.
+    EXPECT_FALSE(SameExistingFile(dir.path("dangling.svg"), dir.path("dangling.svg")));
+#endif
 
     EXPECT_TRUE(SameExistingFile(file, file));
-    EXPECT_TRUE(SameExistingFile(dir.path("link.svg"), file));
     EXPECT_TRUE(SameExistingFile(dir.path("hard.pdf"), file));
     EXPECT_TRUE(SameExistingFile(
         dir.path(".") + "/../" + dir.root().filename().string() + "/mh32.dat", file));
     // Same content, another file.
     EXPECT_FALSE(SameExistingFile(other, file));
-    // Names that lead to no file are never the same file, not even as text.
-    EXPECT_FALSE(SameExistingFile(dir.path("dangling.svg"), dir.path("dangling.svg")));
     EXPECT_FALSE(SameExistingFile(dir.path("missing"), dir.path("missing")));
     EXPECT_FALSE(SameExistingFile("", ""));
     EXPECT_FALSE(IdentityOf(dir.path("missing")));
-    EXPECT_EQ(IdentityOf(dir.path("link.svg")), IdentityOf(file));
+    EXPECT_EQ(IdentityOf(dir.path("hard.pdf")), IdentityOf(file));
 }
