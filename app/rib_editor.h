@@ -26,7 +26,9 @@ inline constexpr const char* kTrapezoidCount = "Anzahl Rippen";
 inline constexpr const char* kTrapezoidWashout = "Schränkung (°)";
 inline constexpr const char* kSparTrapezoid = "Trapez";
 inline constexpr const char* kSparSide = "Lage";
-// A spar's side as the table names it, in the order of ribs::SparSide.
+// A spar's sides as the table offers them, and their names.
+inline constexpr std::array<ribs::SparSide, 4> kSparSides = {
+    ribs::SparSide::Top, ribs::SparSide::Bottom, ribs::SparSide::Both, ribs::SparSide::Through};
 inline constexpr std::array<const char*, 4> kSparSideNames = {"oben", "unten", "beide", "durch"};
 // The most ribs a trapezoid's count cell takes.
 inline constexpr double kMaxRibCount = 5000;

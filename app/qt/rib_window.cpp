@@ -28,8 +28,6 @@ namespace kalmora::qt {
 
 namespace {
 
-constexpr ribs::SparSide kSides[] = {ribs::SparSide::Top, ribs::SparSide::Bottom,
-                                     ribs::SparSide::Both, ribs::SparSide::Through};
 constexpr const char* kListColumns[] = {"Rippe", "Spannweite (mm)", "Profiltiefe (mm)"};
 
 QString qs(const std::string& s) {
@@ -84,8 +82,8 @@ QTableWidget* table(const QString& objectName, const std::vector<std::string>& c
 QComboBox* sideBox(ribs::SparSide side) {
     auto* box = new QComboBox;
     for (const char* n : kSparSideNames) box->addItem(trq(n));
-    box->setCurrentIndex(static_cast<int>(std::find(std::begin(kSides), std::end(kSides), side) -
-                                          std::begin(kSides)));
+    box->setCurrentIndex(static_cast<int>(std::find(kSparSides.begin(), kSparSides.end(), side) -
+                                          kSparSides.begin()));
     return box;
 }
 
@@ -421,7 +419,7 @@ void RibWindow::showSparRow(bool wing, int row) {
         for (int r = 0; r < spars->rowCount(); ++r)
             if (spars->cellWidget(r, 5) == side)
                 editor_.setSparSide(wing, static_cast<std::size_t>(r),
-                                    kSides[std::clamp(index, 0, 3)]);
+                                    kSparSides[static_cast<std::size_t>(std::clamp(index, 0, 3))]);
         edited();
     });
     spars->setCellWidget(row, 5, side);
