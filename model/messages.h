@@ -26,8 +26,6 @@ inline constexpr const char* kNegativeTailDistance =
 inline constexpr const char* kDrawingTooLarge = "Die Eingabewerte sind zu groß für die Zeichnung.";
 
 // The building plan needs at least the wing.
-inline constexpr const char* kPlanWingCount =
-    "Für den Bauplan muss der Flügel 1 bis 4 Trapeze haben.";
 inline constexpr const char* kPlanEmpty =
     "Der Bauplan wäre leer: Spannweite und Profiltiefen des Flügels fehlen.";
 // Coordinates this far out are typing errors, and no file or printer wants them.
