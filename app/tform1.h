@@ -94,21 +94,6 @@ class TForm1 : public EditChangeSink {
     void Click1();
     void Click2();
     void Click3();
-    // The steps of the run, each raising on a failure (public for the tests).
-    // Without a model they read the one now in the window.
-    void ReadWingPlanform();
-    void ReadWingPlanform(const AircraftModel& m);
-    void checkRibSpans();
-    void ShowWingGeometry();
-    void ReadTailPlanform();
-    void ReadTailPlanform(const AircraftModel& m);
-    void ShowTailGeometry(const AircraftModel& m);
-    void ShowNeutralPointPanel();
-    void ComputeTrimTable();
-    void ComputeTrimTable(const AircraftModel& m);
-    // The vortex-lattice neutral point into model().latticeResult; a model the
-    // lattice cannot represent leaves its message there and stops nothing else.
-    void ComputeLatticeNeutralPoint(const LatticeSurface& wing, const LatticeSurface* tail);
 
     // ---- input editing
     void Edit1MouseDown();
@@ -278,19 +263,16 @@ class TForm1 : public EditChangeSink {
     PlanformDrawingInput planformTexts() const;
     // The results page onto a printer's or a PDF file's page.
     void printResults(PageCanvas& page);
+    // The results of a run on screen, as far as the run went.
+    void showRun(const CalculationResults& r);
     void showGeometryColumn(int column, const PlanformGeometry& g);
-    // Reads a surface's count and rib grid into the working table; returns the
-    // count. `span` receives the tip's span.
-    int readSurfaceRibs(const ModelSurface& surface, int maxCount, float& span);
-    // The tail distance converted into modelData.tailDistance; returns the stored value.
-    float convertTailDistance(const AircraftModel& m);
+    // The tail's column and its relative area, or both emptied for a flying wing.
+    void showTailGeometry(const CalculationResults& r);
+    void showNeutralPointPanel(const CalculationResults& r);
     // The lattice line of the neutral-point panel and the spread between the
     // given handbook neutral points and the lattice's.
     void showLatticeLine(const CalculationResults& r, int npDecimals);
-    // The neutral points of the model state, with their CG positions and spread.
-    void collectNeutralPoints(CalculationResults& r) const;
-    // A count outside what the rib table holds, refused with its message.
-    bool refuseTrapezoidCount(const AircraftModel& m);
+    void showTrimTable(const CalculationResults& r);
     void writeCalculatorResult(EditId first, float a, EditId second, float b);
     // Makes the field the one that drives the others; false (and nothing
     // active) when there is nothing computed for the inputs on screen, or for
@@ -304,9 +286,6 @@ class TForm1 : public EditChangeSink {
     void redrawGeometry();
     // Empties every result on screen and forgets what they were computed from.
     void clearResults();
-    // The first input the run would read that is not a well-formed number, as
-    // the message naming its field; nothing when all are numbers.
-    std::optional<std::string> malformedInput(const AircraftModel& m) const;
     static std::optional<std::string> malformedText(const std::optional<MalformedNumber>& m);
     // The plan, the ribs and the cores read the planform as the run does: a
     // number that is not one is refused with its field (ConversionError), not

@@ -7,6 +7,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/visible_text.h"
+#include "model/calculation.h"
 #include "model/messages.h"
 #include "platform/grid_layout.h"
 
@@ -30,7 +31,7 @@ void TForm1::markResultsComputed() {
     results_.emplace();
     results_->inputs = InputsFingerprint(currentModel());
     // Results put on screen by hand: the typed ones follow the model state.
-    collectNeutralPoints(*results_);
+    CollectNeutralPoints(model_, *results_);
     results_->complete = true;
 }
 
@@ -92,10 +93,6 @@ void TForm1::setTailHeight(float mm) {
     if (ec != std::errc()) throw ArithmeticError(kInvalidOperation);
     form_.setText(model_edit::kTailHeight, std::string(buf, end));
     model_.modelData.tailHeight = mm;
-}
-
-std::optional<std::string> TForm1::malformedInput(const AircraftModel& m) const {
-    return malformedText(FirstMalformedNumber(m));
 }
 
 void TForm1::refuseMalformedPlanform() const {

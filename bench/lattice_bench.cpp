@@ -5,6 +5,7 @@
 #include "app/headless_window.h"
 #include "app/tform1.h"
 #include "lattice/vortex_lattice.h"
+#include "model/calculation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,17 +23,9 @@ void SolveLatticeExample(benchmark::State& state) {
     w.f.handle([&] {
         w.f.openModelFile(std::string(KALMORA_SOURCE_DIR) + "/examples/" + kModels[state.range(0)]);
     });
-    const auto current = [&](double xOffset, double zOffset) {
-        const Planform& p = w.f.model().planform;
-        return MakeLatticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
-                                  p.ribSweep.data(), xOffset, zOffset);
-    };
-    w.f.ReadWingPlanform();
-    const LatticeSurface wing = current(0, 0);
-    w.f.ReadTailPlanform();
-    std::optional<LatticeSurface> tail;
-    if (w.f.model().currentSurface == 0)
-        tail = current(w.f.model().modelData.tailDistance, double(state.range(1)));
+    AircraftModel model = w.f.currentModel();
+    model.tailHeight.text = std::to_string(state.range(1));
+    const auto [wing, tail] = LatticeSurfacesOf(model);
     for (auto _ : state) {
         const LatticeSolution s = SolveLattice(wing, tail ? &*tail : nullptr);
         benchmark::DoNotOptimize(s.neutralPoint);

@@ -6,6 +6,7 @@
 #include "calc/checked.h"
 #include "calc/number_text.h"
 #include "lattice/vortex_lattice.h"
+#include "model/calculation.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -24,21 +25,6 @@ struct Window : HeadlessWindow {
     }
 };
 
-// The rib tables of the model in the form as lattice surfaces, read by the
-// run's own steps.
-std::pair<LatticeSurface, std::optional<LatticeSurface>> surfacesOf(TForm1& f) {
-    const auto current = [&](double xOffset) {
-        const Planform& p = f.model().planform;
-        return MakeLatticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
-                                  p.ribSweep.data(), xOffset);
-    };
-    f.ReadWingPlanform();
-    const LatticeSurface wing = current(0);
-    f.ReadTailPlanform();
-    if (f.model().currentSurface == 1) return {wing, std::nullopt};
-    return {wing, current(f.model().modelData.tailDistance)};
-}
-
 class ExampleLattice : public ::testing::TestWithParam<const char*> {};
 
 } // namespace
@@ -53,7 +39,7 @@ TEST_P(ExampleLattice, DefaultLatticeIsWithinAThirdPercentOfAFourTimesFinerOne) 
     ASSERT_TRUE(r.solved) << r.failure.value_or("");
     const double mac = w.f.model().wingGeometry.meanChord;
 
-    const auto [wing, tail] = surfacesOf(w.f);
+    const auto [wing, tail] = LatticeSurfacesOf(w.f.currentModel());
     const LatticeSolution fine =
         SolveLattice(wing, tail ? &*tail : nullptr, LatticeDensity{}.finer(4));
     EXPECT_NEAR(r.neutralPoint, fine.neutralPoint, 0.003 * mac);
@@ -102,9 +88,9 @@ TEST(LatticeLine, TailHeightMovesTheLatticeLineOnly) {
     ASSERT_TRUE(raised.form.messages.empty());
     const LatticeResult& r = raised.f.model().latticeResult;
     ASSERT_TRUE(r.solved);
-    auto [wing, tail] = surfacesOf(raised.f);
+    const auto [wing, tail] = LatticeSurfacesOf(raised.f.currentModel());
     ASSERT_TRUE(tail);
-    tail->zOffset = 50;
+    EXPECT_EQ(tail->zOffset, 50);
     EXPECT_EQ(r.neutralPoint, f32(SolveLattice(wing, &*tail).neutralPoint));
     EXPECT_GT(r.neutralPoint, flat.f.model().latticeResult.neutralPoint);
 
