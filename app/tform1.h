@@ -12,6 +12,7 @@
 // Names, here and everywhere, follow the one rule in README.md ("Layout").
 #include "calc/model_state.h"
 #include "calc/stability.h"
+#include "model/document.h"
 #include "model/model.h"
 #include "model/results.h"
 #include "modelfile/model_file.h"
@@ -196,7 +197,7 @@ class TForm1 : public EditChangeSink {
     // The exact thin-airfoil values of the current airfoil, if they could be
     // computed.
     const airfoil::ThinAirfoil* exactAirfoil() const { return exactAirfoil_.get(); }
-    const std::string& modelFileName() const { return modelFileName_; }
+    const std::string& modelFileName() const { return document_.fileName; }
     FormView& form() { return form_; }
     // What the last opening said without failing (the parts of a later
     // version's file it left out): a note, which every mode shows and goes on.
@@ -218,14 +219,16 @@ class TForm1 : public EditChangeSink {
     const CalculationResults* results() const;
 
     // ---- unsaved changes
-    // Whether the thirty model texts, the tail height or the build data differ
-    // from those last opened, saved or started with.
+    // Whether the document (the model with its tail height, the build data)
+    // differs from the one last opened, saved or started with.
     bool modelChanged() const;
+    // The document the window edits, as its inputs now stand.
+    const Document& document() const { return document_; }
 
     // ---- build data of the ribs ("Rippen"): saved with the model in a
     // project file; not an input of the results.
-    const std::optional<ribs::RibBuildData>& buildData() const { return buildData_; }
-    void setBuildData(std::optional<ribs::RibBuildData> data) { buildData_ = std::move(data); }
+    const std::optional<ribs::RibBuildData>& buildData() const { return document_.build; }
+    void setBuildData(std::optional<ribs::RibBuildData> data) { document_.build = std::move(data); }
     // The model's build data, else the defaults.
     ribs::RibBuildData ribBuildData() const;
     // Every rib (wing, then tail) and the hot-wire section pairs of the planform
@@ -249,9 +252,7 @@ class TForm1 : public EditChangeSink {
     DxfVersion ribDxf = DxfVersion::R2000;
 
     // The typed model of the inputs now in the window.
-    AircraftModel currentModel() const;
-    // The tail's height above the wing's plane, mm (the lattice reads it).
-    void setTailHeight(float mm);
+    const AircraftModel& currentModel() const { return document_.model; }
 
   private:
     // The paper asked for and the sheets it needs; nothing when cancelled.
@@ -301,7 +302,11 @@ class TForm1 : public EditChangeSink {
     // false when the user refused at a question (nothing written).
     bool writeModelFile(const std::string& path);
     void restoreRibRows();
-    // The texts now in the form count as saved.
+    // The model of the inputs now in the form into the document.
+    void readDocumentModel();
+    // Applies an opened document's model to the controls.
+    void applyDocumentModel(const AircraftModel& model);
+    // The document now in the form counts as saved.
     void markModelSaved();
     // Before a command that would discard changed texts: asks whether to save
     // them first. True when the command may go on ("Nein", or "Ja" and saved).
@@ -318,15 +323,15 @@ class TForm1 : public EditChangeSink {
     std::string airfoilNote_;       // a note for the airfoil window after a command
     bool airfoilTaken_ = false;     // the current airfoil's values went into the fields
     bool exactValuesTaken_ = false; // "Exakte Werte übernehmen" put them into the fields
-    std::string modelFileName_;     // the file name of SaveDialog1
     std::vector<std::string> openingNotes_;
     std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
     // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.
     std::string offeredFileName_;
-    ModelTexts savedTexts_; // the texts last opened, saved or started with
-    std::string savedTailHeight_ = "0";
-    std::optional<ribs::RibBuildData> buildData_;
-    std::optional<ribs::RibBuildData> savedBuildData_;
+    // The document of the inputs now in the window (its file name that of
+    // SaveDialog1), written through on every change of an input, and the copy
+    // taken when it was last opened, saved or started with.
+    Document document_;
+    Document savedDocument_;
     // The results on screen with the fingerprint of the inputs they were
     // computed from (nothing when the screen shows none), and whether that run
     // completed.

@@ -38,6 +38,7 @@ void TForm1::markResultsComputed() {
 void TForm1::cellChanged(GridId id, int col, int row) {
     if (id != grid_role::kWingRibs && id != grid_role::kTailRibs) return;
     if (col < rib_grid::kSpanColumn || row < rib_grid::kRootRow) return; // headings
+    readDocumentModel();
     inputsChanged();
 }
 
@@ -80,19 +81,10 @@ void TForm1::clearResults() {
         form_.setText(id, "");
 }
 
-AircraftModel TForm1::currentModel() const {
-    AircraftModel m = ModelFromTexts(CollectModelTexts(form_));
+void TForm1::readDocumentModel() {
+    document_.model = ModelFromTexts(CollectModelTexts(form_));
     // The one input the .dam file has no line for.
-    m.tailHeight.text = form_.text(model_edit::kTailHeight);
-    return m;
-}
-
-void TForm1::setTailHeight(float mm) {
-    char buf[32]; // the shortest text of any float is at most 15 characters
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, mm);
-    if (ec != std::errc()) throw ArithmeticError(kInvalidOperation);
-    form_.setText(model_edit::kTailHeight, std::string(buf, end));
-    model_.modelData.tailHeight = mm;
+    document_.model.tailHeight.text = form_.text(model_edit::kTailHeight);
 }
 
 void TForm1::refuseMalformedPlanform() const {
