@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 
 #include "app/grid_cells.h"
+#include "calc/checked.h"
 #include "calc/number_text.h"
 #include "calc/stability.h"
 #include "model/calculation.h"
@@ -80,8 +81,10 @@ void TForm1::showTailGeometry(const CalculationResults& r) {
         return;
     }
     showGeometryColumn(kTailColumn, *r.tail);
+    // Shown only for a wing with area: a run with none fails here, as it always has.
+    const double relative = div(double(r.tail->area), double(r.wing.area)) * 100;
     form_.setCaption(result_label::kRelativeTailArea,
-                     "Relative Fläche HLW = " + FormatFixed(r.relativeTailAreaPct, 4, 1) + "%");
+                     "Relative Fläche HLW = " + FormatFixed(relative, 4, 1) + "%");
 }
 
 void TForm1::showGeometryColumn(int column, const PlanformGeometry& g) {

@@ -199,7 +199,7 @@ CalculationResults Calculate(const AircraftModel& m, std::int32_t liftRange, Mod
             ComputePlanformGeometry(state);
             r.tail = state.tailGeometry;
             r.relativeTailAreaPct =
-                div(double(state.tailGeometry.area), double(state.wingGeometry.area)) * 100;
+                double(state.tailGeometry.area) / double(state.wingGeometry.area) * 100;
             r.reached = CalculationStep::TailGeometry;
             convertTailDistance(m, state);
             ComputeLeverArm(state);
