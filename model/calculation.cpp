@@ -16,6 +16,7 @@
 #include <array>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace kalmora {
@@ -33,7 +34,11 @@ class RibSpanError : public KalmoraError {
 std::string malformedMessage(const MalformedNumber& m) {
     std::string field;
     for (const std::string& part : m.field) field += (field.empty() ? "" : ", ") + part;
-    return field + ": „" + m.text + "“ ist keine Zahl.";
+    const std::string_view pattern = kNotANumber;
+    const std::size_t first = pattern.find("%s"), second = pattern.find("%s", first + 2);
+    return std::string(pattern.substr(0, first)) + field +
+           std::string(pattern.substr(first + 2, second - first - 2)) + m.text +
+           std::string(pattern.substr(second + 2));
 }
 
 // A tail typed in full with the distance left empty (a click into the
