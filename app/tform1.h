@@ -6,8 +6,9 @@
 // selection, message box), Dialogs and Printer; the Qt main window and the
 // in-memory form both implement those interfaces and forward each widget event
 // to the matching member through handle(), which shows any error that leaves a
-// handler in the message box and lets the program go on. The one model state
-// and the one airfoil object live here; nothing is computed in the front ends.
+// handler in the message box and lets the program go on. The document, the one
+// model state and the one airfoil object live here; the run is Calculate's, and
+// the handlers show what it returns. Nothing is computed in the front ends.
 #include "app/rib_templates.h"
 // Names, here and everywhere, follow the one rule in README.md ("Layout").
 #include "calc/model_state.h"
@@ -37,7 +38,6 @@
 namespace kalmora {
 
 class TProfil2;
-struct LatticeSurface;
 struct AirfoilView;
 namespace airfoil {
 struct ThinAirfoil;

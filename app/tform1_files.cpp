@@ -226,7 +226,7 @@ void TForm1::openModelFile(const std::string& path) {
     // The model read goes to the controls once; their change events write it
     // into the document. A .dam file without any text leaves the texts shown.
     AircraftModel model = opened.model ? std::move(*opened.model) : document_.model;
-    if (!opened.model) model.tailHeight.text = "0"; // what the .dam file has no line for
+    if (!opened.model) model.tailHeight.text.assign(1, '0'); // the .dam file has no line for it
     applyDocumentModel(model);
     document_.build = std::move(opened.build);
     const std::vector<std::string> ignored = std::move(opened.ignored);

@@ -10,8 +10,11 @@ namespace kalmora {
 
 namespace {
 
-// The height the window shows for a model read without one.
-constexpr const char* kNoTailHeight = "0";
+// The height the window shows for a model read without one: "0" (assigned so,
+// not from a literal, which GCC 12 warns about wrongly).
+void setNoTailHeight(AircraftModel& m) {
+    m.tailHeight.text.assign(1, '0');
+}
 
 } // namespace
 
@@ -19,7 +22,7 @@ OpenedDocument ReadDocument(const std::string& path, FileSystem& fs) {
     OpenedDocument d;
     if (IsProjectFileName(path)) {
         ProjectFileContents project = ReadProjectFile(path, fs);
-        if (project.model.tailHeight.text.empty()) project.model.tailHeight.text = kNoTailHeight;
+        if (project.model.tailHeight.text.empty()) setNoTailHeight(project.model);
         d.model = std::move(project.model);
         d.build = std::move(project.buildData);
         d.ignored = std::move(project.ignored);
@@ -28,7 +31,7 @@ OpenedDocument ReadDocument(const std::string& path, FileSystem& fs) {
     const ModelFileContents contents = ReadModelFile(path, fs);
     if (contents.texts) {
         d.model = ModelFromTexts(*contents.texts);
-        d.model->tailHeight.text = kNoTailHeight;
+        setNoTailHeight(*d.model);
     }
     return d;
 }
@@ -36,7 +39,7 @@ OpenedDocument ReadDocument(const std::string& path, FileSystem& fs) {
 Document AsDamFile(const Document& document) {
     Document d;
     d.model = ModelFromTexts(ModelToTexts(document.model));
-    d.model.tailHeight.text = kNoTailHeight;
+    setNoTailHeight(d.model);
     d.fileName = document.fileName;
     return d;
 }
