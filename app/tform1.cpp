@@ -41,7 +41,9 @@ void TForm1::editChanged(EditId id) {
         Edit10change();
         break;
     default:
-        inputsChanged(); // names aside, every other edit is an input
+        // Every other edit is part of the document, and names aside an input.
+        readDocumentModel();
+        inputsChanged();
         break;
     }
 }
@@ -90,6 +92,8 @@ void TForm1::FormCreate() {
 
     form_.setRadioChecked(RadioId::RadioButton1);
     Click1();
+    // The document of the texts the window starts with.
+    readDocumentModel();
     markModelSaved();
 }
 

@@ -6,12 +6,14 @@
 // selection, message box), Dialogs and Printer; the Qt main window and the
 // in-memory form both implement those interfaces and forward each widget event
 // to the matching member through handle(), which shows any error that leaves a
-// handler in the message box and lets the program go on. The one model state
-// and the one airfoil object live here; nothing is computed in the front ends.
+// handler in the message box and lets the program go on. The document, the one
+// model state and the one airfoil object live here; the run is Calculate's, and
+// the handlers show what it returns. Nothing is computed in the front ends.
 #include "app/rib_templates.h"
 // Names, here and everywhere, follow the one rule in README.md ("Layout").
 #include "calc/model_state.h"
 #include "calc/stability.h"
+#include "model/document.h"
 #include "model/model.h"
 #include "model/results.h"
 #include "modelfile/model_file.h"
@@ -36,7 +38,6 @@
 namespace kalmora {
 
 class TProfil2;
-struct LatticeSurface;
 struct AirfoilView;
 namespace airfoil {
 struct ThinAirfoil;
@@ -94,21 +95,6 @@ class TForm1 : public EditChangeSink {
     void Click1();
     void Click2();
     void Click3();
-    // The steps of the run, each raising on a failure (public for the tests).
-    // Without a model they read the one now in the window.
-    void ReadWingPlanform();
-    void ReadWingPlanform(const AircraftModel& m);
-    void checkRibSpans();
-    void ShowWingGeometry();
-    void ReadTailPlanform();
-    void ReadTailPlanform(const AircraftModel& m);
-    void ShowTailGeometry(const AircraftModel& m);
-    void ShowNeutralPointPanel();
-    void ComputeTrimTable();
-    void ComputeTrimTable(const AircraftModel& m);
-    // The vortex-lattice neutral point into model().latticeResult; a model the
-    // lattice cannot represent leaves its message there and stops nothing else.
-    void ComputeLatticeNeutralPoint(const LatticeSurface& wing, const LatticeSurface* tail);
 
     // ---- input editing
     void Edit1MouseDown();
@@ -211,7 +197,7 @@ class TForm1 : public EditChangeSink {
     // The exact thin-airfoil values of the current airfoil, if they could be
     // computed.
     const airfoil::ThinAirfoil* exactAirfoil() const { return exactAirfoil_.get(); }
-    const std::string& modelFileName() const { return modelFileName_; }
+    const std::string& modelFileName() const { return document_.fileName; }
     FormView& form() { return form_; }
     // What the last opening said without failing (the parts of a later
     // version's file it left out): a note, which every mode shows and goes on.
@@ -233,14 +219,16 @@ class TForm1 : public EditChangeSink {
     const CalculationResults* results() const;
 
     // ---- unsaved changes
-    // Whether the thirty model texts, the tail height or the build data differ
-    // from those last opened, saved or started with.
+    // Whether the document (the model with its tail height, the build data)
+    // differs from the one last opened, saved or started with.
     bool modelChanged() const;
+    // The document the window edits, as its inputs now stand.
+    const Document& document() const { return document_; }
 
     // ---- build data of the ribs ("Rippen"): saved with the model in a
     // project file; not an input of the results.
-    const std::optional<ribs::RibBuildData>& buildData() const { return buildData_; }
-    void setBuildData(std::optional<ribs::RibBuildData> data) { buildData_ = std::move(data); }
+    const std::optional<ribs::RibBuildData>& buildData() const { return document_.build; }
+    void setBuildData(std::optional<ribs::RibBuildData> data) { document_.build = std::move(data); }
     // The model's build data, else the defaults.
     ribs::RibBuildData ribBuildData() const;
     // Every rib (wing, then tail) and the hot-wire section pairs of the planform
@@ -264,9 +252,7 @@ class TForm1 : public EditChangeSink {
     DxfVersion ribDxf = DxfVersion::R2000;
 
     // The typed model of the inputs now in the window.
-    AircraftModel currentModel() const;
-    // The tail's height above the wing's plane, mm (the lattice reads it).
-    void setTailHeight(float mm);
+    const AircraftModel& currentModel() const { return document_.model; }
 
   private:
     // The paper asked for and the sheets it needs; nothing when cancelled.
@@ -276,19 +262,16 @@ class TForm1 : public EditChangeSink {
     void tellPlanBuildFault();
     // The results page onto a printer's or a PDF file's page.
     void printResults(PageCanvas& page);
+    // The results of a run on screen, as far as the run went.
+    void showRun(const CalculationResults& r);
     void showGeometryColumn(int column, const PlanformGeometry& g);
-    // Reads a surface's count and rib grid into the working table; returns the
-    // count. `span` receives the tip's span.
-    int readSurfaceRibs(const ModelSurface& surface, int maxCount, float& span);
-    // The tail distance converted into modelData.tailDistance; returns the stored value.
-    float convertTailDistance(const AircraftModel& m);
+    // The tail's column and its relative area, or both emptied for a flying wing.
+    void showTailGeometry(const CalculationResults& r);
+    void showNeutralPointPanel(const CalculationResults& r);
     // The lattice line of the neutral-point panel and the spread between the
     // given handbook neutral points and the lattice's.
     void showLatticeLine(const CalculationResults& r, int npDecimals);
-    // The neutral points of the model state, with their CG positions and spread.
-    void collectNeutralPoints(CalculationResults& r) const;
-    // A count outside what the rib table holds, refused with its message.
-    bool refuseTrapezoidCount(const AircraftModel& m);
+    void showTrimTable(const CalculationResults& r);
     void writeCalculatorResult(EditId first, float a, EditId second, float b);
     // Makes the field the one that drives the others; false (and nothing
     // active) when there is nothing computed for the inputs on screen, or for
@@ -302,9 +285,6 @@ class TForm1 : public EditChangeSink {
     void redrawGeometry();
     // Empties every result on screen and forgets what they were computed from.
     void clearResults();
-    // The first input the run would read that is not a well-formed number, as
-    // the message naming its field; nothing when all are numbers.
-    std::optional<std::string> malformedInput(const AircraftModel& m) const;
     static std::optional<std::string> malformedText(const std::optional<MalformedNumber>& m);
     // The plan, the ribs and the cores read the planform as the run does: a
     // number that is not one is refused with its field (ConversionError), not
@@ -320,7 +300,11 @@ class TForm1 : public EditChangeSink {
     // false when the user refused at a question (nothing written).
     bool writeModelFile(const std::string& path);
     void restoreRibRows();
-    // The texts now in the form count as saved.
+    // The model of the inputs now in the form into the document.
+    void readDocumentModel();
+    // Applies an opened document's model to the controls.
+    void applyDocumentModel(const AircraftModel& model);
+    // The document now in the form counts as saved.
     void markModelSaved();
     // Before a command that would discard changed texts: asks whether to save
     // them first. True when the command may go on ("Nein", or "Ja" and saved).
@@ -337,15 +321,15 @@ class TForm1 : public EditChangeSink {
     std::string airfoilNote_;       // a note for the airfoil window after a command
     bool airfoilTaken_ = false;     // the current airfoil's values went into the fields
     bool exactValuesTaken_ = false; // "Exakte Werte übernehmen" put them into the fields
-    std::string modelFileName_;     // the file name of SaveDialog1
     std::vector<std::string> openingNotes_;
     std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
     // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.
     std::string offeredFileName_;
-    ModelTexts savedTexts_; // the texts last opened, saved or started with
-    std::string savedTailHeight_ = "0";
-    std::optional<ribs::RibBuildData> buildData_;
-    std::optional<ribs::RibBuildData> savedBuildData_;
+    // The document of the inputs now in the window (its file name that of
+    // SaveDialog1), written through on every change of an input, and the copy
+    // taken when it was last opened, saved or started with.
+    Document document_;
+    Document savedDocument_;
     // The results on screen with the fingerprint of the inputs they were
     // computed from (nothing when the screen shows none), and whether that run
     // completed.

@@ -201,9 +201,9 @@ void TForm1::Neu1Click() {
                 form_.setCell(grid, col, row, "");
     // Nothing of the last model's results stays, computed or not.
     clearResults();
-    buildData_.reset();
+    document_.build.reset();
     // A new model has no file yet: "Speichern" must not overwrite the last one.
-    modelFileName_.clear();
+    document_.fileName.clear();
     emptiedTexts_.clear();
     offeredFileName_.clear();
     markModelSaved();
@@ -223,25 +223,18 @@ void TForm1::ffnen1Click() {
 
 void TForm1::openModelFile(const std::string& path) {
     openingNotes_.clear();
-    std::vector<std::string> ignored;
-    if (IsProjectFileName(path)) {
-        ProjectFileContents project = ReadProjectFile(path, *files_);
-        applyTexts(form_, ModelToTexts(project.model));
-        const std::string& height = project.model.tailHeight.text;
-        form_.setText(model_edit::kTailHeight, height.empty() ? "0" : height);
-        buildData_ = std::move(project.buildData);
-        ignored = std::move(project.ignored);
-    } else {
-        const ModelFileContents contents = ReadModelFile(path);
-        if (contents.texts) applyTexts(form_, *contents.texts);
-        // The .dam file has no line for these: the defaults.
-        form_.setText(model_edit::kTailHeight, "0");
-        buildData_.reset();
-    }
+    OpenedDocument opened = ReadDocument(path, *files_);
+    // The model read goes to the controls once; their change events write it
+    // into the document. A .dam file without any text leaves the texts shown.
+    AircraftModel model = opened.model ? std::move(*opened.model) : document_.model;
+    if (!opened.model) model.tailHeight.text.assign(1, '0'); // the .dam file has no line for it
+    applyDocumentModel(model);
+    document_.build = std::move(opened.build);
+    const std::vector<std::string> ignored = std::move(opened.ignored);
     // A file whose counts do not read as numbers may be anything (an airfoil
     // file chosen by mistake): it is not the model's file, nor is the previous
     // one, whose model the window no longer shows. "Speichern" then asks.
-    modelFileName_.clear();
+    document_.fileName.clear();
     offeredFileName_ = path;
     emptiedTexts_.clear(); // another model's texts are not brought back
     try {
@@ -250,7 +243,7 @@ void TForm1::openModelFile(const std::string& path) {
         markModelSaved(); // the texts read count as opened
         throw;
     }
-    modelFileName_ = path;
+    document_.fileName = path;
     markModelSaved();
     if (!ignored.empty()) {
         const std::string list = IgnoredKeysList(ignored);
@@ -260,6 +253,12 @@ void TForm1::openModelFile(const std::string& path) {
                                 std::string(pattern.substr(at + 2)));
         form_.showMessage(openingNotes_.back());
     }
+}
+
+void TForm1::applyDocumentModel(const AircraftModel& model) {
+    applyTexts(form_, ModelToTexts(model));
+    form_.setText(model_edit::kTailHeight,
+                  model.tailHeight.text.empty() ? "0" : model.tailHeight.text);
 }
 
 void TForm1::restoreRibRows() {
@@ -277,40 +276,40 @@ void TForm1::restoreRibRows() {
 void TForm1::Speichern1Click() {
     // A number still in a cell editor is part of the model being saved.
     form_.commitPendingEdits();
-    if (modelFileName_.empty()) {
+    if (document_.fileName.empty()) {
         Speichernunter1Click();
         return;
     }
-    writeModelFile(modelFileName_);
+    writeModelFile(document_.fileName);
 }
 
 void TForm1::Speichernunter1Click() {
     form_.commitPendingEdits();
     FileDialogRequest request;
     const bool project =
-        IsProjectFileName(modelFileName_.empty() ? offeredFileName_ : modelFileName_);
+        IsProjectFileName(document_.fileName.empty() ? offeredFileName_ : document_.fileName);
     request.filter = kSaveFilter;
     request.filterIndex = project ? 2 : 1;
     request.defaultExt = project ? kProjectEnding : "dam";
-    request.fileName = modelFileName_.empty() ? offeredFileName_ : modelFileName_;
+    request.fileName = document_.fileName.empty() ? offeredFileName_ : document_.fileName;
     const auto path = dialogs_.saveFile(DialogId::SaveDialog1, request);
     if (!path) return;
     // The chosen name holds from here on, also when writing fails; a save the
     // user refuses at a question changes nothing.
-    const std::string previous = modelFileName_;
-    modelFileName_ = *path;
-    if (!writeModelFile(*path)) modelFileName_ = previous;
+    const std::string previous = document_.fileName;
+    document_.fileName = *path;
+    if (!writeModelFile(*path)) document_.fileName = previous;
 }
 
 bool TForm1::writeModelFile(const std::string& path) {
-    const AircraftModel model = currentModel();
+    const AircraftModel& model = document_.model;
     if (IsProjectFileName(path)) {
-        WriteProjectFile(path, model, buildData_, *files_);
+        WriteProjectFile(path, model, document_.build, *files_);
         markModelSaved();
         return true;
     }
-    if (FitsModelFile(model) && !buildData_) {
-        WriteModelFile(path, CollectModelTexts(form_), *files_);
+    if (FitsModelFile(model) && !document_.build) {
+        WriteModelFile(path, ModelToTexts(model), *files_);
         markModelSaved();
         return true;
     }
@@ -318,7 +317,7 @@ bool TForm1::writeModelFile(const std::string& path) {
     // project file beside it, or, when the user says so, into the .dam file
     // without what it cannot hold (for programs that read only .dam files).
     const std::string project = projectNameFor(path);
-    const char* dropped = !buildData_            ? kDamDropsTailHeight
+    const char* dropped = !document_.build       ? kDamDropsTailHeight
                           : FitsModelFile(model) ? kDamDropsBuildData
                                                  : kDamDropsBoth;
     const std::string projectName = BytesFromPath(PathFromBytes(project).filename());
@@ -329,18 +328,16 @@ bool TForm1::writeModelFile(const std::string& path) {
         if (existsAsEntry(project) &&
             dialogs_.ask(fillPattern(kReplaceFile, {projectName}), {kReplace, kCancelAnswer}) != 0)
             return false;
-        WriteProjectFile(project, model, buildData_, *files_);
-        modelFileName_ = project;
+        WriteProjectFile(project, model, document_.build, *files_);
+        document_.fileName = project;
         markModelSaved();
         return true;
     }
     if (answer != 1) return false;
-    WriteModelFile(path, CollectModelTexts(form_), *files_);
+    WriteModelFile(path, ModelToTexts(model), *files_);
     // Saved is what the file holds: the height and the build data that it
     // dropped are still unsaved changes, which closing the window asks about.
-    savedTexts_ = CollectModelTexts(form_);
-    savedTailHeight_.assign(1, '0'); // what reading the .dam file gives
-    savedBuildData_.reset();
+    savedDocument_ = AsDamFile(document_);
     return true;
 }
 

@@ -50,11 +50,11 @@ std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
     in.modelName = form_.text(model_edit::kName);
     in.date = planDate.empty() ? today() : planDate;
     planBuildFault_.reset();
-    if (buildData_) {
+    if (document_.build) {
         // Build data that does not make ribs yet leaves the plan as it was; the
         // plan's commands say so once it is written.
         try {
-            const ribs::RibBuildData& d = *buildData_;
+            const ribs::RibBuildData& d = *document_.build;
             ribs::CheckBuildData(d);
             try {
                 const RibSurfaces surfaces = LoadRibSurfaces(in.geometry, d, *files_);

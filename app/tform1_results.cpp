@@ -7,6 +7,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/visible_text.h"
+#include "model/calculation.h"
 #include "model/messages.h"
 #include "platform/grid_layout.h"
 
@@ -30,13 +31,14 @@ void TForm1::markResultsComputed() {
     results_.emplace();
     results_->inputs = InputsFingerprint(currentModel());
     // Results put on screen by hand: the typed ones follow the model state.
-    collectNeutralPoints(*results_);
+    CollectNeutralPoints(model_, *results_);
     results_->complete = true;
 }
 
 void TForm1::cellChanged(GridId id, int col, int row) {
     if (id != grid_role::kWingRibs && id != grid_role::kTailRibs) return;
     if (col < rib_grid::kSpanColumn || row < rib_grid::kRootRow) return; // headings
+    readDocumentModel();
     inputsChanged();
 }
 
@@ -79,23 +81,10 @@ void TForm1::clearResults() {
         form_.setText(id, "");
 }
 
-AircraftModel TForm1::currentModel() const {
-    AircraftModel m = ModelFromTexts(CollectModelTexts(form_));
+void TForm1::readDocumentModel() {
+    document_.model = ModelFromTexts(CollectModelTexts(form_));
     // The one input the .dam file has no line for.
-    m.tailHeight.text = form_.text(model_edit::kTailHeight);
-    return m;
-}
-
-void TForm1::setTailHeight(float mm) {
-    char buf[32]; // the shortest text of any float is at most 15 characters
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, mm);
-    if (ec != std::errc()) throw ArithmeticError(kInvalidOperation);
-    form_.setText(model_edit::kTailHeight, std::string(buf, end));
-    model_.modelData.tailHeight = mm;
-}
-
-std::optional<std::string> TForm1::malformedInput(const AircraftModel& m) const {
-    return malformedText(FirstMalformedNumber(m));
+    document_.model.tailHeight.text = form_.text(model_edit::kTailHeight);
 }
 
 void TForm1::refuseMalformedPlanform() const {

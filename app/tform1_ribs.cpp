@@ -8,7 +8,7 @@
 namespace kalmora {
 
 ribs::RibBuildData TForm1::ribBuildData() const {
-    return buildData_ ? *buildData_ : ribs::DefaultBuildData();
+    return document_.build ? *document_.build : ribs::DefaultBuildData();
 }
 
 std::vector<ribs::Rib> TForm1::Ribs() const {
@@ -26,9 +26,9 @@ std::vector<ribs::CoreSection> TForm1::CoreSections() const {
 }
 
 std::vector<std::string> TForm1::inputFiles() const {
-    std::vector<std::string> inputs{modelFileName_};
-    if (buildData_)
-        for (const ribs::SurfaceBuild* b : {&buildData_->wing, &buildData_->tail})
+    std::vector<std::string> inputs{document_.fileName};
+    if (document_.build)
+        for (const ribs::SurfaceBuild* b : {&document_.build->wing, &document_.build->tail})
             inputs.insert(inputs.end(), b->airfoils.begin(), b->airfoils.end());
     return inputs;
 }

@@ -19,21 +19,18 @@ std::string documentName(const std::string& fileName, const std::string& modelNa
 } // namespace
 
 bool TForm1::modelChanged() const {
-    return CollectModelTexts(form_) != savedTexts_ ||
-           form_.text(model_edit::kTailHeight) != savedTailHeight_ || buildData_ != savedBuildData_;
+    return document_ != savedDocument_;
 }
 
 void TForm1::markModelSaved() {
-    savedTexts_ = CollectModelTexts(form_);
-    savedTailHeight_ = form_.text(model_edit::kTailHeight);
-    savedBuildData_ = buildData_;
+    savedDocument_ = document_;
 }
 
 bool TForm1::confirmDiscardChanges() {
     // A number still in a cell editor is a change like any other.
     form_.commitPendingEdits();
     if (!modelChanged()) return true;
-    const std::string name = documentName(modelFileName_, form_.text(model_edit::kName));
+    const std::string name = documentName(document_.fileName, document_.model.name);
     switch (dialogs_.askSaveChanges("Die Änderungen an „" + name +
                                     "“ sind nicht gespeichert. Jetzt speichern?")) {
     case SaveChangesAnswer::No:

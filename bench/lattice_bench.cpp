@@ -5,7 +5,7 @@
 #include "app/headless_window.h"
 #include "app/tform1.h"
 #include "lattice/vortex_lattice.h"
-#include "model/geometry.h"
+#include "model/calculation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,10 +23,9 @@ void SolveLatticeExample(benchmark::State& state) {
     w.f.handle([&] {
         w.f.openModelFile(std::string(KALMORA_SOURCE_DIR) + "/examples/" + kModels[state.range(0)]);
     });
-    const ModelGeometry g = GeometryOf(w.f.currentModel());
-    const LatticeSurface wing = MakeLatticeSurface(g.wing, 0, 0);
-    std::optional<LatticeSurface> tail;
-    if (g.tail) tail = MakeLatticeSurface(*g.tail, g.tailDistance, double(state.range(1)));
+    AircraftModel model = w.f.currentModel();
+    model.tailHeight.text = std::to_string(state.range(1));
+    const auto [wing, tail] = LatticeSurfacesOf(model);
     for (auto _ : state) {
         const LatticeSolution s = SolveLattice(wing, tail ? &*tail : nullptr);
         benchmark::DoNotOptimize(s.neutralPoint);

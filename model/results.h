@@ -43,13 +43,22 @@ struct TrimResult {
     bool preferred = false; // inside the highlighted band
 };
 
+// How far a run went, in the order it computes: what the window shows of it.
+enum class CalculationStep { None, WingGeometry, TailGeometry, NeutralPoints, TrimTable };
+
 struct CalculationResults {
     InputsFingerprint inputs;
     bool complete = false; // the run went through without a failure
+    CalculationStep reached = CalculationStep::None;
+    // The message a run stopped with (German); nothing when it went through.
+    std::optional<std::string> failure;
     bool withTail = false;
     StabilityMargins margins;
     PlanformGeometry wing;
     std::optional<PlanformGeometry> tail;
+    double relativeTailAreaPct = 0; // the tail's area in % of the wing's
+    // A tail typed in full with the distance left empty, computed as a flying wing.
+    bool tailIgnored = false;
     std::vector<MethodNeutralPoint> neutralPoints; // handbook methods, then the lattice
     // How far the neutral points disagree, % of the wing's mean chord.
     std::optional<double> spreadPctMac;

@@ -117,30 +117,6 @@ INSTANTIATE_TEST_SUITE_P(
                           " 71.57"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Run, ReynoldsChordIsTheTipFromSeventyMillimetres) {
-    typeWing(form, {"2", "250", {"2400", "70", "60"}, {{"1000", "220", "10"}}});
-    form.setText(EditId::Edit2, "1");
-    f.ReadWingPlanform();
-    EXPECT_EQ(f.model().reynoldsChord, 70.0f);
-    form.setCell(GridId::StringGrid1, 2, 2, "69.9");
-    f.ReadWingPlanform();
-    EXPECT_EQ(f.model().reynoldsChord, 220.0f);
-}
-
-TEST_F(Run, ZeroDistanceLeavesTheTailSpanAndCountAlone) {
-    typeWorkedModel(form);
-    run();
-    form.setText(EditId::Edit3, "");
-    form.setText(EditId::Edit1, "2");
-    f.ReadWingPlanform();
-    f.ReadTailPlanform();
-    const ModelState& m = f.model();
-    EXPECT_EQ(m.currentSurface, 1);
-    EXPECT_EQ(m.planform.trapezoidCount, 2);
-    EXPECT_EQ(m.tailGeometry.span, 500.0f);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(m.planform.ribSpan[i] + m.planform.ribChord[i], 0.0f);
-}
-
 // ---- the worked model: tail column, panel and trim table
 
 TEST_F(Run, WorkedModel) {
@@ -180,14 +156,6 @@ TEST_F(Run, WorkedModel) {
     EXPECT_EQ(band(), (GridRect{3, 1, 5, 3}));
     EXPECT_EQ(label(46), "200.00");
     EXPECT_EQ(label(26), "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)");
-
-    // At a 150 mm chord, as for a tapered wing of the same figures.
-    f.model().reynoldsChord = 150;
-    f.ComputeTrimTable();
-    EXPECT_EQ(trim(1, 5), "257.20");
-    EXPECT_EQ(trim(5, 5), "115.02");
-    EXPECT_EQ(trim(5, 1), " 70.00");
-    EXPECT_EQ(label(46), "150.00");
 }
 
 TEST_F(Run, TwoRunsInARowGiveTheSameScreen) {

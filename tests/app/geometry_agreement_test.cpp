@@ -5,6 +5,8 @@
 #include "app/tform1.h"
 #include "lattice/vortex_lattice.h"
 #include "model/geometry.h"
+#include "model/model.h"
+#include "model/rib_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +24,18 @@ TEST(GeometryAgreement, RunLatticeRibsAndPlanStandOnTheSameStations) {
     ASSERT_GE(st.size(), 3u); // a kink between root and tip
     ASSERT_TRUE(g.tail);
 
-    // The run's working table, slots 0..n after the wing is read.
-    w.f.ReadWingPlanform();
-    const Planform& p = w.f.model().planform;
-    ASSERT_EQ(p.trapezoidCount, g.wing.trapezoids());
-    for (std::size_t i = 0; i < st.size(); ++i)
-        EXPECT_EQ((Station{double(p.ribSpan[i]) / 2, p.ribChord[i], p.ribSweep[i]}), st[i]) << i;
+    // The run's working table as the run loads it: root and kinks in slots
+    // 0..n-1, the tip in its own slot.
+    Planform p;
+    ClearRibs(p);
+    LoadRibs(w.f.currentModel().wing, p);
+    const std::size_t n = st.size() - 1;
+    ASSERT_EQ(int(n), g.wing.trapezoids());
+    for (std::size_t i = 0; i <= n; ++i) {
+        const std::size_t slot = i == n ? std::size_t(kTipSlot) : i;
+        EXPECT_EQ((Station{double(p.ribSpan[slot]) / 2, p.ribChord[slot], p.ribSweep[slot]}), st[i])
+            << i;
+    }
 
     const LatticeSurface lattice = MakeLatticeSurface(g.wing, 0);
     ASSERT_EQ(lattice.ribs.size(), st.size());

@@ -6,7 +6,7 @@
 #include "calc/checked.h"
 #include "calc/number_text.h"
 #include "lattice/vortex_lattice.h"
-#include "model/geometry.h"
+#include "model/calculation.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +25,6 @@ struct Window : HeadlessWindow {
     }
 };
 
-// The model in the form as lattice surfaces, from its geometry as the run takes it.
-std::pair<LatticeSurface, std::optional<LatticeSurface>> surfacesOf(TForm1& f) {
-    const ModelGeometry g = GeometryOf(f.currentModel());
-    const LatticeSurface wing = MakeLatticeSurface(g.wing, 0);
-    if (!g.tail) return {wing, std::nullopt};
-    return {wing, MakeLatticeSurface(*g.tail, g.tailDistance)};
-}
-
 class ExampleLattice : public ::testing::TestWithParam<const char*> {};
 
 } // namespace
@@ -47,7 +39,7 @@ TEST_P(ExampleLattice, DefaultLatticeIsWithinAThirdPercentOfAFourTimesFinerOne) 
     ASSERT_TRUE(r.solved) << r.failure.value_or("");
     const double mac = w.f.model().wingGeometry.meanChord;
 
-    const auto [wing, tail] = surfacesOf(w.f);
+    const auto [wing, tail] = LatticeSurfacesOf(w.f.currentModel());
     const LatticeSolution fine =
         SolveLattice(wing, tail ? &*tail : nullptr, LatticeDensity{}.finer(4));
     EXPECT_NEAR(r.neutralPoint, fine.neutralPoint, 0.003 * mac);
@@ -96,9 +88,9 @@ TEST(LatticeLine, TailHeightMovesTheLatticeLineOnly) {
     ASSERT_TRUE(raised.form.messages.empty());
     const LatticeResult& r = raised.f.model().latticeResult;
     ASSERT_TRUE(r.solved);
-    auto [wing, tail] = surfacesOf(raised.f);
+    const auto [wing, tail] = LatticeSurfacesOf(raised.f.currentModel());
     ASSERT_TRUE(tail);
-    tail->zOffset = 50;
+    EXPECT_EQ(tail->zOffset, 50);
     EXPECT_EQ(r.neutralPoint, f32(SolveLattice(wing, &*tail).neutralPoint));
     EXPECT_GT(r.neutralPoint, flat.f.model().latticeResult.neutralPoint);
 

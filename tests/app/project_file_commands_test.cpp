@@ -63,7 +63,7 @@ TEST_F(ProjectFiles, AHeightTheDamFileCannotHoldIsNeverDropped) {
     copyExample(dam);
     const std::string before = readBytes(dam);
     open(dam);
-    f.setTailHeight(25);
+    form.setText(model_edit::kTailHeight, "25");
     // "Abbrechen": nothing is written anywhere.
     dialogs.askAnswers.push_back(2);
     run(&TForm1::Speichern1Click);
@@ -114,7 +114,7 @@ TEST_P(DamAnswers, ARefusedSaveChangesNothing) {
     copyExample(path("segler.dam"));
     const std::string original = readBytes(path("segler.dam"));
     open(path("segler.dam"));
-    f.setTailHeight(25);
+    form.setText(model_edit::kTailHeight, "25");
     const std::string target = c.saveAs ? "kopie" : "segler";
     const std::string projectName = target + ".kalmora";
     if (c.projectExists) writeBytes(path(projectName.c_str()), "ein anderes Modell");
@@ -178,7 +178,7 @@ TEST_F(ProjectFiles, TheQuestionNamesEverythingTheDamFileWouldDrop) {
     copyExample(dam);
     open(dam);
     f.setBuildData(ribs::DefaultBuildData());
-    f.setTailHeight(25);
+    form.setText(model_edit::kTailHeight, "25");
     dialogs.askAnswers.push_back(1); // "Nur .dam-Datei"
     run(&TForm1::Speichern1Click);
     ASSERT_EQ(dialogs.questions.size(), 1u);

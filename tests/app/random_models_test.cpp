@@ -146,6 +146,10 @@ TEST(RandomModels, NeverCrashNorShowInfiniteOrUndefinedNumbers) {
             w.form.showMessage(text);
         };
         typeModel(w.form, m);
+        // Every text typed went into the document the run and the files read.
+        AircraftModel shown = ModelFromTexts(CollectModelTexts(w.form));
+        shown.tailHeight.text = w.form.text(model_edit::kTailHeight);
+        EXPECT_EQ(w.f.currentModel(), shown);
         void (TForm1::*const ranges[])() = {&TForm1::Click1, &TForm1::Click2, &TForm1::Click3};
         w.run(ranges[n.pick(3)]);
         w.run(&TForm1::Button1MouseDown);

@@ -1,0 +1,46 @@
+#pragma once
+// The document the main window edits: the typed model (with the tail's height),
+// the build data of the ribs that a project file keeps beside it, and the file
+// it was opened from or saved to. The window writes every change of an input
+// through to it; "unsaved changes" are a document that differs from its copy
+// taken when it was last opened, saved or started; saving writes it as a model
+// or project file.
+#include "model/model.h"
+#include "platform/file_access.h"
+#include "ribs/build_data.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kalmora {
+
+struct Document {
+    AircraftModel model;
+    std::optional<ribs::RibBuildData> build;
+    std::string fileName; // empty for a model never opened nor saved
+
+    // The same model and build data: the file's name is where the document
+    // lives, not part of what was entered.
+    bool operator==(const Document& other) const {
+        return model == other.model && build == other.build;
+    }
+};
+
+// A document read from a project file (with everything) or a .dam file (the
+// thirty texts; the tail height "0" and no build data, which it has no line for).
+struct OpenedDocument {
+    // The model, or nothing for a .dam file without any text (the window then
+    // keeps the texts it shows).
+    std::optional<AircraftModel> model;
+    std::optional<ribs::RibBuildData> build;
+    // Keys and values a project file held that this version does not read.
+    std::vector<std::string> ignored;
+};
+OpenedDocument ReadDocument(const std::string& path, FileSystem& fs = SystemFileSystem());
+
+// What a .dam file keeps of the document, as reading it back gives it: the
+// thirty texts, the tail height "0", no build data.
+Document AsDamFile(const Document& document);
+
+} // namespace kalmora
