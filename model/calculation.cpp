@@ -79,8 +79,9 @@ int readSurfaceRibs(const ModelSurface& surface, int maxCount, float& span, Mode
     Planform& p = state.planform;
     p.trapezoidCount = ParseInteger(surface.trapezoids.text);
     const int n = p.trapezoidCount;
-    if (n < 1 || n > maxCount)
-        throw KalmoraError("Anzahl der Trapeze außerhalb 1 bis " + std::to_string(maxCount));
+    // Judged before the run by the one count rule; the same rule guards the table.
+    if (const auto refusal = TrapezoidCountRefusal(n, maxCount))
+        throw TrapezoidCountError(*refusal);
     LoadRibs(surface, p);
     // The tip, read into its own slot, also closes the last trapezoid in use.
     span = p.ribSpan[kTipSlot];
@@ -94,8 +95,7 @@ void readWingPlanform(const AircraftModel& m, ModelState& state) {
     Planform& p = state.planform;
     ClearRibs(p);
     state.currentSurface = 1;
-    const int n =
-        readSurfaceRibs(m.wing, kWingMaxTrapezoids, state.wingGeometry.span, state);
+    const int n = readSurfaceRibs(m.wing, kWingMaxTrapezoids, state.wingGeometry.span, state);
     state.reynoldsChord = 0;
     state.reynoldsChord = p.ribChord[n] >= 70.0f ? p.ribChord[n] : p.ribChord[n - 1];
 }

@@ -1172,10 +1172,6 @@
         <translation>The building plan would be empty: the wing&apos;s span and chords are missing.</translation>
     </message>
     <message>
-        <source>Für den Bauplan muss der Flügel 1 bis 4 Trapeze haben.</source>
-        <translation>For the building plan the wing must have 1 to 4 trapezoids.</translation>
-    </message>
-    <message>
         <source>Kein Drucker verfügbar.</source>
         <translation>No printer available.</translation>
     </message>
