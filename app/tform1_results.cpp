@@ -3,7 +3,7 @@
 // not well formed instead of reading its beginning.
 #include "app/tform1.h"
 
-#include "app/i18n.h"
+#include "app/main_controls.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/visible_text.h"
@@ -82,30 +82,12 @@ void TForm1::clearResults() {
 }
 
 void TForm1::readDocumentModel() {
-    document_.model = ModelFromTexts(CollectModelTexts(form_));
-    // The one input the .dam file has no line for.
-    document_.model.tailHeight.text = form_.text(model_edit::kTailHeight);
+    document_.model = ModelOfControls(form_);
 }
 
 void TForm1::refuseMalformedPlanform() const {
-    if (const auto text = malformedText(FirstMalformedPlanformNumber(currentModel())))
+    if (const auto text = MalformedText(FirstMalformedPlanformNumber(currentModel())))
         throw ConversionError(*text);
-}
-
-std::optional<std::string> TForm1::malformedText(const std::optional<MalformedNumber>& malformed) {
-    if (!malformed) return std::nullopt;
-    // The field is named in the language of the message; the pattern around it
-    // is translated where the message is shown.
-    std::string field;
-    for (const std::string& part : malformed->field) {
-        if (!field.empty()) field += ", ";
-        field += tr(part);
-    }
-    const std::string_view pattern = kNotANumber;
-    const std::size_t first = pattern.find("%s"), second = pattern.find("%s", first + 2);
-    return std::string(pattern.substr(0, first)) + field +
-           std::string(pattern.substr(first + 2, second - first - 2)) +
-           VisibleText(malformed->text) + std::string(pattern.substr(second + 2));
 }
 
 } // namespace kalmora
