@@ -200,16 +200,8 @@ struct ReportRun {
     }
 
     void open(const std::string& path) {
-        OpenedDocument opened = ReadDocument(path);
-        // A .dam file without any text keeps the texts shown.
-        AircraftModel model = opened.model ? std::move(*opened.model) : ModelOfControls(form);
-        if (!opened.model) model.tailHeight.text.assign(1, '0');
-        ShowModelTexts(form, model);
-        RestoreRibRows(form);
-        if (!opened.ignored.empty()) {
-            notes.push_back(OpeningNote(opened.ignored));
-            form.showMessage(notes.back());
-        }
+        notes = OpenIntoControls(form, path).notes;
+        for (const std::string& note : notes) form.showMessage(note);
     }
 
     void loadAirfoil(const std::string& path) {

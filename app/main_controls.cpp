@@ -9,6 +9,7 @@
 #include "calc/number_text.h"
 #include "calc/stability.h"
 #include "calc/visible_text.h"
+#include "model/document.h"
 #include "model/geometry.h"
 #include "model/messages.h"
 #include "model/project_file.h"
@@ -340,6 +341,17 @@ void RestoreRibRows(FormView& form) {
     // The grids as tall as the rows now shown, as typing the count makes them.
     setGridHeightForCount(form, grid_role::kWingRibs, wing, kWingMaxTrapezoids);
     setGridHeightForCount(form, grid_role::kTailRibs, tail, kTailMaxTrapezoids);
+}
+
+OpenedIntoControls OpenIntoControls(FormView& form, const std::string& path, FileSystem& fs) {
+    OpenedDocument opened = ReadDocument(path, fs);
+    AircraftModel model = opened.model ? std::move(*opened.model) : ModelOfControls(form);
+    if (!opened.model) model.tailHeight.text.assign(1, '0'); // the .dam file has no line for it
+    ShowModelTexts(form, model);
+    RestoreRibRows(form);
+    OpenedIntoControls result{std::move(opened.build), {}};
+    if (!opened.ignored.empty()) result.notes.push_back(OpeningNote(opened.ignored));
+    return result;
 }
 
 std::string OpeningNote(const std::vector<std::string>& ignored) {

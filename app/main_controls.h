@@ -8,7 +8,9 @@
 #include "model/model.h"
 #include "model/results.h"
 #include "modelfile/model_file.h"
+#include "platform/file_access.h"
 #include "platform/form_view.h"
+#include "ribs/build_data.h"
 
 #include <optional>
 #include <string>
@@ -32,6 +34,18 @@ void ShowModelTexts(FormView& form, const AircraftModel& model);
 // unused rows emptied and hidden, the grids as tall as the rows shown. A count
 // that is no integer raises its conversion error with the texts left as read.
 void RestoreRibRows(FormView& form);
+
+// A model file opened as "Öffnen" opens it into `form`, which shows the texts
+// of the model before: the texts read (a .dam file without any text keeps
+// those shown), the rib rows restored. Raises as opening does, the texts read
+// then left in the form. The model opened is then ModelOfControls(form).
+struct OpenedIntoControls {
+    std::optional<ribs::RibBuildData> build;
+    // The notes of what a later version's project file held that was left out.
+    std::vector<std::string> notes;
+};
+OpenedIntoControls OpenIntoControls(FormView& form, const std::string& path,
+                                    FileSystem& fs = SystemFileSystem());
 
 // The note of an opening that left out parts of a later version's project file
 // (`ignored`, its keys), shown and gone on from.

@@ -9,6 +9,7 @@
 // handler in the message box and lets the program go on. The document, the one
 // model state and the one airfoil object live here; the run is Calculate's, and
 // the handlers show what it returns. Nothing is computed in the front ends.
+#include "app/document_services.h"
 #include "app/main_controls.h"
 #include "app/rib_templates.h"
 // Names, here and everywhere, follow the one rule in README.md ("Layout").
@@ -45,12 +46,6 @@ struct ThinAirfoil;
 }
 
 enum class CalculatorField { None, Sp, Ewd, Stabi };
-
-// What the window "Rippen" shows: every rib, or why there are none.
-struct RibView {
-    std::vector<ribs::Rib> ribs;
-    std::string error; // in the language shown; empty when the ribs were made
-};
 
 class TForm1 : public EditChangeSink {
   public:
@@ -208,10 +203,6 @@ class TForm1 : public EditChangeSink {
     // Whether the results of a complete "Rechnen" stand for exactly the inputs
     // now in the window (the model's and the airfoil's names aside).
     bool resultsCurrent() const;
-    // The results now on screen and in the model state count as computed from
-    // the inputs now on screen (for results put there by hand, as the page's
-    // layout tests do).
-    void markResultsComputed();
     // The typed results of the last "Rechnen" when they stand for the inputs
     // now in the window, else nothing.
     const CalculationResults* results() const;
@@ -273,10 +264,6 @@ class TForm1 : public EditChangeSink {
     void redrawGeometry();
     // Empties every result on screen and forgets what they were computed from.
     void clearResults();
-    // The plan, the ribs and the cores read the planform as the run does: a
-    // number that is not one is refused with its field (ConversionError), not
-    // read by its leading digits.
-    void refuseMalformedPlanform() const;
     void countKeyUp(EditId edit, GridId grid, int maximum);
     // Empties the field for a new entry, keeping its text for UndoEmptying.
     void emptyForNewEntry(EditId id);

@@ -27,14 +27,6 @@ const CalculationResults* TForm1::results() const {
     return resultsCurrent() ? &*results_ : nullptr;
 }
 
-void TForm1::markResultsComputed() {
-    results_.emplace();
-    results_->inputs = InputsFingerprint(currentModel());
-    // Results put on screen by hand: the typed ones follow the model state.
-    CollectNeutralPoints(model_, *results_);
-    results_->complete = true;
-}
-
 void TForm1::cellChanged(GridId id, int col, int row) {
     if (id != grid_role::kWingRibs && id != grid_role::kTailRibs) return;
     if (col < rib_grid::kSpanColumn || row < rib_grid::kRootRow) return; // headings
@@ -83,11 +75,6 @@ void TForm1::clearResults() {
 
 void TForm1::readDocumentModel() {
     document_.model = ModelOfControls(form_);
-}
-
-void TForm1::refuseMalformedPlanform() const {
-    if (const auto text = MalformedText(FirstMalformedPlanformNumber(currentModel())))
-        throw ConversionError(*text);
 }
 
 } // namespace kalmora
