@@ -176,8 +176,6 @@ class TForm1 : public EditChangeSink {
     // The tail's placement for printing: set by the command line, and by the
     // paper dialog's box, which offers it again for the rest of the session.
     bool planTailAtTrueDistance = false;
-    // Date printed in the plan's title block (today when empty).
-    std::string planDate;
     // The file operations the model save and the plan export write through
     // (tests make them fail at any step).
     void setFileSystem(FileSystem& fs) { files_ = &fs; }
@@ -200,9 +198,6 @@ class TForm1 : public EditChangeSink {
     std::vector<std::string> inputFiles() const;
 
     // ---- results and the inputs they belong to
-    // Whether the results of a complete "Rechnen" stand for exactly the inputs
-    // now in the window (the model's and the airfoil's names aside).
-    bool resultsCurrent() const;
     // The typed results of the last "Rechnen" when they stand for the inputs
     // now in the window, else nothing.
     const CalculationResults* results() const;
@@ -244,6 +239,9 @@ class TForm1 : public EditChangeSink {
     const AircraftModel& currentModel() const { return document_.model; }
 
   private:
+    // Whether the results of a complete "Rechnen" stand for exactly the inputs
+    // now in the window (the model's and the airfoil's names aside).
+    bool resultsCurrent() const;
     // The paper asked for and the sheets it needs; nothing when cancelled.
     // Raises when the plan would need too many sheets.
     std::optional<std::pair<std::vector<PlanItem>, Tiling>> choosePlanSheets();

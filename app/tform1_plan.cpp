@@ -29,8 +29,7 @@ std::vector<PlanItem> TranslatedPlan(std::vector<PlanItem> items, const std::str
 } // namespace
 
 std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
-    DrawnPlan plan = BuildingPlanOf(document_, results(),
-                                    planDate.empty() ? PlanDateToday() : planDate, tail, *files_);
+    DrawnPlan plan = BuildingPlanOf(document_, results(), PlanDateToday(), tail, *files_);
     planBuildFault_ = std::move(plan.buildFault);
     return std::move(plan.items);
 }
@@ -38,8 +37,7 @@ std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
 std::pair<std::vector<PlanItem>, Tiling> TForm1::SheetPlan(PaperSize paper,
                                                            bool tailAtTrueDistance) const {
     PlanOnSheets plan =
-        SheetPlanOf(document_, results(), planDate.empty() ? PlanDateToday() : planDate, paper,
-                    tailAtTrueDistance, *files_);
+        SheetPlanOf(document_, results(), PlanDateToday(), paper, tailAtTrueDistance, *files_);
     planBuildFault_ = std::move(plan.buildFault);
     return {std::move(plan.items), plan.tiling};
 }
