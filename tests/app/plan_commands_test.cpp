@@ -5,7 +5,7 @@
 #include "output/plan_dxf.h"
 #include "output/plan_sheets.h"
 
-#include "../support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>
