@@ -1,5 +1,6 @@
 #include "app/i18n.h"
 
+#include "calc/text_pattern.h"
 #include "calc/utf8.h"
 
 #include <algorithm>
@@ -175,27 +176,7 @@ std::string decimalPoints(std::string part) {
 
 std::string fill(const std::string& english, std::vector<std::string> parts) {
     for (auto& part : parts) part = decimalPoints(part);
-    std::string out;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < english.size(); ++i) {
-        if (english[i] == '%' && i + 1 < english.size()) {
-            const char c = english[i + 1];
-            if (c == 's') {
-                if (next < parts.size()) out += parts[next];
-                ++next;
-                ++i;
-                continue;
-            }
-            if (c >= '1' && c <= '9') {
-                const std::size_t n = static_cast<std::size_t>(c - '1');
-                if (n < parts.size()) out += parts[n];
-                ++i;
-                continue;
-            }
-        }
-        out += english[i];
-    }
-    return out;
+    return FillPattern(english, parts);
 }
 
 bool hasLetters(std::string_view s) {

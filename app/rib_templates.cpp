@@ -8,9 +8,8 @@
 #include "output/output_files.h"
 #include "output/rib_files.h"
 #include "output/rib_sheets.h"
+#include "platform/file_access.h"
 #include "platform/path_text.h"
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <string_view>
@@ -155,9 +154,7 @@ std::string MaterialUseText(const std::vector<double>& used) {
 
 void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSection>& cores,
                     const std::vector<std::string>& inputs, FileSystem& fs) {
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        throw ribs::RibError(kNoCoreFolder, {folder});
+    if (!IsFolder(folder)) throw ribs::RibError(kNoCoreFolder, {folder});
     std::vector<std::string> contents;
     std::vector<FileToWrite> files;
     contents.reserve(cores.size());

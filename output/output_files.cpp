@@ -65,7 +65,7 @@ bool HasInputEnding(std::string_view path) {
 std::optional<std::string> InputUnderOutput(const std::string& output,
                                             const std::vector<std::string>& inputs) {
     for (const std::string& in : inputs)
-        if (!in.empty() && SameExistingFile(output, in)) return in;
+        if (!in.empty() && SameFile(output, in)) return in;
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 // thinner than the minimum, and washout. Also the matched end sections of each
 // trapezoid for cutting foam cores with a hot wire. Lengths in mm.
 #include "calc/errors.h"
+#include "calc/text_pattern.h"
 #include "platform/file_access.h"
 #include "ribs/build_data.h"
 
@@ -31,8 +32,8 @@ class RibError : public KalmoraError {
     std::vector<std::string> args_;
 };
 
-// `pattern` with each "%s" replaced by the next of `args`.
-std::string FillPattern(const std::string& pattern, const std::vector<std::string>& args);
+// The one pattern filler (calc/text_pattern.h), also by its name here.
+using kalmora::FillPattern;
 
 inline constexpr const char* kNoSectionFile =
     "%s: Für die Rippen fehlt die Profildatei. Eine Modelldatei nennt nur den Profilnamen; "
