@@ -23,7 +23,7 @@ constexpr const char* kFileTooLarge = "Die Profildatei ist zu groß für eine Ko
 
 [[noreturn]] void readFailed(int error) {
     if (error == ENOENT) throw FileError(kFileNotFound);
-    throw FileError(std::string(kFileUnreadablePrefix) + FileErrorText(error));
+    throw FileError(std::string(kFileUnreadablePrefix) + "%s", {FileErrorText(error)});
 }
 
 // Reads the file at path piece by piece into the reader, until the reader wants

@@ -1,5 +1,6 @@
 #include "app/i18n.h"
 
+#include "calc/errors.h"
 #include "calc/text_pattern.h"
 #include "calc/utf8.h"
 
@@ -105,6 +106,9 @@ struct Pattern {
 struct Catalogue {
     std::vector<CatalogueEntry> entries;
     std::unordered_map<std::string, std::string> exact;
+    // The entries with variable parts, by their German pattern (a message raised
+    // as pattern and parts) and in the order they are tried on a filled text.
+    std::unordered_map<std::string, std::string> byPattern;
     std::vector<Pattern> patterns;
 };
 
@@ -117,6 +121,7 @@ const Catalogue& theCatalogue() {
                 out.exact.emplace(e.german, e.english);
                 continue;
             }
+            out.byPattern.emplace(e.german, e.english);
             Pattern p;
             p.english = e.english;
             std::size_t pos = 0;
@@ -162,23 +167,6 @@ std::optional<std::vector<std::string>> match(const Pattern& p, std::string_view
     return parts;
 }
 
-// Numbers keep their decimal point in English where the German text writes a
-// comma ("0,1 bis 1,2").
-std::string decimalPoints(std::string part) {
-    for (char c : part)
-        if (!(c == ',' || c == ' ' || c == '-' || (c >= '0' && c <= '9'))) return part;
-    for (std::size_t i = 1; i + 1 < part.size(); ++i)
-        if (part[i] == ',' && part[i - 1] >= '0' && part[i - 1] <= '9' && part[i + 1] >= '0' &&
-            part[i + 1] <= '9')
-            part[i] = '.';
-    return part;
-}
-
-std::string fill(const std::string& english, std::vector<std::string> parts) {
-    for (auto& part : parts) part = decimalPoints(part);
-    return FillPattern(english, parts);
-}
-
 bool hasLetters(std::string_view s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -194,17 +182,36 @@ bool hasLetters(std::string_view s) {
     return false;
 }
 
+// Numbers keep their decimal point in English where the German text writes a
+// comma ("0,1 bis 1,2").
+std::string decimalPoints(std::string part) {
+    for (char c : part)
+        if (!(c == ',' || c == ' ' || c == '-' || (c >= '0' && c <= '9'))) return part;
+    for (std::size_t i = 1; i + 1 < part.size(); ++i)
+        if (part[i] == ',' && part[i - 1] >= '0' && part[i - 1] <= '9' && part[i + 1] >= '0' &&
+            part[i + 1] <= '9')
+            part[i] = '.';
+    return part;
+}
+
+std::optional<std::string> lookUp(std::string_view german);
+
+// The English pattern filled with the parts: a part may be a text of its own
+// (the cause inside a file message), and numbers take the decimal point.
+std::string fill(const std::string& english, std::vector<std::string> parts) {
+    for (auto& part : parts) {
+        if (hasLetters(part))
+            if (auto inner = lookUp(part)) part = *inner;
+        part = decimalPoints(part);
+    }
+    return FillPattern(english, parts);
+}
+
 std::optional<std::string> lookUp(std::string_view german) {
     const Catalogue& c = theCatalogue();
     if (const auto it = c.exact.find(std::string(german)); it != c.exact.end()) return it->second;
     for (const Pattern& p : c.patterns)
-        if (auto parts = match(p, german)) {
-            // A part may be a text of its own (the cause inside a file message).
-            for (auto& part : *parts)
-                if (hasLetters(part))
-                    if (auto inner = lookUp(part)) part = *inner;
-            return fill(p.english, *parts);
-        }
+        if (auto parts = match(p, german)) return fill(p.english, *parts);
     return std::nullopt;
 }
 
@@ -299,6 +306,26 @@ std::string translate(std::string_view german, Language language) {
 
 std::string tr(std::string_view german) {
     return translate(german, currentLanguage());
+}
+
+std::string translateMessage(std::string_view pattern, const std::vector<std::string>& args,
+                             Language language) {
+    if (args.empty()) return translate(pattern, language);
+    if (language == Language::German) return FillPattern(pattern, args);
+    const Catalogue& c = theCatalogue();
+    if (const auto it = c.byPattern.find(std::string(pattern)); it != c.byPattern.end())
+        return fill(it->second, args);
+    return translate(FillPattern(pattern, args), language);
+}
+
+std::string translateError(const std::exception& e, Language language) {
+    if (const auto* k = dynamic_cast<const KalmoraError*>(&e))
+        return translateMessage(k->pattern(), k->args(), language);
+    return translate(e.what(), language);
+}
+
+std::string trError(const std::exception& e) {
+    return translateError(e, currentLanguage());
 }
 
 bool hasTranslation(std::string_view german) {

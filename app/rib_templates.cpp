@@ -1,10 +1,10 @@
 #include "app/rib_templates.h"
 
 #include "app/i18n.h"
+#include "app/messages.h"
 #include "app/translated_plan.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "model/messages.h"
 #include "output/output_files.h"
 #include "output/rib_files.h"
 #include "output/rib_sheets.h"
@@ -128,7 +128,7 @@ std::vector<double> WriteRibFile(const std::string& path, const std::vector<ribs
     const ribs::Layout layout =
         ribs::NestRibs(ribs, sheet, ribs::kDefaultKerf, ending == "pdf" ? 0 : ribs::kMarkStrip);
     if (ending == "pdf") {
-        if (!pdf) throw FileError("Die Datei \"" + path + "\" kann nicht geschrieben werden.");
+        if (!pdf) throw FileError("Die Datei \"%s\" kann nicht geschrieben werden.", {path});
         TranslatedPlanSheets out(pdf(path));
         out.documentTitle("Rippenschablonen");
         PrintTiledDrawings(RibSheetDrawings(layout, PaperSize::A4), out);
@@ -191,12 +191,7 @@ void RethrowInWindowWords() {
 }
 
 std::string RibErrorText(const std::exception& e) {
-    if (const auto* r = dynamic_cast<const ribs::RibError*>(&e)) {
-        std::vector<std::string> args;
-        for (const std::string& a : r->args()) args.push_back(tr(a));
-        return ribs::FillPattern(tr(r->pattern()), args);
-    }
-    return tr(e.what());
+    return trError(e);
 }
 
 } // namespace kalmora

@@ -2,9 +2,9 @@
 
 #include "airfoil/t_prof.h"
 #include "airfoil/thin_airfoil.h"
+#include "app/messages.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "model/messages.h"
 #include "platform/grid_layout.h"
 
 #include <exception>

@@ -1,9 +1,9 @@
 // "Einzelwerte rechnen": SP, EWD and Stabi fields that compute each other.
 #include "app/tform1.h"
 
+#include "app/messages.h"
 #include "calc/calculators.h"
 #include "calc/number_text.h"
-#include "model/messages.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "app/tform1.h"
 
+#include "app/messages.h"
 #include "calc/number_text.h"
-#include "model/messages.h"
 #include "platform/grid_layout.h"
 
 namespace kalmora {

@@ -4,10 +4,10 @@
 #include "app/tform1.h"
 
 #include "app/i18n.h"
+#include "app/messages.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/visible_text.h"
-#include "model/messages.h"
 #include "platform/grid_layout.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 #include "app/tform1.h"
 
 #include "app/grid_cells.h"
+#include "app/messages.h"
 #include "calc/checked.h"
 #include "calc/errors.h"
 #include "calc/neutral_point.h"
@@ -10,7 +11,6 @@
 #include "calc/stability.h"
 #include "calc/trim_table.h"
 #include "lattice/vortex_lattice.h"
-#include "model/messages.h"
 #include "model/model.h"
 #include "model/rib_grid.h"
 

@@ -150,17 +150,18 @@ class ModelFileParser {
 // ---- errors
 
 [[noreturn]] void readFailed(const std::string& path, const std::string& cause) {
-    throw FileError("Die Modelldatei \"" + path + "\" kann nicht gelesen werden: " + cause);
+    throw FileError("Die Modelldatei \"%s\" kann nicht gelesen werden: %s", {path, cause});
 }
 
 [[noreturn]] void saveFailed(const std::string& path, int err) {
-    throw FileError("Die Modelldatei \"" + path +
-                    "\" kann nicht gespeichert werden: " + FileErrorText(err));
+    throw FileError("Die Modelldatei \"%s\" kann nicht gespeichert werden: %s",
+                    {path, FileErrorText(err)});
 }
 
 [[noreturn]] void tooLarge(const std::string& path) {
-    throw FileError("Die Datei \"" + path +
-                    "\" wird nicht geöffnet: Mit mehr als 1 MiB ist sie keine Modelldatei.");
+    throw FileError("Die Datei \"%s\" wird nicht geöffnet: Mit mehr als 1 MiB ist sie keine "
+                    "Modelldatei.",
+                    {path});
 }
 
 // Raises the error of a read that failed (ReadCapped's answer); nothing for 0.
@@ -230,9 +231,9 @@ ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& text
 void WriteModelFileBytes(const std::string& path, std::string_view bytes, FileSystem& fs) {
     // What is saved must open again.
     if (bytes.size() > kMaxModelFileBytes)
-        throw FileError("Die Modelldatei \"" + path +
-                        "\" kann nicht gespeichert werden: Mit mehr als 1 MiB wäre sie keine "
-                        "Modelldatei.");
+        throw FileError("Die Modelldatei \"%s\" kann nicht gespeichert werden: Mit mehr als 1 "
+                        "MiB wäre sie keine Modelldatei.",
+                        {path});
     if (const int err = WriteFileSafely(path, bytes, fs)) saveFailed(path, err);
 }
 

@@ -4,8 +4,8 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/stability.h"
-#include "model/messages.h"
 #include "model/rib_grid.h"
+#include "output/planform_drawing.h"
 #include "output/results_printout.h"
 
 #include "calc/utf8.h"

@@ -14,6 +14,15 @@
 
 namespace kalmora {
 
+// The building plan needs at least the wing.
+inline constexpr const char* kPlanWingCount =
+    "Für den Bauplan muss der Flügel 1 bis 4 Trapeze haben.";
+inline constexpr const char* kPlanEmpty =
+    "Der Bauplan wäre leer: Spannweite und Profiltiefen des Flügels fehlen.";
+// Coordinates this far out are typing errors, and no file or printer wants them.
+inline constexpr const char* kPlanTooLarge =
+    "Der Bauplan wäre größer als 100 m. Bitte die Eingabewerte prüfen.";
+
 // One rib as typed: span position as the full span between the pair of ribs,
 // chord, and sweep (leading edge behind the root's leading edge), all mm.
 struct PlanRib {

@@ -3,7 +3,6 @@
 #include "calc/checked.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "model/messages.h"
 #include "model/rib_grid.h"
 
 #include <climits>

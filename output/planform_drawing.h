@@ -13,6 +13,13 @@
 
 namespace kalmora {
 
+// The tail distance is measured rearwards from the wing; a negative one is a typing
+// error, not a model.
+inline constexpr const char* kNegativeTailDistance =
+    "Der Abstand Flügel–Höhenleitwerk darf nicht negativ sein.";
+// Inputs so large that a point of the picture leaves the integer pixel range.
+inline constexpr const char* kDrawingTooLarge = "Die Eingabewerte sind zu groß für die Zeichnung.";
+
 // The texts of the main window that the picture is made from, as typed.
 struct PlanformDrawingInput {
     std::string wingCount;    // Edit1

@@ -11,10 +11,6 @@
 
 namespace kalmora::ribs {
 
-RibError::RibError(std::string pattern, std::vector<std::string> args)
-    : KalmoraError(FillPattern(pattern, args)), pattern_(std::move(pattern)),
-      args_(std::move(args)) {}
-
 namespace {
 
 std::string mm(double v) {

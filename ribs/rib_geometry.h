@@ -19,17 +19,10 @@ struct Point {
 };
 using Polyline = std::vector<Point>;
 
-// A refused build, in German. `pattern` holds "%s" for each of `args`, so the
-// command line can translate the fixed text and the names apart.
+// A refused build: a pattern and its parts, as every KalmoraError.
 class RibError : public KalmoraError {
   public:
-    RibError(std::string pattern, std::vector<std::string> args);
-    const std::string& pattern() const { return pattern_; }
-    const std::vector<std::string>& args() const { return args_; }
-
-  private:
-    std::string pattern_;
-    std::vector<std::string> args_;
+    using KalmoraError::KalmoraError;
 };
 
 // The one pattern filler (calc/text_pattern.h), also by its name here.
