@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
 #include <unordered_map>
 
 #ifdef _WIN32
@@ -297,8 +299,44 @@ void setLanguage(Language language) {
     gLanguage.store(language);
 }
 
+namespace {
+
+// Errors on their way to a display that takes text (the window's messages): the
+// last few, by their German text, with the pattern and parts they were raised as.
+struct NotedError {
+    std::string text, pattern;
+    std::vector<std::string> args;
+};
+std::mutex gNotedMutex;
+std::deque<NotedError> gNoted;
+constexpr std::size_t kNotedErrors = 16;
+
+// The English of a noted error, by its pattern's entry.
+std::optional<std::string> notedEnglish(std::string_view german) {
+    const std::lock_guard lock(gNotedMutex);
+    for (auto it = gNoted.rbegin(); it != gNoted.rend(); ++it) {
+        if (it->text != german) continue;
+        const Catalogue& c = theCatalogue();
+        const auto entry = c.byPattern.find(it->pattern);
+        if (entry == c.byPattern.end()) return std::nullopt;
+        return fill(entry->second, it->args);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void NoteShownError(const std::exception& e) {
+    const auto* k = dynamic_cast<const KalmoraError*>(&e);
+    if (!k || k->args().empty()) return;
+    const std::lock_guard lock(gNotedMutex);
+    gNoted.push_back({k->what(), k->pattern(), k->args()});
+    if (gNoted.size() > kNotedErrors) gNoted.pop_front();
+}
+
 std::string translate(std::string_view german, Language language) {
     if (language == Language::German || !hasLetters(german)) return std::string(german);
+    if (auto english = notedEnglish(german)) return *english;
     if (auto english = lookUp(german)) return *english;
     if (gMissing) gMissing->texts.emplace_back(german);
     return std::string(german);

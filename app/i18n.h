@@ -63,6 +63,10 @@ std::string translateMessage(std::string_view pattern, const std::vector<std::st
 // parts, anything else by its what().
 std::string translateError(const std::exception& e, Language language);
 std::string trError(const std::exception& e);
+// For a display that takes only text (FormView::showMessage): notes the error's
+// pattern and parts, so that its filled German text, when translated there,
+// is translated by them (the last few errors noted are kept).
+void NoteShownError(const std::exception& e);
 
 // Whether the text needs no entry or has one: texts without letters (numbers,
 // units such as "%") pass unchanged.

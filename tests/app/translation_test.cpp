@@ -653,9 +653,12 @@ TEST(ErrorMessages, TranslateByTheirPatternAndParts) {
         EXPECT_EQ(e.what(),
                   "Die Modelldatei \"" + folder + "\" kann nicht gelesen werden: " + cause);
         EXPECT_EQ(translateError(e, Language::German), e.what());
-        EXPECT_EQ(translateError(e, Language::English),
-                  "The model file \"" + folder +
-                      "\" cannot be read: " + translate(cause, Language::English));
+        const std::string english = "The model file \"" + folder +
+                                    "\" cannot be read: " + translate(cause, Language::English);
+        EXPECT_EQ(translateError(e, Language::English), english);
+        // A display that takes text: the filled text, once noted, by its pattern too.
+        NoteShownError(e);
+        EXPECT_EQ(translate(e.what(), Language::English), english);
     }
 
     const struct {
