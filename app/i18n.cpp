@@ -12,10 +12,7 @@
 #include <unordered_map>
 
 #ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/win_text.h"
 #endif
 
 namespace kalmora {
@@ -285,7 +282,7 @@ Language windowsLanguage(unsigned short languageId) {
 
 Language systemLanguage() {
 #ifdef _WIN32
-    return windowsLanguage(::GetUserDefaultUILanguage());
+    return windowsLanguage(UserInterfaceLanguage());
 #else
     return systemLanguage([](const char* name) { return std::getenv(name); });
 #endif

@@ -131,3 +131,13 @@ check_case(build_trees_left_out "${core}" ok
   build-win/CMakeCache.txt [=[# a build tree]=]
   build-win/generated/x.cpp [=[#include "app/a.h"]=]
   .cache/y.cpp [=[#include "app/a.h"]=])
+
+# The operating system's headers as a library of their own: the file layer only.
+set(libraries "OS=unistd.h,sys/,windows.h")
+check_case(os_headers_in_platform_only "calc=|platform=calc=OS|app=calc,platform"
+  [=[app/a.cpp:3: app includes <sys/stat.h> of OS, but only platform may use OS]=]
+  platform/p.cpp [=[#include <sys/stat.h>
+#include <unistd.h>]=]
+  app/a.cpp [=[#include "platform/p.h"
+#include <string>
+#include <sys/stat.h>]=])
