@@ -20,6 +20,8 @@ namespace {
 // at a size far beyond that (a device that never ends, a line without end).
 constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 constexpr const char* kFileTooLarge = "Die Profildatei ist zu groß für eine Koordinatendatei.";
+// The line where reading stopped, its text and why.
+constexpr const char* kStopLine = "Zeile %s (\u201e%s\u201c): %s";
 
 [[noreturn]] void readFailed(int error) {
     if (error == ENOENT) throw FileError(kFileNotFound);
@@ -106,12 +108,14 @@ LoadOutcome TProfil2::LoadCoordinates(const std::string& path, FileSystem& fs) {
     case airfoil::ContourEnd::TooManyNumbers:
         // The points before it would be a cut contour with believable but wrong
         // values: the line is named instead.
-        throw AirfoilError(airfoil::StopLinePrefix(text) + kTooManyNumbersInLine);
+        throw AirfoilError(kStopLine,
+                           {std::to_string(text.stopLine), text.stopText, kTooManyNumbersInLine});
     case airfoil::ContourEnd::BadNumber:
         try {
             throwFloatConversion(text.badToken);
         } catch (const ConversionError& e) {
-            throw ConversionError(airfoil::StopLinePrefix(text) + e.what());
+            throw ConversionError(kStopLine,
+                                  {std::to_string(text.stopLine), text.stopText, e.what()});
         }
     case airfoil::ContourEnd::TooManyPoints:
         points.clear();
