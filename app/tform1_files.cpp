@@ -241,10 +241,7 @@ void TForm1::openModelFile(const std::string& path) {
     markModelSaved();
     if (!ignored.empty()) {
         const std::string list = IgnoredKeysList(ignored);
-        const std::string_view pattern = kProjectIgnored;
-        const std::size_t at = pattern.find("%s");
-        openingNotes_.push_back(std::string(pattern.substr(0, at)) + VisibleText(list) +
-                                std::string(pattern.substr(at + 2)));
+        openingNotes_.push_back(FillPattern(kProjectIgnored, {VisibleText(list)}));
         form_.showMessage(openingNotes_.back());
     }
 }
