@@ -109,7 +109,7 @@ check_case(library_does_not_pass_on "${libs}"
   output/o.cpp [=[#include <nlohmann/json_fwd.hpp>]=])
 
 check_case(library_used_by_no_folder "${core}"
-  [=[model/m.cpp:1: model includes <Eigen/Dense> of Eigen, but only no folder may use Eigen]=]
+  [=[model/m.cpp:1: model includes <Eigen/Dense> of Eigen, but no folder may use Eigen]=]
   model/m.cpp [=[#include <Eigen/Dense>]=])
 
 check_case(qt_outside_its_folder "${libs}"
