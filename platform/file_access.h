@@ -119,8 +119,8 @@ std::optional<FileIdentity> IdentityOf(const std::string& path);
 // Whether two names lead to one file. Where both exist: the same file (the
 // same name, a link to it, a further hard link), by identity on every system.
 // Where neither exists: the same place, made absolute and normal
-// ("./a/../b.svg" and "b.svg"). A name that exists and one that does not, and
-// an empty name, are never the same file.
+// ("./a/../b.svg" and "b.svg"; on Windows whatever the case of the letters). A name that exists and
+// one that does not, and an empty name, are never the same file.
 bool SameFile(const std::string& a, const std::string& b);
 
 // The one way the program writes a file (the model, every picture, page, plan

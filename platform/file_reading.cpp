@@ -1,8 +1,13 @@
 // The rules of file access that are the same on every system: the capped read
 // of a whole file and the same-file test (platform/file_access.h), on top of
-// the system's operations in posix_file_access.cpp and win_file_access.cpp.
+// the system's operations in posix_file_access.cpp and win_file_access.cpp
+// (names that lead to no file compare as the system compares them).
 #include "platform/file_access.h"
 #include "platform/path_text.h"
+
+#ifdef _WIN32
+#include "platform/win_text.h"
+#endif
 
 #include <cerrno>
 #include <filesystem>
@@ -54,7 +59,14 @@ bool SameFile(const std::string& a, const std::string& b) {
         const std::filesystem::path absolute = std::filesystem::absolute(PathFromBytes(p), ec);
         return (ec ? PathFromBytes(p) : absolute).lexically_normal();
     };
+#ifdef _WIN32
+    // Names on Windows are the same whatever their case, as the system compares them.
+    const std::wstring na = normal(a).wstring(), nb = normal(b).wstring();
+    return ::CompareStringOrdinal(na.c_str(), static_cast<int>(na.size()), nb.c_str(),
+                                  static_cast<int>(nb.size()), TRUE) == CSTR_EQUAL;
+#else
     return normal(a) == normal(b);
+#endif
 }
 
 } // namespace kalmora

@@ -117,6 +117,11 @@ TEST(FileIdentity, NamesOfOneFileAreTheSameFile) {
         {dir.path("missing.svg"), dir.path("missing.svg"), true},
         {roundabout + "/missing.svg", dir.path("missing.svg"), true},
         {dir.path("missing.svg"), dir.path("absent.svg"), false},
+#ifdef _WIN32 // names are the same whatever their case
+        {dir.path("Missing.SVG"), dir.path("missing.svg"), true},
+#else
+        {dir.path("Missing.SVG"), dir.path("missing.svg"), false},
+#endif
         // A file that exists and a name that leads nowhere never are.
         {dir.path("missing.svg"), file, false},
         {"", "", false},
