@@ -1,9 +1,11 @@
 #pragma once
 // The catalogue of the texts the user reads that the handlers show (German, the
 // source language; app/i18n.h translates them where they are shown). Texts
-// raised elsewhere stay at their origin: the drawing's, the plan's and the
-// printout's with their headers in output/ (included here, so that the handlers
-// find every text in one place), the file errors with their readers.
+// raised elsewhere stay at their origin: the model's limits with its geometry
+// (model/geometry.h), the drawing's, the plan's and the printout's with their
+// headers in output/ (all included here, so that the handlers find every text in
+// one place), the file errors with their readers.
+#include "model/geometry.h"
 #include "model/model.h"
 #include "output/building_plan.h"
 #include "output/planform_drawing.h"
@@ -14,10 +16,6 @@ namespace kalmora {
 // "Rechnen" refuses the inputs as a whole.
 inline constexpr const char* kInputError = "Fehler bei den Eingabewerten!";
 
-// The trapezoid counts (Edit1 wing, Edit2 tail), on typing and on "Rechnen".
-inline constexpr const char* kTooFewTrapezoids = "Anzahl der Trapeze min. 1";
-inline constexpr const char* kTooManyWingTrapezoids = "Anzahl der Trapeze max. 4";
-inline constexpr const char* kTooManyTailTrapezoids = "Anzahl der Trapeze max. 2";
 // A count field emptied by a click and left empty.
 inline constexpr const char* kClickToChange = "Zum Ändern mit Mouse anklicken";
 

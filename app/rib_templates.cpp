@@ -18,13 +18,6 @@ namespace kalmora {
 
 namespace {
 
-std::vector<ribs::Station> stationsOf(const std::vector<PlanRib>& ribs) {
-    std::vector<ribs::Station> out;
-    // The model gives the span between the ribs of a pair; a rib lies at half of it.
-    for (const PlanRib& r : ribs) out.push_back({r.span / 2, r.chord, r.sweep});
-    return out;
-}
-
 double largestChord(const std::vector<ribs::Station>& stations) {
     double most = 0;
     for (const ribs::Station& s : stations) most = std::max(most, s.chord);
@@ -33,15 +26,15 @@ double largestChord(const std::vector<ribs::Station>& stations) {
 
 } // namespace
 
-RibSurfaces LoadRibSurfaces(const BuildingPlanInput& plan, const ribs::RibBuildData& d,
+RibSurfaces LoadRibSurfaces(const ModelGeometry& geometry, const ribs::RibBuildData& d,
                             FileSystem& fs) {
     RibSurfaces s;
-    s.wing.stations = stationsOf(plan.wing);
+    s.wing.stations = geometry.wing.stations;
     s.wing.sections =
         ribs::LoadSections(d.wing, s.wing.stations.size(), true, fs, largestChord(s.wing.stations));
-    s.withTail = !plan.tail.empty() && (!d.tail.airfoils.empty() || d.tail.plateThickness > 0);
+    s.withTail = geometry.tail && (!d.tail.airfoils.empty() || d.tail.plateThickness > 0);
     if (s.withTail) {
-        s.tail.stations = stationsOf(plan.tail);
+        s.tail.stations = geometry.tail->stations;
         s.tail.sections = ribs::LoadSections(d.tail, s.tail.stations.size(), false, fs,
                                              largestChord(s.tail.stations));
     }
@@ -77,10 +70,10 @@ void planSurface(const ribs::SurfaceGeometry& g, const ribs::SurfaceBuild& b,
                                            : b.trapezoids[std::min(i, b.trapezoids.size() - 1)];
         const ribs::Station &a = st[i], &e = st[i + 1];
         for (const ribs::Spar& p : t.spars)
-            out.spars.push_back({{a.span, a.sweep + p.rootPosition},
-                                 {e.span, e.sweep + p.tipPosition},
-                                 {e.span, e.sweep + p.tipPosition + p.width},
-                                 {a.span, a.sweep + p.rootPosition + p.width}});
+            out.spars.push_back({{a.halfSpan, a.sweep + p.rootPosition},
+                                 {e.halfSpan, e.sweep + p.tipPosition},
+                                 {e.halfSpan, e.sweep + p.tipPosition + p.width},
+                                 {a.halfSpan, a.sweep + p.rootPosition + p.width}});
     }
     // Where the sheeting starts and ends, at the same chord fraction on every rib.
     std::vector<double> edges;
@@ -94,7 +87,7 @@ void planSurface(const ribs::SurfaceGeometry& g, const ribs::SurfaceBuild& b,
     for (double percent : edges) {
         std::vector<PlanPoint> line;
         for (const ribs::Station& s : st)
-            line.push_back({s.span, s.sweep + percent / 100 * s.chord});
+            line.push_back({s.halfSpan, s.sweep + percent / 100 * s.chord});
         out.sheeting.push_back(std::move(line));
     }
 }
@@ -182,9 +175,10 @@ void RethrowInWindowWords() {
     } catch (const ribs::RibError& e) {
         if (e.pattern() != ribs::kNoSectionFile) throw;
         throw ribs::RibError(kNoSectionFileInWindow, e.args());
+    } catch (const TrapezoidCountError&) {
+        throw KalmoraError(kRibsNeedCounts);
     } catch (const KalmoraError& e) {
         const std::string_view what = e.what();
-        if (what == kPlanWingCount) throw KalmoraError(kRibsNeedCounts);
         if (what == kPlanEmpty) throw KalmoraError(kRibsNeedWing);
         throw;
     }

@@ -1,7 +1,8 @@
 #pragma once
-// Rib templates and hot-wire sections of a model: the planform as the building
-// plan reads it, everything else from the build data. One way for the "Rippen"
+// Rib templates and hot-wire sections of a model: the planform from the model's
+// geometry, everything else from the build data. One way for the "Rippen"
 // window and for --ribs and --cores.
+#include "model/geometry.h"
 #include "output/building_plan.h"
 #include "output/rib_dxf.h"
 #include "platform/file_access.h"
@@ -24,7 +25,7 @@ struct RibSurfaces {
 
 // The stations of wing and tail with their sections loaded (RibError naming
 // the section and the file). The tail has ribs when it has airfoils or a plate.
-RibSurfaces LoadRibSurfaces(const BuildingPlanInput& plan, const ribs::RibBuildData& d,
+RibSurfaces LoadRibSurfaces(const ModelGeometry& geometry, const ribs::RibBuildData& d,
                             FileSystem& fs = SystemFileSystem());
 // Every rib, the wing's ("WR") first, then the tail's ("HR").
 std::vector<ribs::Rib> AllRibs(const RibSurfaces& s, const ribs::RibBuildData& d);

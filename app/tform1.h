@@ -274,8 +274,6 @@ class TForm1 : public EditChangeSink {
     std::optional<std::pair<std::vector<PlanItem>, Tiling>> choosePlanSheets();
     // After a plan was written: says why it lacks the build data, if it does.
     void tellPlanBuildFault();
-    // The texts the planform is drawn from (counts, tail distance, rib grids).
-    PlanformDrawingInput planformTexts() const;
     // The results page onto a printer's or a PDF file's page.
     void printResults(PageCanvas& page);
     void showGeometryColumn(int column, const PlanformGeometry& g);

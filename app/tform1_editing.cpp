@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "calc/number_text.h"
+#include "model/geometry.h"
 #include "platform/grid_layout.h"
 
 namespace kalmora {
@@ -46,10 +47,10 @@ void TForm1::ForgetEmptying(EditId id) {
 }
 
 void TForm1::Edit1KeyUp() {
-    countKeyUp(model_edit::kWingTrapezoids, grid_role::kWingRibs, rib_grid::kWingMaxTrapezoids);
+    countKeyUp(model_edit::kWingTrapezoids, grid_role::kWingRibs, kWingMaxTrapezoids);
 }
 void TForm1::Edit2KeyUp() {
-    countKeyUp(model_edit::kTailTrapezoids, grid_role::kTailRibs, rib_grid::kTailMaxTrapezoids);
+    countKeyUp(model_edit::kTailTrapezoids, grid_role::kTailRibs, kTailMaxTrapezoids);
 }
 
 void TForm1::countKeyUp(EditId edit, GridId grid, int maximum) {
@@ -60,13 +61,8 @@ void TForm1::countKeyUp(EditId edit, GridId grid, int maximum) {
     }
     // A text that is no integer goes to the general error display as it is.
     const int count = ParseInteger(text);
-    if (count > maximum) {
-        form_.showMessage(maximum == rib_grid::kWingMaxTrapezoids ? kTooManyWingTrapezoids
-                                                                  : kTooManyTailTrapezoids);
-        return;
-    }
-    if (count < 1) {
-        form_.showMessage(kTooFewTrapezoids);
+    if (const auto refusal = TrapezoidCountRefusal(count, maximum)) {
+        form_.showMessage(*refusal);
         return;
     }
     ShowRibRows(grid, count);

@@ -3,6 +3,7 @@
 #include "calc/number_text.h"
 #include "calc/text_pattern.h"
 #include "calc/visible_text.h"
+#include "model/geometry.h"
 #include "model/project_file.h"
 #include "modelfile/model_file.h"
 #include "platform/grid_layout.h"
@@ -254,8 +255,8 @@ void TForm1::restoreRibRows() {
     const std::int32_t tail = ParseInteger(form_.text(model_edit::kTailTrapezoids));
     restoreRows(form_, grid_role::kTailRibs, rib_grid::kTailLastRow, tail, true);
     // The grids as tall as the rows now shown, as typing the count makes them.
-    setGridHeightForCount(form_, grid_role::kWingRibs, wing, rib_grid::kWingMaxTrapezoids);
-    setGridHeightForCount(form_, grid_role::kTailRibs, tail, rib_grid::kTailMaxTrapezoids);
+    setGridHeightForCount(form_, grid_role::kWingRibs, wing, kWingMaxTrapezoids);
+    setGridHeightForCount(form_, grid_role::kTailRibs, tail, kTailMaxTrapezoids);
 }
 
 void TForm1::Speichern1Click() {

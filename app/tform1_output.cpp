@@ -50,22 +50,12 @@ void addCells(std::set<std::string>& out,
 
 } // namespace
 
-PlanformDrawingInput TForm1::planformTexts() const {
-    PlanformDrawingInput in;
-    in.wingCount = form_.text(model_edit::kWingTrapezoids);
-    in.tailCount = form_.text(model_edit::kTailTrapezoids);
-    in.tailDistance = form_.text(model_edit::kTailDistance);
-    readGridCells(form_, grid_role::kWingRibs, in.wingCells);
-    readGridCells(form_, grid_role::kTailRibs, in.tailCells);
-    return in;
-}
-
 void TForm1::Zeichnen_FL() {
-    DrawPlanform(planformTexts(), model_, form_.geometryCanvas());
+    DrawPlanform(currentModel(), model_, form_.geometryCanvas());
 }
 
 PlanformPictureNote TForm1::planformPictureNote() const {
-    return {form_.text(EditId::Edit7), PlanformPixelsPerMm(planformTexts())};
+    return {form_.text(EditId::Edit7), PlanformPixelsPerMm(currentModel())};
 }
 
 void TForm1::printResults(PageCanvas& page) {

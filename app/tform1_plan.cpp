@@ -45,8 +45,8 @@ std::vector<PlanItem> TranslatedPlan(std::vector<PlanItem> items, const std::str
 
 std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
     refuseMalformedPlanform();
-    const PlanformDrawingInput texts = planformTexts();
-    BuildingPlanInput in = ReadBuildingPlanInput(texts);
+    BuildingPlanInput in;
+    in.geometry = GeometryOf(currentModel());
     in.tailPlacement = tail;
     in.modelName = form_.text(model_edit::kName);
     in.date = planDate.empty() ? today() : planDate;
@@ -58,7 +58,7 @@ std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
             const ribs::RibBuildData& d = *buildData_;
             ribs::CheckBuildData(d);
             try {
-                const RibSurfaces surfaces = LoadRibSurfaces(in, d, *files_);
+                const RibSurfaces surfaces = LoadRibSurfaces(in.geometry, d, *files_);
                 in.build = PlanBuildOf(surfaces, AllRibs(surfaces, d), d);
             } catch (const KalmoraError&) {
                 // The plan has no --build: the build data is the project's.
@@ -69,19 +69,7 @@ std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
         }
     }
     // The marks of the run on exactly these inputs, as the screen shows them.
-    if (const CalculationResults* typed = results()) {
-        PlanResults r;
-        r.withTail = typed->withTail;
-        r.wingMeanChord = typed->wing.meanChord;
-        r.wingNeutralPoint = typed->wing.neutralPoint;
-        if (typed->withTail) {
-            r.schenk = typed->neutralPoints[0].neutralPoint;
-            r.altenkirch = typed->neutralPoints[1].neutralPoint;
-            r.russow = typed->neutralPoints[2].neutralPoint;
-        }
-        if (typed->lattice.solved) r.lattice = typed->lattice.neutralPoint;
-        in.results = r;
-    }
+    if (const CalculationResults* typed = results()) in.results = *typed;
     RecordingPlanCanvas rec;
     DrawBuildingPlan(in, rec);
     return std::move(rec.items);

@@ -15,14 +15,14 @@ std::vector<ribs::Rib> TForm1::Ribs() const {
     refuseMalformedPlanform();
     const ribs::RibBuildData d = ribBuildData();
     ribs::CheckBuildData(d);
-    return AllRibs(LoadRibSurfaces(ReadBuildingPlanInput(planformTexts()), d, *files_), d);
+    return AllRibs(LoadRibSurfaces(GeometryOf(currentModel()), d, *files_), d);
 }
 
 std::vector<ribs::CoreSection> TForm1::CoreSections() const {
     refuseMalformedPlanform();
     const ribs::RibBuildData d = ribBuildData();
     ribs::CheckBuildData(d);
-    return AllCores(LoadRibSurfaces(ReadBuildingPlanInput(planformTexts()), d, *files_), d);
+    return AllCores(LoadRibSurfaces(GeometryOf(currentModel()), d, *files_), d);
 }
 
 std::vector<std::string> TForm1::inputFiles() const {
@@ -53,9 +53,9 @@ RibView TForm1::ribView() const {
 
 int TForm1::ribTrapezoids(bool wing) const {
     try {
-        const BuildingPlanInput plan = ReadBuildingPlanInput(planformTexts());
-        const std::size_t stations = wing ? plan.wing.size() : plan.tail.size();
-        return stations > 1 ? static_cast<int>(stations - 1) : 0;
+        const ModelGeometry g = GeometryOf(currentModel());
+        if (wing) return g.wing.trapezoids();
+        return g.tail ? g.tail->trapezoids() : 0;
     } catch (const std::exception&) {
         return 0;
     }

@@ -11,6 +11,7 @@
 #include "calc/stability.h"
 #include "calc/trim_table.h"
 #include "lattice/vortex_lattice.h"
+#include "model/geometry.h"
 #include "model/model.h"
 #include "model/rib_grid.h"
 
@@ -77,15 +78,10 @@ void TForm1::RunCalculation() {
     model_.latticeResult = {};
     // The working rib table serves both surfaces in turn; the lattice needs both.
     std::optional<LatticeSurface> wing, tail;
-    const auto surfaceOf = [this](double xOffset, double zOffset) {
-        const Planform& p = model_.planform;
-        return MakeLatticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
-                                  p.ribSweep.data(), xOffset, zOffset);
-    };
     try {
         ReadWingPlanform(m);
         checkRibSpans();
-        wing = surfaceOf(0, 0);
+        wing = MakeLatticeSurface(GeometryOf(m.wing), 0, 0);
         ComputePlanformGeometry(model_);
         ShowWingGeometry();
         // A tail ahead of the wing has no meaning here; refuse it before anything
@@ -98,7 +94,8 @@ void TForm1::RunCalculation() {
         if (model_.currentSurface == 0) {
             checkRibSpans();
             model_.modelData.tailHeight = m.tailHeight.value();
-            tail = surfaceOf(model_.modelData.tailDistance, model_.modelData.tailHeight);
+            tail = MakeLatticeSurface(GeometryOf(m.tail), model_.modelData.tailDistance,
+                                      model_.modelData.tailHeight);
         }
         if (convertTailDistance(m) > 0) {
             ComputePlanformGeometry(model_);
@@ -123,27 +120,20 @@ void TForm1::RunCalculation() {
 bool TForm1::refuseTrapezoidCount(const AircraftModel& m) {
     // Only a count that reads as an integer is judged here; any other text fails
     // in the step that reads it, like every other input error.
-    const auto refuse = [this](const ModelSurface& surface, int max, const char* tooMany) {
-        std::int32_t n = 0;
+    const auto refuse = [this](const ModelSurface& surface) {
         try {
-            n = ParseInteger(surface.trapezoids.text);
+            TrapezoidCount(surface);
         } catch (const ConversionError&) {
             return false;
-        }
-        if (n > max) {
-            form_.showMessage(tooMany);
-            return true;
-        }
-        if (n < 1) {
-            form_.showMessage(kTooFewTrapezoids);
+        } catch (const TrapezoidCountError& e) {
+            form_.showMessage(e.what());
             return true;
         }
         return false;
     };
-    if (refuse(m.wing, rib_grid::kWingMaxTrapezoids, kTooManyWingTrapezoids)) return true;
+    if (refuse(m.wing)) return true;
     // The tail's count matters only when the tail is read.
-    return ParseDecimal(m.tailDistance.text) > 0 &&
-           refuse(m.tail, rib_grid::kTailMaxTrapezoids, kTooManyTailTrapezoids);
+    return ParseDecimal(m.tailDistance.text) > 0 && refuse(m.tail);
 }
 
 float TForm1::convertTailDistance(const AircraftModel& m) {
@@ -159,7 +149,7 @@ void TForm1::ReadWingPlanform(const AircraftModel& m) {
     Planform& p = model_.planform;
     ClearRibs(p);
     model_.currentSurface = 1;
-    const int n = readSurfaceRibs(m.wing, rib_grid::kWingMaxTrapezoids, model_.wingGeometry.span);
+    const int n = readSurfaceRibs(m.wing, kWingMaxTrapezoids, model_.wingGeometry.span);
     model_.reynoldsChord = 0;
     model_.reynoldsChord = p.ribChord[n] >= 70.0f ? p.ribChord[n] : p.ribChord[n - 1];
 }
@@ -201,7 +191,7 @@ void TForm1::ReadTailPlanform(const AircraftModel& m) {
         return;
     }
     model_.currentSurface = 0;
-    readSurfaceRibs(m.tail, rib_grid::kTailMaxTrapezoids, model_.tailGeometry.span);
+    readSurfaceRibs(m.tail, kTailMaxTrapezoids, model_.tailGeometry.span);
 }
 
 void TForm1::ShowTailGeometry(const AircraftModel& m) {

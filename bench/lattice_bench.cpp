@@ -5,6 +5,7 @@
 #include "app/headless_window.h"
 #include "app/tform1.h"
 #include "lattice/vortex_lattice.h"
+#include "model/geometry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,17 +23,10 @@ void SolveLatticeExample(benchmark::State& state) {
     w.f.handle([&] {
         w.f.openModelFile(std::string(KALMORA_SOURCE_DIR) + "/examples/" + kModels[state.range(0)]);
     });
-    const auto current = [&](double xOffset, double zOffset) {
-        const Planform& p = w.f.model().planform;
-        return MakeLatticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
-                                  p.ribSweep.data(), xOffset, zOffset);
-    };
-    w.f.ReadWingPlanform();
-    const LatticeSurface wing = current(0, 0);
-    w.f.ReadTailPlanform();
+    const ModelGeometry g = GeometryOf(w.f.currentModel());
+    const LatticeSurface wing = MakeLatticeSurface(g.wing, 0, 0);
     std::optional<LatticeSurface> tail;
-    if (w.f.model().currentSurface == 0)
-        tail = current(w.f.model().modelData.tailDistance, double(state.range(1)));
+    if (g.tail) tail = MakeLatticeSurface(*g.tail, g.tailDistance, double(state.range(1)));
     for (auto _ : state) {
         const LatticeSolution s = SolveLattice(wing, tail ? &*tail : nullptr);
         benchmark::DoNotOptimize(s.neutralPoint);
@@ -44,12 +38,13 @@ void SolveLatticeExample(benchmark::State& state) {
 // Forward-swept wing (300/150 mm chords, 2000 mm span, tip 150 mm ahead) in three
 // trapezoids, tail 150/100 x 600 at 850 mm, range(0) mm above the wing.
 void SolveLatticeForwardSwept(benchmark::State& state) {
-    const float span[] = {0, 666.6667f, 1333.3334f, 2000}, chord[] = {300, 250, 200, 150},
-                sweep[] = {0, -50, -100, -150};
-    const float tailSpan[] = {0, 600}, tailChord[] = {150, 100}, tailSweep[] = {0, 0};
-    const LatticeSurface wing = MakeLatticeSurface(3, span, chord, sweep, 0);
-    const LatticeSurface tail =
-        MakeLatticeSurface(1, tailSpan, tailChord, tailSweep, 850, double(state.range(0)));
+    const SurfacePlanform wingPlanform{{{0, 300, 0},
+                                        {666.6667f / 2.0, 250, -50},
+                                        {1333.3334f / 2.0, 200, -100},
+                                        {1000, 150, -150}}};
+    const SurfacePlanform tailPlanform{{{0, 150, 0}, {300, 100, 0}}};
+    const LatticeSurface wing = MakeLatticeSurface(wingPlanform, 0);
+    const LatticeSurface tail = MakeLatticeSurface(tailPlanform, 850, double(state.range(0)));
     for (auto _ : state) {
         const LatticeSolution s = SolveLattice(wing, &tail);
         benchmark::DoNotOptimize(s.neutralPoint);

@@ -1,6 +1,7 @@
 #include "calc/trim_table.h"
 
 #include "calc/checked.h"
+#include "calc/planform_geometry.h"
 #include "calc/stability.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ std::optional<TrimBand> ComputeTrimColumns(ModelState& m, double cm0, double a0,
     const double mass = m.modelData.weight;
     const int o = m.modelData.liftRange;
 
-    m.macLeadingEdge = f32(double(w.neutralPoint) - cw / 4);
+    m.macLeadingEdge = f32(MacLeadingEdge(w));
     const double mac = m.macLeadingEdge;
 
     int m7 = 0, m17 = 0;

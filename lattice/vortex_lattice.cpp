@@ -304,13 +304,11 @@ Vec mirrored(const Vec& v) {
 
 } // namespace
 
-LatticeSurface MakeLatticeSurface(int trapezoidCount, const float* ribSpan, const float* ribChord,
-                                  const float* ribSweep, double xOffset, double zOffset) {
+LatticeSurface MakeLatticeSurface(const SurfacePlanform& planform, double xOffset, double zOffset) {
     LatticeSurface s;
     s.xOffset = xOffset;
     s.zOffset = zOffset;
-    for (int i = 0; i <= trapezoidCount; ++i)
-        s.ribs.push_back({double(ribSpan[i]) / 2, double(ribChord[i]), double(ribSweep[i])});
+    for (const Station& st : planform.stations) s.ribs.push_back({st.halfSpan, st.chord, st.sweep});
     return s;
 }
 

@@ -9,6 +9,7 @@
 // the symmetry plane, z upwards. The solver computes in double; the window keeps
 // its results as float like every other result of a run.
 #include "calc/errors.h"
+#include "calc/planform_geometry.h"
 
 #include <stdexcept>
 #include <string>
@@ -54,10 +55,10 @@ struct LatticeSolution {
     int panels = 0;            // panels of the whole lattice, both halves
 };
 
-// The rib table of a surface as the model state holds it (span entries are full
-// spans between the rib pair; slot n is the tip) turned into lattice ribs.
-LatticeSurface MakeLatticeSurface(int trapezoidCount, const float* ribSpan, const float* ribChord,
-                                  const float* ribSweep, double xOffset, double zOffset = 0);
+// A surface's stations as lattice ribs, its root leading edge xOffset behind
+// the wing's and zOffset above the wing's plane.
+LatticeSurface MakeLatticeSurface(const SurfacePlanform& planform, double xOffset,
+                                  double zOffset = 0);
 
 // Solves the lattice for a unit angle of attack. tail may be null (flying
 // wing). Throws LatticeError for a model the lattice cannot represent.

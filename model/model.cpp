@@ -2,6 +2,7 @@
 
 #include "calc/checked.h"
 #include "calc/number_text.h"
+#include "model/geometry.h"
 #include "platform/grid_layout.h"
 
 #include <algorithm>
@@ -82,8 +83,8 @@ void eachSurfaceText(Texts& texts, Surface& surface, SurfaceLines lines, Each ea
 
 AircraftModel EmptyModel() {
     AircraftModel m;
-    m.wing = emptySurface(rib_grid::kWingMaxTrapezoids);
-    m.tail = emptySurface(rib_grid::kTailMaxTrapezoids);
+    m.wing = emptySurface(kWingMaxTrapezoids);
+    m.tail = emptySurface(kTailMaxTrapezoids);
     return m;
 }
 
@@ -118,8 +119,8 @@ ModelTexts ModelToTexts(const AircraftModel& model) {
 bool FitsModelFile(const AircraftModel& model) {
     // The tail height has no line: only its default (empty or zero) goes without loss.
     return model.tailHeight.wellFormed() && ParseDecimal(model.tailHeight.text) == 0 &&
-           model.wing.sections.size() == std::size_t(rib_grid::kWingMaxTrapezoids + 1) &&
-           model.tail.sections.size() == std::size_t(rib_grid::kTailMaxTrapezoids + 1);
+           model.wing.sections.size() == std::size_t(kWingMaxTrapezoids + 1) &&
+           model.tail.sections.size() == std::size_t(kTailMaxTrapezoids + 1);
 }
 
 void LoadRibs(const ModelSurface& surface, Planform& p) {

@@ -4,8 +4,6 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/stability.h"
-#include "model/rib_grid.h"
-#include "output/planform_drawing.h"
 #include "output/results_printout.h"
 
 #include "calc/utf8.h"
@@ -31,34 +29,19 @@ constexpr double kMarkHalf = 8.0; // half length of a neutral-point tick on the 
 constexpr double kBandHalf = 6.0; // half width of the centre-of-gravity band
 constexpr double kLabelX = -14.0; // right end of the labels left of the root rib
 
-// The ribs in use: root, the first n-1 kinks, then the tip.
-std::vector<PlanRib> ribsInUse(std::span<const std::array<std::string, rib_grid::kColumns>> cells,
-                               int n) {
-    Planform p;
-    ReadRibs(cells, p);
-    const auto rib = [&](int slot) {
-        const auto i = static_cast<std::size_t>(slot);
-        return PlanRib{p.ribSpan[i], p.ribChord[i], p.ribSweep[i]};
-    };
-    std::vector<PlanRib> ribs{rib(kRootSlot)};
-    for (int i = 1; i < n; ++i) ribs.push_back(rib(i));
-    ribs.push_back(rib(kTipSlot));
-    return ribs;
-}
-
 std::string mm(double v, int decimals = 1) {
     return FormatFixed(static_cast<long double>(v), 0, decimals) + " mm";
 }
 
-PlanPoint le(const PlanRib& r, double depth, double dx = 0) {
-    return {dx + r.span / 2, depth + r.sweep};
+PlanPoint le(const Station& r, double depth, double dx = 0) {
+    return {dx + r.halfSpan, depth + r.sweep};
 }
-PlanPoint te(const PlanRib& r, double depth, double dx = 0) {
-    return {dx + r.span / 2, depth + r.sweep + r.chord};
+PlanPoint te(const Station& r, double depth, double dx = 0) {
+    return {dx + r.halfSpan, depth + r.sweep + r.chord};
 }
 
-void checkReach(const std::vector<PlanRib>& ribs, double depth) {
-    for (const PlanRib& r : ribs) {
+void checkReach(const std::vector<Station>& ribs, double depth) {
+    for (const Station& r : ribs) {
         const PlanPoint a = le(r, depth), b = te(r, depth);
         for (double v : {a.x, a.y, b.x, b.y})
             if (!(std::fabs(v) <= kPlanMaxExtentMm)) throw KalmoraError(kPlanTooLarge);
@@ -86,10 +69,10 @@ void drawBuild(const PlanSurfaceBuild& b, double depth, double dx, PlanCanvas& c
 }
 
 // Outline, ribs and the chord of each rib written beside it.
-void drawSurface(const std::vector<PlanRib>& ribs, double depth, const char* prefix,
+void drawSurface(const std::vector<Station>& ribs, double depth, const char* prefix,
                  PlanCanvas& canvas, double dx = 0, const PlanSurfaceBuild* build = nullptr) {
     std::vector<PlanPoint> outline;
-    for (const PlanRib& r : ribs) outline.push_back(le(r, depth, dx));
+    for (const Station& r : ribs) outline.push_back(le(r, depth, dx));
     for (auto it = ribs.rbegin(); it != ribs.rend(); ++it) outline.push_back(te(*it, depth, dx));
     canvas.setLayer(PlanLayer::Outline);
     canvas.setPen(kOutlineColor, 0.35);
@@ -97,7 +80,7 @@ void drawSurface(const std::vector<PlanRib>& ribs, double depth, const char* pre
 
     canvas.setLayer(PlanLayer::Ribs);
     canvas.setPen(kRibColor, 0.25);
-    for (const PlanRib& r : ribs) {
+    for (const Station& r : ribs) {
         const PlanPoint line[] = {le(r, depth, dx), te(r, depth, dx)};
         canvas.polyline(line, false);
     }
@@ -105,23 +88,23 @@ void drawSurface(const std::vector<PlanRib>& ribs, double depth, const char* pre
     canvas.setLayer(PlanLayer::Text);
     canvas.setPen(kTextColor, 0);
     for (std::size_t i = 0; i < ribs.size(); ++i) {
-        const PlanRib& r = ribs[i];
+        const Station& r = ribs[i];
         std::string name = i == 0                 ? "Wurzelrippe"
                            : i + 1 == ribs.size() ? "Endrippe"
                                                   : "Knick" + std::to_string(i);
         const double mid = depth + r.sweep + r.chord / 2;
         // Left of the root the marks have their labels; the root's chord goes right.
-        const double x = dx + r.span / 2 + (i == 0 ? kBandHalf + 3 : 2);
+        const double x = dx + r.halfSpan + (i == 0 ? kBandHalf + 3 : 2);
         canvas.text({x, mid}, kLabelHeight, prefix + name + " " + mm(r.chord), TextAlign::Left);
     }
 }
 
 // Span station (half span, mm) of the mean aerodynamic chord: the chord-weighted
 // mean span position of the half wing.
-std::optional<double> macStation(const std::vector<PlanRib>& ribs) {
+std::optional<double> macStation(const std::vector<Station>& ribs) {
     double area = 0, moment = 0;
     for (std::size_t i = 0; i + 1 < ribs.size(); ++i) {
-        const double y0 = ribs[i].span / 2, y1 = ribs[i + 1].span / 2;
+        const double y0 = ribs[i].halfSpan, y1 = ribs[i + 1].halfSpan;
         const double c0 = ribs[i].chord, c1 = ribs[i + 1].chord;
         const double dy = y1 - y0;
         area += (c0 + c1) / 2 * dy;
@@ -156,12 +139,28 @@ void drawMarkLabels(std::vector<Mark> marks, PlanCanvas& canvas) {
     }
 }
 
-void drawResults(const BuildingPlanInput& in, const PlanResults& r, PlanCanvas& canvas) {
-    const double cw = r.wingMeanChord;
-    // Mean aerodynamic chord at its span station, from its leading edge
-    // (neutral point less a quarter of the chord) rearwards.
-    if (const auto y = macStation(in.wing); y && cw > 0) {
-        const double front = r.wingNeutralPoint - cw / 4;
+// The mark of a method's neutral point.
+std::string neutralPointLabel(NeutralPointMethod method) {
+    switch (method) {
+    case NeutralPointMethod::Schenk:
+        return "NP Schenk ";
+    case NeutralPointMethod::Altenkirch:
+        return "NP Altenkirch ";
+    case NeutralPointMethod::Russow:
+        return "NP Rußow ";
+    case NeutralPointMethod::FlyingWing:
+        return "NP Nurflügel ";
+    case NeutralPointMethod::VortexLattice:
+        break;
+    }
+    return "NP Wirbelgitter ";
+}
+
+void drawResults(const BuildingPlanInput& in, const CalculationResults& r, PlanCanvas& canvas) {
+    const double cw = r.wing.meanChord;
+    // Mean aerodynamic chord at its span station, from its leading edge rearwards.
+    if (const auto y = macStation(in.geometry.wing.stations); y && cw > 0) {
+        const double front = MacLeadingEdge(r.wing);
         const PlanPoint line[] = {{*y, front}, {*y, front + cw}};
         canvas.setLayer(PlanLayer::Mac);
         canvas.setPen(kMacColor, 0.35);
@@ -171,31 +170,31 @@ void drawResults(const BuildingPlanInput& in, const PlanResults& r, PlanCanvas& 
         canvas.text({*y + 2, front + cw * 0.75}, kLabelHeight, "MAC " + mm(cw), TextAlign::Left);
     }
 
-    // Recommended centre-of-gravity band: margins of 8 % and 16 % of the mean chord
-    // ahead of the Rußow neutral point (4 % and 8 % ahead of a flying wing's own).
-    const double reference = r.withTail ? r.russow : r.wingNeutralPoint;
-    const StabilityMargins margins = StabilityMarginsFor(r.withTail);
-    const double small = margins.slope, large = margins.thermal;
-    const double rear = reference - small * cw, front = reference - large * cw;
-    const PlanPoint band[] = {
-        {-kBandHalf, front}, {kBandHalf, front}, {kBandHalf, rear}, {-kBandHalf, rear}};
-    canvas.setLayer(PlanLayer::Marks);
-    canvas.fillPolygon(band, kBandColor);
-    canvas.setPen(kMacColor, 0.18);
-    canvas.polyline(band, true);
-
+    // Recommended centre-of-gravity band: the CG positions at the two margins of
+    // the Rußow neutral point (of a flying wing's own).
+    const NeutralPointMethod reference =
+        r.withTail ? NeutralPointMethod::Russow : NeutralPointMethod::FlyingWing;
+    const auto ref =
+        std::find_if(r.neutralPoints.begin(), r.neutralPoints.end(),
+                     [&](const MethodNeutralPoint& n) { return n.method == reference; });
     std::vector<Mark> marks;
-    marks.push_back({front, "Schwerpunkt " + MarginPercent(large) + " %: " + mm(front)});
-    marks.push_back({rear, "Schwerpunkt " + MarginPercent(small) + " %: " + mm(rear)});
-    std::vector<Mark> points;
-    if (r.withTail) {
-        points.push_back({r.schenk, "NP Schenk " + mm(r.schenk)});
-        points.push_back({r.altenkirch, "NP Altenkirch " + mm(r.altenkirch)});
-        points.push_back({r.russow, "NP Rußow " + mm(r.russow)});
-    } else {
-        points.push_back({r.wingNeutralPoint, "NP Nurflügel " + mm(r.wingNeutralPoint)});
+    if (ref != r.neutralPoints.end()) {
+        const double small = r.margins.slope, large = r.margins.thermal;
+        const double rear = ref->cgAtSlope, front = ref->cgAtThermal;
+        const PlanPoint band[] = {
+            {-kBandHalf, front}, {kBandHalf, front}, {kBandHalf, rear}, {-kBandHalf, rear}};
+        canvas.setLayer(PlanLayer::Marks);
+        canvas.fillPolygon(band, kBandColor);
+        canvas.setPen(kMacColor, 0.18);
+        canvas.polyline(band, true);
+        marks.push_back({front, "Schwerpunkt " + MarginPercent(large) + " %: " + mm(front)});
+        marks.push_back({rear, "Schwerpunkt " + MarginPercent(small) + " %: " + mm(rear)});
     }
-    if (r.lattice) points.push_back({*r.lattice, "NP Wirbelgitter " + mm(*r.lattice)});
+    std::vector<Mark> points;
+    for (const MethodNeutralPoint& n : r.neutralPoints) {
+        const double at = n.neutralPoint;
+        points.push_back({at, neutralPointLabel(n.method) + mm(at)});
+    }
     canvas.setLayer(PlanLayer::Marks);
     canvas.setPen(kMarkColor, 0.3);
     for (const Mark& m : points) {
@@ -207,25 +206,6 @@ void drawResults(const BuildingPlanInput& in, const PlanResults& r, PlanCanvas& 
 }
 
 } // namespace
-
-BuildingPlanInput ReadBuildingPlanInput(const PlanformDrawingInput& texts) {
-    BuildingPlanInput in;
-    const int wingCount = ParseInteger(texts.wingCount);
-    if (wingCount < 1 || wingCount > rib_grid::kWingMaxTrapezoids)
-        throw KalmoraError(kPlanWingCount);
-    in.wing = ribsInUse(texts.wingCells, wingCount);
-    in.tailDistance = f32(ParseDecimal(texts.tailDistance));
-    if (in.tailDistance < 0) throw KalmoraError(kNegativeTailDistance);
-    if (in.tailDistance > 0) {
-        const int tailCount = ParseInteger(texts.tailCount);
-        if (tailCount >= 1 && tailCount <= rib_grid::kTailMaxTrapezoids)
-            in.tail = ribsInUse(texts.tailCells, tailCount);
-    }
-    bool chord = false;
-    for (const PlanRib& r : in.wing) chord = chord || r.chord != 0;
-    if (in.wing.back().span == 0 || !chord) throw KalmoraError(kPlanEmpty);
-    return in;
-}
 
 void DrawCheckBar(PlanCanvas& canvas, PlanPoint at) {
     canvas.setLayer(PlanLayer::Marks);
@@ -243,40 +223,46 @@ void DrawCheckBar(PlanCanvas& canvas, PlanPoint at) {
 }
 
 void DrawBuildingPlan(const BuildingPlanInput& in, PlanCanvas& canvas) {
-    checkReach(in.wing, 0);
-    if (!in.tail.empty()) checkReach(in.tail, in.tailDistance);
-    if (in.results)
-        for (double v :
-             {in.results->wingMeanChord, in.results->wingNeutralPoint, in.results->schenk,
-              in.results->altenkirch, in.results->russow, in.results->lattice.value_or(0.0)})
+    const std::vector<Station>& wingRibs = in.geometry.wing.stations;
+    static const std::vector<Station> kNoTail;
+    const std::vector<Station>& tailRibs = in.geometry.tail ? in.geometry.tail->stations : kNoTail;
+    const double tailDistance = in.geometry.tailDistance;
+    checkReach(wingRibs, 0);
+    if (!tailRibs.empty()) checkReach(tailRibs, tailDistance);
+    if (in.results) {
+        std::vector<double> values{in.results->wing.meanChord, in.results->wing.neutralPoint};
+        for (const MethodNeutralPoint& n : in.results->neutralPoints)
+            values.push_back(n.neutralPoint);
+        for (double v : values)
             if (!(std::fabs(v) <= kPlanMaxExtentMm)) throw KalmoraError(kPlanTooLarge);
+    }
 
     RecordingPlanCanvas rec;
     double wingTop = 0, wingBottom = 0;
-    for (const PlanRib& r : in.wing) {
+    for (const Station& r : wingRibs) {
         wingTop = std::min(wingTop, r.sweep);
         wingBottom = std::max(wingBottom, r.sweep + r.chord);
     }
     double tailTop = 0, tailBottom = 0;
-    for (const PlanRib& r : in.tail) {
+    for (const Station& r : tailRibs) {
         tailTop = std::min(tailTop, r.sweep);
         tailBottom = std::max(tailBottom, r.sweep + r.chord);
     }
-    const bool tail = !in.tail.empty();
+    const bool tail = !tailRibs.empty();
 
     // The tail at its true distance, or moved up to the wing to save paper.
     constexpr double kGap = 40; // mm between wing and a tail drawn nearer
-    double depth = in.tailDistance, dx = 0;
+    double depth = tailDistance, dx = 0;
     if (tail && in.tailPlacement == TailPlacement::BelowWing)
-        depth = std::min(in.tailDistance, wingBottom + kGap - tailTop);
+        depth = std::min(tailDistance, wingBottom + kGap - tailTop);
     if (tail && in.tailPlacement == TailPlacement::BesideWing) {
-        depth = std::min(in.tailDistance, 0.0);
+        depth = std::min(tailDistance, 0.0);
         RecordingPlanCanvas wing; // where the wing and its labels end
-        drawSurface(in.wing, 0, "", wing, 0, in.build ? &in.build->wing : nullptr);
+        drawSurface(wingRibs, 0, "", wing, 0, in.build ? &in.build->wing : nullptr);
         if (in.results) drawResults(in, *in.results, wing);
         dx = MeasurePlan(wing.items).right + kGap;
     }
-    const bool moved = tail && (depth != in.tailDistance || dx != 0);
+    const bool moved = tail && (depth != tailDistance || dx != 0);
 
     // The centre line of the model along the root ribs; a moved tail has its own.
     rec.setLayer(PlanLayer::Marks);
@@ -289,14 +275,14 @@ void DrawBuildingPlan(const BuildingPlanInput& in, PlanCanvas& canvas) {
         const PlanPoint tailCentre[] = {{dx, depth + tailTop - 10}, {dx, depth + tailBottom + 10}};
         rec.polyline(tailCentre, false);
     }
-    drawSurface(in.wing, 0, "", rec, 0, in.build ? &in.build->wing : nullptr);
-    if (tail) drawSurface(in.tail, depth, "HLW ", rec, dx, in.build ? &in.build->tail : nullptr);
+    drawSurface(wingRibs, 0, "", rec, 0, in.build ? &in.build->wing : nullptr);
+    if (tail) drawSurface(tailRibs, depth, "HLW ", rec, dx, in.build ? &in.build->tail : nullptr);
     if (in.results) drawResults(in, *in.results, rec);
     if (moved) {
         rec.setLayer(PlanLayer::Text);
         rec.setPen(kTextColor, 0);
         rec.text({dx, depth + tailBottom + 10 + 2 * kLabelHeight}, kLabelHeight,
-                 "HLW versetzt gezeichnet: Abstand der Vorderkanten " + mm(in.tailDistance),
+                 "HLW versetzt gezeichnet: Abstand der Vorderkanten " + mm(tailDistance),
                  TextAlign::Left);
     }
 

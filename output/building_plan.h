@@ -2,9 +2,11 @@
 // The full-size building plan: the half wing and, at the tail distance, the half
 // tail in millimetres, with their ribs and chords, the mean aerodynamic chord,
 // the neutral points and the recommended centre-of-gravity band on the root rib,
-// and a title block with a 100 mm check bar. Drawn once onto a PlanCanvas; the
+// and a title block with a 100 mm check bar, from the model's geometry and the
+// typed results of the run. Drawn once onto a PlanCanvas; the
 // printed sheets, the PDF, the SVG and the DXF file all replay that drawing.
-#include "output/planform_drawing.h"
+#include "model/geometry.h"
+#include "model/results.h"
 #include "platform/plan_canvas.h"
 #include "platform/plan_recording.h"
 
@@ -14,29 +16,9 @@
 
 namespace kalmora {
 
-// The building plan needs at least the wing.
-inline constexpr const char* kPlanWingCount =
-    "Für den Bauplan muss der Flügel 1 bis 4 Trapeze haben.";
-inline constexpr const char* kPlanEmpty =
-    "Der Bauplan wäre leer: Spannweite und Profiltiefen des Flügels fehlen.";
 // Coordinates this far out are typing errors, and no file or printer wants them.
 inline constexpr const char* kPlanTooLarge =
     "Der Bauplan wäre größer als 100 m. Bitte die Eingabewerte prüfen.";
-
-// One rib as typed: span position as the full span between the pair of ribs,
-// chord, and sweep (leading edge behind the root's leading edge), all mm.
-struct PlanRib {
-    double span = 0, chord = 0, sweep = 0;
-};
-
-// What the last "Rechnen" computed for the inputs the plan is drawn from.
-struct PlanResults {
-    bool withTail = true;        // false: flying wing (the wing's own neutral point)
-    double wingMeanChord = 0;    // mm
-    double wingNeutralPoint = 0; // mm from the wing root's leading edge
-    double schenk = 0, altenkirch = 0, russow = 0; // mm, models with tail
-    std::optional<double> lattice;                 // mm, when the vortex-lattice result is at hand
-};
 
 // Where the tail is drawn: at its true distance behind the wing, or, to save
 // paper, just behind the wing's trailing edge or beside the wing's tip (then
@@ -58,21 +40,15 @@ struct PlanBuild {
 
 struct BuildingPlanInput {
     std::string modelName;
-    std::string date;          // as printed, "16.12.2026"
-    std::vector<PlanRib> wing; // root first, tip last
-    std::vector<PlanRib> tail; // empty: no tail drawn
-    double tailDistance = 0;   // mm, wing root LE to tail root LE
+    std::string date;       // as printed, "16.12.2026"
+    ModelGeometry geometry; // the wing, and the tail drawn when there is one
     TailPlacement tailPlacement = TailPlacement::TrueDistance;
-    std::optional<PlanResults> results;
+    // What the last "Rechnen" computed for the inputs the plan is drawn from:
+    // the MAC, the neutral points and the centre-of-gravity band are marked.
+    std::optional<CalculationResults> results;
     // The ribs of the build data, when the model has build data.
     std::optional<PlanBuild> build;
 };
-
-// The ribs in use from the typed texts (the counts decide which kinks are used).
-// Raises on a count that is not an integer, a wing count outside 1..4, a negative
-// tail distance, and a wing without span or chord; a tail count outside 1..2
-// leaves the tail out.
-BuildingPlanInput ReadBuildingPlanInput(const PlanformDrawingInput& texts);
 
 // Draws the plan with the wing root's leading edge at (0, 0). Raises when the
 // plan would reach further than kPlanMaxExtentMm from it.

@@ -3,6 +3,7 @@
 #include "calc/checked.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "model/geometry.h"
 #include "model/rib_grid.h"
 
 #include <climits>
@@ -38,41 +39,38 @@ int pixel(double scaled, int offset) {
     return static_cast<int>(v);
 }
 
-float cellValue(const std::string& text) {
-    return f32(ParseDecimal(text));
-}
-
 // Pixels per millimetre: the half span takes 700 pixels, unless the tail reaches
 // further back: then its root trailing edge comes to y = 635. A negative
 // distance draws no tail, so it does not set the scale either.
-double scaleOf(const PlanformDrawingInput& in, float tailDistance) {
-    using namespace rib_grid;
-    const float span = cellValue(in.wingCells[kTipRow][kSpanColumn]);
-    const float tailRootChord = cellValue(in.tailCells[kRootRow][kChordColumn]);
+const ModelSection& section(const ModelSurface& surface, SectionRole role) {
+    for (const ModelSection& s : surface.sections)
+        if (s.role == role) return s;
+    static const ModelSection kNone;
+    return kNone;
+}
+
+double scaleOf(const AircraftModel& in, float tailDistance) {
+    const float span = section(in.wing, SectionRole::Tip).span.value();
+    const float tailRootChord = section(in.tail, SectionRole::Root).chord.value();
     const double depth = tailDistance < 0 ? 0.0 : static_cast<double>(tailDistance);
     const double reach = depth + tailRootChord;
     return static_cast<double>(span) / 2 > reach ? div(1400.0, static_cast<double>(span))
                                                  : div(600.0, reach);
 }
 
-// The outline and ribs of a surface with n trapezoids; `depth` is how far the
-// surface's root leading edge lies behind the wing's (0 for the wing, d for the tail).
-void drawSurface(const Planform& p, int n, double depth, double s, Canvas& canvas) {
-    // The ribs in use: the first n-1 kinks, then the tip.
-    std::vector<int> slots;
-    for (int i = 1; i < n; ++i) slots.push_back(i);
-    slots.push_back(kTipSlot);
-
+// The outline and ribs of a surface; `depth` is how far the surface's root
+// leading edge lies behind the wing's (0 for the wing, d for the tail).
+void drawSurface(const SurfacePlanform& g, double depth, double s, Canvas& canvas) {
     // All points first, so a coordinate out of range leaves no half outline.
     const Point rootLe{kRootX, pixel(depth * s, kRootY)};
-    const Point rootTe{kRootX, pixel((depth + p.ribChord[kRootSlot]) * s, kRootY)};
+    const Point rootTe{kRootX, pixel((depth + g.root().chord) * s, kRootY)};
     std::vector<Point> le, te;
-    for (int i : slots) {
-        const auto k = static_cast<std::size_t>(i);
-        const int x = pixel(static_cast<double>(p.ribSpan[k]) / 2 * s, kRootX);
-        const double sweep = depth + p.ribSweep[k];
+    for (std::size_t k = 1; k < g.stations.size(); ++k) {
+        const Station& st = g.stations[k];
+        const int x = pixel(st.halfSpan * s, kRootX);
+        const double sweep = depth + st.sweep;
         le.push_back({x, pixel(sweep * s, kRootY)});
-        te.push_back({x, pixel((sweep + p.ribChord[k]) * s, kRootY)});
+        te.push_back({x, pixel((sweep + st.chord) * s, kRootY)});
     }
 
     canvas.moveTo(rootLe.x, rootLe.y);
@@ -86,9 +84,21 @@ void drawSurface(const Planform& p, int n, double depth, double s, Canvas& canva
     }
 }
 
+// Loads the surface's ribs into the working table as the drawing has always
+// left them there, and draws the surface when its count is in range.
+void loadAndDraw(const ModelSurface& surface, double depth, double s, ModelState& model,
+                 Canvas& canvas) {
+    Planform& p = model.planform;
+    const int count = ParseInteger(surface.trapezoids.text);
+    p.trapezoidCount = count;
+    LoadRibs(surface, p);
+    if (!TrapezoidCountRefusal(count, surface.maxTrapezoids))
+        drawSurface(GeometryOf(surface), depth, s, canvas);
+}
+
 } // namespace
 
-void DrawPlanform(const PlanformDrawingInput& in, ModelState& model, Canvas& canvas) {
+void DrawPlanform(const AircraftModel& in, ModelState& model, Canvas& canvas) {
     canvas.beginPicture();
     canvas.setFillColor(kWhite);
     canvas.fillRect(1, 1, 1057, 689);
@@ -102,18 +112,13 @@ void DrawPlanform(const PlanformDrawingInput& in, ModelState& model, Canvas& can
     canvas.setPenSolid();
 
     Planform& p = model.planform;
-    const float d = f32(ParseDecimal(in.tailDistance));
+    const float d = in.tailDistance.value();
     model.modelData.tailDistance = d;
     const double s = scaleOf(in, d);
-    using namespace rib_grid;
 
     ClearRibs(p);
     model.currentSurface = 1;
-    const int wingCount = ParseInteger(in.wingCount);
-    p.trapezoidCount = wingCount;
-    ReadRibs(in.wingCells, p);
-    if (wingCount >= 1 && wingCount <= kWingMaxTrapezoids)
-        drawSurface(p, wingCount, 0.0, s, canvas);
+    loadAndDraw(in.wing, 0.0, s, model, canvas);
 
     ClearRibs(p);
     model.modelData.tailDistance = d;
@@ -123,15 +128,12 @@ void DrawPlanform(const PlanformDrawingInput& in, ModelState& model, Canvas& can
     }
     if (d < 0) throw KalmoraError(kNegativeTailDistance);
     model.currentSurface = 0;
-    const int tailCount = ParseInteger(in.tailCount);
-    p.trapezoidCount = tailCount;
-    ReadRibs(in.tailCells, p);
-    if (tailCount >= 1 && tailCount <= kTailMaxTrapezoids) drawSurface(p, tailCount, d, s, canvas);
+    loadAndDraw(in.tail, d, s, model, canvas);
 }
 
-std::optional<double> PlanformPixelsPerMm(const PlanformDrawingInput& input) {
+std::optional<double> PlanformPixelsPerMm(const AircraftModel& input) {
     try {
-        const double s = scaleOf(input, f32(ParseDecimal(input.tailDistance)));
+        const double s = scaleOf(input, input.tailDistance.value());
         if (std::isfinite(s) && s > 0) return s;
     } catch (const KalmoraError&) {
     }

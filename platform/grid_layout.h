@@ -20,10 +20,6 @@ inline constexpr int kWingRows = 6;     // headings, root, tip, three kinks
 inline constexpr int kTailRows = 4;     // headings, root, tip, one kink
 inline constexpr int kWingLastRow = kWingRows - 1;
 inline constexpr int kTailLastRow = kTailRows - 1;
-
-// Trapezoids a surface may have: one more than its kinks.
-inline constexpr int kWingMaxTrapezoids = 4;
-inline constexpr int kTailMaxTrapezoids = 2;
 } // namespace rib_grid
 
 // The texts of a rib grid as cells[row][column].

@@ -498,9 +498,9 @@ std::vector<double> stationTwists(const SurfaceBuild& b, std::size_t stations) {
 void checkStations(const std::vector<Station>& st, bool wing) {
     bool ok = st.size() >= 2;
     for (std::size_t i = 0; ok && i < st.size(); ++i) {
-        ok = std::fabs(st[i].span) <= kMaxPlanformLength &&
+        ok = std::fabs(st[i].halfSpan) <= kMaxPlanformLength &&
              std::fabs(st[i].sweep) <= kMaxPlanformLength && st[i].chord > 0 &&
-             st[i].chord <= kMaxPlanformLength && (i == 0 || st[i].span > st[i - 1].span);
+             st[i].chord <= kMaxPlanformLength && (i == 0 || st[i].halfSpan > st[i - 1].halfSpan);
     }
     if (!ok) throw RibError(kBadStations, {wing ? "Flügel" : "Höhenleitwerk"});
 }
@@ -977,10 +977,10 @@ std::vector<Section> LoadSections(const SurfaceBuild& build, std::size_t count, 
 std::vector<RibStation> RibStations(const std::vector<Station>& st, const SurfaceBuild& build) {
     std::vector<RibStation> out;
     if (st.empty()) return out;
-    out.push_back({st[0].span, 0, 0});
+    out.push_back({st[0].halfSpan, 0, 0});
     for (std::size_t i = 0; i + 1 < st.size(); ++i) {
         const TrapezoidBuild& t = trapezoidBuild(build, i);
-        const double length = st[i + 1].span - st[i].span;
+        const double length = st[i + 1].halfSpan - st[i].halfSpan;
         double bays = 1;
         if (t.spacing > 0)
             bays = std::max(1.0, std::ceil(length / t.spacing - 1e-9));
@@ -997,8 +997,8 @@ std::vector<RibStation> RibStations(const std::vector<Station>& st, const Surfac
         const int n = static_cast<int>(bays);
         for (int k = 1; k <= n; ++k) {
             const double s = static_cast<double>(k) / n;
-            out.push_back(
-                {k == n ? st[i + 1].span : st[i].span + s * length, static_cast<int>(i), s});
+            out.push_back({k == n ? st[i + 1].halfSpan : st[i].halfSpan + s * length,
+                           static_cast<int>(i), s});
         }
     }
     return out;
@@ -1129,7 +1129,7 @@ std::vector<CoreSection> CoreSections(const SurfaceGeometry& g, const SurfaceBui
                 if (common.normalisedCores) p = {p.x / c.chord, p.y / c.chord};
             }
             (void)at;
-            core.panelLength = g.stations[i + 1].span - g.stations[i].span;
+            core.panelLength = g.stations[i + 1].halfSpan - g.stations[i].halfSpan;
             core.sweepOffset = g.stations[i + 1].sweep - g.stations[i].sweep;
             core.washout = twists[i + 1] - twists[i];
             out.push_back(std::move(core));

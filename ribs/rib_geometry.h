@@ -5,6 +5,7 @@
 // thinner than the minimum, and washout. Also the matched end sections of each
 // trapezoid for cutting foam cores with a hot wire. Lengths in mm.
 #include "calc/errors.h"
+#include "calc/planform_geometry.h"
 #include "calc/text_pattern.h"
 #include "platform/file_access.h"
 #include "ribs/build_data.h"
@@ -66,12 +67,8 @@ Section LoadSection(const std::string& path, const std::string& sectionName,
 // A section taken from a contour already on its chord (Selig order).
 Section SectionFromContour(const Polyline& contour, std::string file = {});
 
-// A rib station of the planform as the model gives it.
-struct Station {
-    double span = 0;  // mm from the root, along the half span
-    double chord = 0; // mm
-    double sweep = 0; // mm, leading edge behind the root's leading edge
-};
+// A rib station of the planform as the model's geometry gives it.
+using Station = kalmora::Station;
 
 // The ruled surface at span fraction s of a trapezoid: both end sections taken
 // at the same chord fractions (every station of either), scaled to their chords

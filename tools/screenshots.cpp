@@ -16,6 +16,7 @@
 #include "app/qt/painter_canvas.h"
 #include "output/planform_drawing.h"
 #include "platform/controls.h"
+#include "platform/grid_layout.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,6 @@
 
 #include "app/qt/cell_table.h"
 #include "app/qt/language.h"
-#include "calc/number_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,37 +22,25 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <span>
+#include <utility>
 
 namespace kalmora::qt {
 
 namespace {
 
-constexpr const char* kSideNames[] = {"oben", "unten", "beide", "durch"};
-constexpr ribs::SparSide kSides[] = {ribs::SparSide::Top, ribs::SparSide::Bottom,
-                                     ribs::SparSide::Both, ribs::SparSide::Through};
-constexpr const char* kTrapezoidColumns[] = {"Rippenabstand (mm)", "Anzahl Rippen",
-                                             "Schränkung (°)"};
-constexpr const char* kSparColumns[] = {"Trapez",      "innen (mm)", "außen (mm)",
-                                        "Breite (mm)", "Höhe (mm)",  "Lage"};
 constexpr const char* kListColumns[] = {"Rippe", "Spannweite (mm)", "Profiltiefe (mm)"};
 
-QString numberText(double v) {
-    return QString::number(v, 'g', 10);
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
 }
 
-// A cell's number (decimal point or comma); nothing for any other text.
-std::optional<double> cellNumber(const QTableWidget* t, int row, int col) {
-    const QTableWidgetItem* it = t->item(row, col);
-    return ParseTypedDecimal(it ? it->text().trimmed().toStdString() : std::string());
-}
-
-// A number field of the build data: a typed comma is a decimal point, as in
-// the cells and the main window's fields (the C locale would take it for a
-// thousands separator and read "2,5" as 25).
+// A number field of the build data: its text is read by the editor's field (a
+// typed comma is a decimal point, as in the cells and the main window's
+// fields; the C locale would take it for a thousands separator and read "2,5"
+// as 25).
 class DecimalBox : public QDoubleSpinBox {
   public:
+    explicit DecimalBox(NumberRule rule) : rule_(rule) {}
     QValidator::State validate(QString& text, int& pos) const override {
         text.replace(QLatin1Char(','), QLatin1Char('.'));
         return QDoubleSpinBox::validate(text, pos);
@@ -61,17 +48,29 @@ class DecimalBox : public QDoubleSpinBox {
     double valueFromText(const QString& text) const override {
         QString t = text;
         t.remove(prefix()).remove(suffix());
-        return ParseTypedDecimal(t.trimmed().toStdString()).value_or(value());
+        return rule_.read(t.trimmed().toStdString()).value_or(value());
     }
+
+  private:
+    NumberRule rule_;
 };
 
-void setHeaders(QTableWidget* t, std::span<const char* const> german) {
+// The German captions of a table's columns (and any after them).
+std::vector<std::string> captionsOf(const EditorTable& table,
+                                    std::initializer_list<const char*> more = {}) {
+    std::vector<std::string> german;
+    for (const FieldSpec& c : table.columns()) german.push_back(c.label);
+    german.insert(german.end(), more.begin(), more.end());
+    return german;
+}
+
+void setHeaders(QTableWidget* t, const std::vector<std::string>& german) {
     QStringList h;
-    for (const char* g : german) h << trq(g);
+    for (const std::string& g : german) h << trq(g);
     t->setHorizontalHeaderLabels(h);
 }
 
-QTableWidget* table(const QString& objectName, std::span<const char* const> columns) {
+QTableWidget* table(const QString& objectName, const std::vector<std::string>& columns) {
     auto* t = new CellTable(0, static_cast<int>(columns.size()));
     t->setObjectName(objectName);
     setHeaders(t, columns);
@@ -82,9 +81,9 @@ QTableWidget* table(const QString& objectName, std::span<const char* const> colu
 
 QComboBox* sideBox(ribs::SparSide side) {
     auto* box = new QComboBox;
-    for (const char* n : kSideNames) box->addItem(trq(n));
-    box->setCurrentIndex(static_cast<int>(std::find(std::begin(kSides), std::end(kSides), side) -
-                                          std::begin(kSides)));
+    for (const char* n : kSparSideNames) box->addItem(trq(n));
+    box->setCurrentIndex(static_cast<int>(std::find(kSparSides.begin(), kSparSides.end(), side) -
+                                          kSparSides.begin()));
     return box;
 }
 
@@ -153,19 +152,15 @@ RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
     tabs->setObjectName(QStringLiteral("ribTabs"));
     auto* common = new QWidget;
     auto* form = new QFormLayout(common);
-    const auto row = [&](const char* german, QWidget* field) {
+    const auto row = [&](const std::string& german, QWidget* field) {
         auto* label = new QLabel;
         captions_.emplace_back(label, german);
         form->addRow(label, field);
     };
-    row("Materialstärke der Rippen (mm)",
-        number(QStringLiteral("ribThickness"), 50, 2,
-               [](auto& d) -> double& { return d.ribThickness; }));
-    row("Endleiste mindestens (mm)", number(QStringLiteral("minTrailingEdge"), 20, 2,
-                                            [](auto& d) -> double& { return d.minTrailingEdge; }));
-    row("Drehachse der Schränkung (% Tiefe)",
-        number(QStringLiteral("twistAxis"), 100, 1,
-               [](auto& d) -> double& { return d.twistAxisPercent; }));
+    const auto numberRow = [&](const std::string& key) {
+        row(editor_.field(key)->spec.label, number(key));
+    };
+    for (const char* key : {"ribThickness", "minTrailingEdge", "twistAxis"}) numberRow(key);
     pairs_ = new QCheckBox;
     pairs_->setObjectName(QStringLiteral("pairs"));
     captions_.emplace_back(pairs_, "Jede Rippe zweimal (rechts und links)");
@@ -190,7 +185,7 @@ RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
     errorLabel->setObjectName(QStringLiteral("ribError"));
     errorLabel->setWordWrap(true);
     errorLabel->setStyleSheet(QStringLiteral("color: #b00000"));
-    ribList = table(QStringLiteral("ribList"), kListColumns);
+    ribList = table(QStringLiteral("ribList"), {std::begin(kListColumns), std::end(kListColumns)});
     ribList->setSelectionBehavior(QAbstractItemView::SelectRows);
     ribList->setSelectionMode(QAbstractItemView::SingleSelection);
     ribList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -227,10 +222,25 @@ RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
 
-    connect(pairs_, &QCheckBox::toggled, this, [this] { edited(); });
-    connect(normalisedCores_, &QCheckBox::toggled, this, [this] { edited(); });
-    connect(sheet_, &QLineEdit::textEdited, this, [this] { edited(); });
-    connect(dxf_, &QComboBox::currentIndexChanged, this, [this] { edited(); });
+    connect(pairs_, &QCheckBox::toggled, this, [this](bool on) {
+        if (filling_) return;
+        editor_.setPairs(on);
+        edited();
+    });
+    connect(normalisedCores_, &QCheckBox::toggled, this, [this](bool on) {
+        if (filling_) return;
+        editor_.setNormalisedCores(on);
+        edited();
+    });
+    connect(sheet_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        editor_.setSheet(text.toStdString());
+        edited();
+    });
+    connect(dxf_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (filling_) return;
+        editor_.setDxf(index == 1 ? DxfVersion::R12 : DxfVersion::R2000);
+        edited();
+    });
     connect(ribList, &QTableWidget::itemSelectionChanged, this, [this] { showSelected(); });
     connect(saveRibsButton, &QPushButton::clicked, this,
             [this] { dispatch_([this] { form1_.RippenSpeichernClick(); }); });
@@ -241,35 +251,35 @@ RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
     reload();
 }
 
-QDoubleSpinBox* RibWindow::number(const QString& objectName, double max, int decimals,
-                                  std::function<double&(ribs::RibBuildData&)> value) {
-    auto* box = new DecimalBox;
-    box->setObjectName(objectName);
+QDoubleSpinBox* RibWindow::number(const std::string& key) {
+    const NumberRule rule = editor_.field(key)->spec.rule;
+    auto* box = new DecimalBox(rule);
+    box->setObjectName(qs(key));
     box->setLocale(QLocale::c()); // a decimal point, as in every other field
-    box->setRange(0, max);
-    box->setDecimals(decimals);
-    numbers_.push_back({box, std::move(value)});
-    connect(box, &QDoubleSpinBox::valueChanged, this, [this] { edited(); });
+    box->setRange(rule.min, rule.max);
+    box->setDecimals(rule.decimals);
+    numbers_.push_back({box, key});
+    connect(box, &QDoubleSpinBox::valueChanged, this, [this, box, key] {
+        if (filling_) return;
+        editor_.typeNumber(key, box->cleanText().toStdString());
+        edited();
+    });
     return box;
 }
 
 QWidget* RibWindow::surfacePage(bool wing) {
     SurfaceFields& f = wing ? wing_ : tail_;
     const std::string p = wing ? "wing." : "tail.";
-    const auto surface = [wing](ribs::RibBuildData& d) -> ribs::SurfaceBuild& {
-        return wing ? d.wing : d.tail;
-    };
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    const auto row = [&](const char* german, QWidget* field) {
+    const auto row = [&](const std::string& german, QWidget* field) {
         auto* label = new QLabel;
         captions_.emplace_back(label, german);
         form->addRow(label, field);
     };
     // Object names by the build data's keys ("wing.top.thickness").
-    const auto name = [&](const char* key) { return QString::fromStdString(p + key); };
     f.airfoils = new QLineEdit;
-    f.airfoils->setObjectName(QString::fromStdString(p + "airfoils"));
+    f.airfoils->setObjectName(qs(p + "airfoils"));
     auto* choose = new QPushButton(QStringLiteral("…"));
     auto* airfoilRow = new QHBoxLayout;
     airfoilRow->addWidget(f.airfoils, 1);
@@ -277,49 +287,24 @@ QWidget* RibWindow::surfacePage(bool wing) {
     auto* airfoilLabel = new QLabel;
     captions_.emplace_back(airfoilLabel, "Profildateien (Wurzel, Knicke, Ende; mit ; getrennt)");
     form->addRow(airfoilLabel, airfoilRow);
-    connect(f.airfoils, &QLineEdit::textEdited, this, [this] { edited(); });
-    connect(choose, &QPushButton::clicked, this, [this, &f] {
+    connect(f.airfoils, &QLineEdit::textEdited, this, [this, wing](const QString& text) {
+        editor_.setAirfoils(wing, text.toStdString());
+        edited();
+    });
+    connect(choose, &QPushButton::clicked, this, [this, &f, wing] {
         const QStringList files = QFileDialog::getOpenFileNames(
             this, trq("Profildatei"), QString(), trq("Profildatei(*.dat)") + QStringLiteral(";;*"));
         if (files.isEmpty()) return;
         f.airfoils->setText(files.join(QStringLiteral("; ")));
+        editor_.setAirfoils(wing, f.airfoils->text().toStdString());
         edited();
     });
-    row("Ohne Profildatei: ebene Platte (mm)",
-        number(name("plate"), 50, 2,
-               [surface](auto& d) -> double& { return surface(d).plateThickness; }));
-    row("Beplankung oben (mm)", number(name("top.thickness"), 20, 2, [surface](auto& d) -> double& {
-            return surface(d).top.thickness;
-        }));
-    row("von (% Tiefe)", number(name("top.from"), 100, 1, [surface](auto& d) -> double& {
-            return surface(d).top.fromPercent;
-        }));
-    row("bis (% Tiefe)", number(name("top.to"), 100, 1, [surface](auto& d) -> double& {
-            return surface(d).top.toPercent;
-        }));
-    row("Beplankung unten (mm)",
-        number(name("bottom.thickness"), 20, 2,
-               [surface](auto& d) -> double& { return surface(d).bottom.thickness; }));
-    row("von (% Tiefe)", number(name("bottom.from"), 100, 1, [surface](auto& d) -> double& {
-            return surface(d).bottom.fromPercent;
-        }));
-    row("bis (% Tiefe)", number(name("bottom.to"), 100, 1, [surface](auto& d) -> double& {
-            return surface(d).bottom.toPercent;
-        }));
-    row("Gurte: Breite (mm)", number(name("caps.width"), 50, 2, [surface](auto& d) -> double& {
-            return surface(d).caps.width;
-        }));
-    row("Gurte: Dicke (mm)", number(name("caps.thickness"), 20, 2, [surface](auto& d) -> double& {
-            return surface(d).caps.thickness;
-        }));
-    row("Nasenleiste (mm)", number(name("leadingEdge"), 100, 2, [surface](auto& d) -> double& {
-            return surface(d).leadingEdgeStock;
-        }));
-    row("Endleiste (mm)", number(name("trailingEdge"), 100, 2, [surface](auto& d) -> double& {
-            return surface(d).trailingEdgeStock;
-        }));
-    f.trapezoids = table(name("trapezoids"), kTrapezoidColumns);
-    f.spars = table(name("spars"), kSparColumns);
+    for (const char* key :
+         {"plate", "top.thickness", "top.from", "top.to", "bottom.thickness", "bottom.from",
+          "bottom.to", "caps.width", "caps.thickness", "leadingEdge", "trailingEdge"})
+        row(editor_.field(p + key)->spec.label, number(p + key));
+    f.trapezoids = table(qs(p + "trapezoids"), captionsOf(editor_.trapezoids(wing)));
+    f.spars = table(qs(p + "spars"), captionsOf(editor_.spars(wing), {kSparSide}));
     auto* trapezoidLabel = new QLabel;
     captions_.emplace_back(trapezoidLabel, "Trapeze von der Wurzel an");
     form->addRow(trapezoidLabel);
@@ -336,25 +321,32 @@ QWidget* RibWindow::surfacePage(bool wing) {
     sparButtons->addWidget(remove);
     form->addRow(sparButtons);
     form->addRow(f.spars);
-    connect(f.trapezoids, &QTableWidget::itemChanged, this, [this] { edited(); });
-    connect(f.spars, &QTableWidget::itemChanged, this, [this] { edited(); });
-    connect(add, &QPushButton::clicked, this, [this, &f] {
-        const int r = f.spars->rowCount();
-        filling_ = true;
-        f.spars->insertRow(r);
-        for (int c = 0; c < 5; ++c)
-            f.spars->setItem(
-                r, c, new QTableWidgetItem(c == 0 ? QStringLiteral("1") : QStringLiteral("0")));
-        auto* side = sideBox(ribs::SparSide::Top);
-        connect(side, &QComboBox::currentIndexChanged, this, [this] { edited(); });
-        f.spars->setCellWidget(r, 5, side);
-        filling_ = false;
+    connect(f.trapezoids, &QTableWidget::itemChanged, this, [this, wing](QTableWidgetItem* it) {
+        if (filling_) return;
+        editor_.typeTrapezoid(wing, static_cast<std::size_t>(it->row()),
+                              static_cast<std::size_t>(it->column()),
+                              it->text().trimmed().toStdString());
         edited();
     });
-    connect(remove, &QPushButton::clicked, this, [this, &f] {
+    connect(f.spars, &QTableWidget::itemChanged, this, [this, wing](QTableWidgetItem* it) {
+        if (filling_) return;
+        editor_.typeSpar(wing, static_cast<std::size_t>(it->row()),
+                         static_cast<std::size_t>(it->column()),
+                         it->text().trimmed().toStdString());
+        edited();
+    });
+    connect(add, &QPushButton::clicked, this, [this, wing] {
+        editor_.addSpar(wing);
+        showSparRow(wing, static_cast<int>(editor_.spars(wing).rows()) - 1);
+        edited();
+    });
+    connect(remove, &QPushButton::clicked, this, [this, &f, wing] {
         const int r = f.spars->currentRow() >= 0 ? f.spars->currentRow() : f.spars->rowCount() - 1;
         if (r < 0) return;
+        editor_.removeSpar(wing, static_cast<std::size_t>(r));
+        filling_ = true;
         f.spars->removeRow(r);
+        filling_ = false;
         edited();
     });
     return page;
@@ -362,7 +354,7 @@ QWidget* RibWindow::surfacePage(bool wing) {
 
 void RibWindow::retranslate() {
     setWindowTitle(trq("Rippen"));
-    for (auto [w, german] : captions_) {
+    for (const auto& [w, german] : captions_) {
         if (auto* l = qobject_cast<QLabel*>(w)) l->setText(trq(german));
         if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(trq(german));
     }
@@ -371,135 +363,87 @@ void RibWindow::retranslate() {
         tabs->setTabText(1, trq("Flügel"));
         tabs->setTabText(2, trq("Höhenleitwerk"));
     }
-    setHeaders(ribList, kListColumns);
-    for (SurfaceFields* f : {&wing_, &tail_}) {
-        setHeaders(f->trapezoids, kTrapezoidColumns);
-        setHeaders(f->spars, kSparColumns);
-        for (int r = 0; r < f->spars->rowCount(); ++r)
-            if (auto* box = qobject_cast<QComboBox*>(f->spars->cellWidget(r, 5)))
-                for (int i = 0; i < box->count(); ++i) box->setItemText(i, trq(kSideNames[i]));
+    setHeaders(ribList, {std::begin(kListColumns), std::end(kListColumns)});
+    for (bool wing : {true, false}) {
+        SurfaceFields& f = wing ? wing_ : tail_;
+        setHeaders(f.trapezoids, captionsOf(editor_.trapezoids(wing)));
+        setHeaders(f.spars, captionsOf(editor_.spars(wing), {kSparSide}));
+        for (int r = 0; r < f.spars->rowCount(); ++r)
+            if (auto* box = qobject_cast<QComboBox*>(f.spars->cellWidget(r, 5)))
+                for (int i = 0; i < box->count(); ++i) box->setItemText(i, trq(kSparSideNames[i]));
     }
     showRibs();
 }
 
-void RibWindow::fill(const ribs::RibBuildData& d) {
+void RibWindow::fill() {
     filling_ = true;
-    ribs::RibBuildData copy = d;
-    for (NumberField& n : numbers_) n.box->setValue(n.value(copy));
-    pairs_->setChecked(d.pairs);
-    normalisedCores_->setChecked(d.normalisedCores);
-    sheet_->setText(QString::fromStdString(form1_.ribSheet));
-    dxf_->setCurrentIndex(form1_.ribDxf == DxfVersion::R12 ? 1 : 0);
+    for (NumberBox& n : numbers_)
+        n.box->setValue(editor_.field(n.key)->value().value_or(n.box->value()));
+    pairs_->setChecked(editor_.pairs());
+    normalisedCores_->setChecked(editor_.normalisedCores());
+    sheet_->setText(qs(editor_.sheet()));
+    dxf_->setCurrentIndex(editor_.dxf() == DxfVersion::R12 ? 1 : 0);
     for (bool wing : {true, false}) {
-        const ribs::SurfaceBuild& s = wing ? d.wing : d.tail;
         SurfaceFields& f = wing ? wing_ : tail_;
-        QStringList files;
-        for (const std::string& a : s.airfoils) files << QString::fromStdString(a);
-        f.airfoils->setText(files.join(QStringLiteral("; ")));
-        // A row per trapezoid of the model (a shorter list repeats its last entry).
-        const int rows =
-            std::max({form1_.ribTrapezoids(wing), static_cast<int>(s.trapezoids.size()), 1});
-        f.trapezoids->setRowCount(rows);
-        f.spars->setRowCount(0);
-        for (int r = 0; r < rows; ++r) {
-            const ribs::TrapezoidBuild t =
-                s.trapezoids.empty()
-                    ? ribs::TrapezoidBuild{}
-                    : s.trapezoids[std::min<std::size_t>(r, s.trapezoids.size() - 1)];
-            f.trapezoids->setItem(r, 0, new QTableWidgetItem(numberText(t.spacing)));
-            f.trapezoids->setItem(r, 1, new QTableWidgetItem(QString::number(t.count)));
-            f.trapezoids->setItem(r, 2, new QTableWidgetItem(numberText(t.washout)));
-            // Spars as the list holds them: a repeated entry repeats them too.
-            if (r >= static_cast<int>(s.trapezoids.size())) continue;
-            for (const ribs::Spar& sp : t.spars) {
-                const int n = f.spars->rowCount();
-                f.spars->insertRow(n);
-                const double values[] = {double(r + 1), sp.rootPosition, sp.tipPosition, sp.width,
-                                         sp.height};
-                for (int c = 0; c < 5; ++c)
-                    f.spars->setItem(n, c, new QTableWidgetItem(numberText(values[c])));
-                auto* side = sideBox(sp.side);
-                connect(side, &QComboBox::currentIndexChanged, this, [this] { edited(); });
-                f.spars->setCellWidget(n, 5, side);
-            }
-        }
+        f.airfoils->setText(qs(editor_.airfoils(wing)));
+        const EditorTable& t = editor_.trapezoids(wing);
+        f.trapezoids->setRowCount(static_cast<int>(t.rows()));
+        for (std::size_t r = 0; r < t.rows(); ++r)
+            for (std::size_t c = 0; c < t.columns().size(); ++c)
+                f.trapezoids->setItem(static_cast<int>(r), static_cast<int>(c),
+                                      new QTableWidgetItem(qs(t.cell(r, c).text)));
+        fillSpars(wing);
     }
-    shownData_ = form1_.buildData();
     filling_ = false;
 }
 
-ribs::RibBuildData RibWindow::collect(std::string& bad) const {
-    ribs::RibBuildData d = form1_.ribBuildData();
-    for (const NumberField& n : numbers_) n.value(d) = n.box->value();
-    d.pairs = pairs_->isChecked();
-    d.normalisedCores = normalisedCores_->isChecked();
-    for (bool wing : {true, false}) {
-        ribs::SurfaceBuild& s = wing ? d.wing : d.tail;
-        const SurfaceFields& f = wing ? wing_ : tail_;
-        s.airfoils.clear();
-        for (const QString& a : f.airfoils->text().split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            if (!a.trimmed().isEmpty()) s.airfoils.push_back(a.trimmed().toStdString());
-        s.trapezoids.assign(static_cast<std::size_t>(f.trapezoids->rowCount()), {});
-        for (int r = 0; r < f.trapezoids->rowCount(); ++r) {
-            ribs::TrapezoidBuild& t = s.trapezoids[static_cast<std::size_t>(r)];
-            const auto v = [&](int c) {
-                const auto x = cellNumber(f.trapezoids, r, c);
-                if (!x && bad.empty()) bad = trq(kTrapezoidColumns[c]).toStdString();
-                return x.value_or(0);
-            };
-            t.spacing = v(0);
-            t.count = static_cast<int>(std::lround(std::clamp(v(1), 0.0, 5000.0)));
-            t.washout = v(2);
-        }
-        for (int r = 0; r < f.spars->rowCount(); ++r) {
-            const auto v = [&](int c) {
-                const auto x = cellNumber(f.spars, r, c);
-                if (!x && bad.empty()) bad = trq(kSparColumns[c]).toStdString();
-                return x.value_or(0);
-            };
-            const int trapezoid = static_cast<int>(std::lround(v(0)));
-            if (trapezoid < 1 || trapezoid > static_cast<int>(s.trapezoids.size())) {
-                if (bad.empty()) bad = trq(kSparColumns[0]).toStdString();
-                continue;
-            }
-            ribs::Spar sp;
-            sp.rootPosition = v(1);
-            sp.tipPosition = v(2);
-            sp.width = v(3);
-            sp.height = v(4);
-            const auto* box = qobject_cast<const QComboBox*>(f.spars->cellWidget(r, 5));
-            sp.side = kSides[box ? std::clamp(box->currentIndex(), 0, 3) : 0];
-            s.trapezoids[static_cast<std::size_t>(trapezoid - 1)].spars.push_back(sp);
-        }
-    }
-    return d;
+void RibWindow::fillSpars(bool wing) {
+    QTableWidget* spars = (wing ? wing_ : tail_).spars;
+    spars->setRowCount(0);
+    for (std::size_t r = 0; r < editor_.spars(wing).rows(); ++r)
+        showSparRow(wing, static_cast<int>(r));
+}
+
+void RibWindow::showSparRow(bool wing, int row) {
+    const bool wasFilling = std::exchange(filling_, true);
+    QTableWidget* spars = (wing ? wing_ : tail_).spars;
+    const EditorTable& t = editor_.spars(wing);
+    spars->insertRow(row);
+    for (std::size_t c = 0; c < t.columns().size(); ++c)
+        spars->setItem(row, static_cast<int>(c),
+                       new QTableWidgetItem(qs(t.cell(static_cast<std::size_t>(row), c).text)));
+    auto* side = sideBox(editor_.sparSide(wing, static_cast<std::size_t>(row)));
+    // The box's row now, which a removed row above it changes.
+    connect(side, &QComboBox::currentIndexChanged, this, [this, spars, side, wing](int index) {
+        if (filling_) return;
+        for (int r = 0; r < spars->rowCount(); ++r)
+            if (spars->cellWidget(r, 5) == side)
+                editor_.setSparSide(wing, static_cast<std::size_t>(r),
+                                    kSparSides[static_cast<std::size_t>(std::clamp(index, 0, 3))]);
+        edited();
+    });
+    spars->setCellWidget(row, 5, side);
+    filling_ = wasFilling;
 }
 
 void RibWindow::edited() {
     if (filling_) return;
-    std::string bad;
-    const ribs::RibBuildData d = collect(bad);
-    dispatch_([&] {
-        form1_.setBuildData(d);
-        form1_.ribSheet = sheet_->text().trimmed().toStdString();
-        form1_.ribDxf = dxf_->currentIndex() == 1 ? DxfVersion::R12 : DxfVersion::R2000;
-    });
-    shownData_ = form1_.buildData();
+    dispatch_([&] { editor_.commit(form1_); });
     showRibs();
-    if (!bad.empty()) {
+    if (const std::optional<EditorMessage> bad = editor_.fault()) {
         errorLabel->setVisible(true);
-        errorLabel->setText(
-            QString::fromStdString(ribs::FillPattern(kalmora::tr(ribs::kBadBuildValue), {bad})));
+        errorLabel->setText(qs(bad->text()));
     }
 }
 
 void RibWindow::reload() {
-    fill(form1_.ribBuildData());
+    editor_.load(form1_);
+    fill();
     showRibs();
 }
 
 void RibWindow::modelMayHaveChanged() {
-    if (form1_.buildData() != shownData_)
+    if (editor_.outOfDate(form1_))
         reload();
     else
         showRibs();

@@ -1,9 +1,12 @@
 #pragma once
-// The window "Rippen": edits the build data of the model in the main window
+// The window "Rippen": shows the build data of the model in the main window
 // (airfoil files, rib spacing, sheeting, spars, stock, washout), lists every rib
 // with its span position and chord and draws the selected one, redrawn on every
-// change. It computes nothing itself: TForm1 keeps the build data and makes the
-// ribs; its buttons go to TForm1's handlers through the main window's dispatcher.
+// change. It reads, checks and computes nothing itself: its fields and tables
+// are bound to a RibEditor, which every keystroke is forwarded to and which
+// hands the build data to TForm1; TForm1 makes the ribs, and the buttons go to
+// its handlers through the main window's dispatcher.
+#include "app/rib_editor.h"
 #include "app/tform1.h"
 
 #include <QString>
@@ -11,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -58,10 +62,13 @@ class RibWindow : public QWidget {
     // What the list and the preview show.
     const RibView& view() const { return view_; }
 
+    // What the fields are bound to.
+    const RibEditor& editor() const { return editor_; }
+
   private:
-    struct NumberField {
+    struct NumberBox {
         QDoubleSpinBox* box;
-        std::function<double&(ribs::RibBuildData&)> value;
+        std::string key;
     };
     struct SurfaceFields {
         QLineEdit* airfoils = nullptr;
@@ -69,12 +76,14 @@ class RibWindow : public QWidget {
         QTableWidget* spars = nullptr;
     };
     QWidget* surfacePage(bool wing);
-    QDoubleSpinBox* number(const QString& objectName, double max, int decimals,
-                           std::function<double&(ribs::RibBuildData&)> value);
-    // The build data as the fields hold it; a cell that does not read names
-    // itself in `bad`.
-    ribs::RibBuildData collect(std::string& bad) const;
-    void fill(const ribs::RibBuildData& d);
+    // The spin box of the editor's number field `key`, in range and decimals as
+    // the field keeps its number.
+    QDoubleSpinBox* number(const std::string& key);
+    // The widgets from the editor's texts.
+    void fill();
+    void fillSpars(bool wing);
+    // The editor's spar `row` inserted into the table, with its side box.
+    void showSparRow(bool wing, int row);
     // A field changed: the build data to TForm1, then the list and preview.
     void edited();
     void showRibs();
@@ -82,15 +91,15 @@ class RibWindow : public QWidget {
 
     TForm1& form1_;
     Dispatch dispatch_;
-    std::vector<NumberField> numbers_;
-    std::vector<std::pair<QWidget*, const char*>> captions_; // labels and their German text
+    RibEditor editor_;
+    std::vector<NumberBox> numbers_;
+    std::vector<std::pair<QWidget*, std::string>> captions_; // labels and their German text
     QCheckBox* pairs_ = nullptr;
     QCheckBox* normalisedCores_ = nullptr;
     QLineEdit* sheet_ = nullptr;
     QComboBox* dxf_ = nullptr;
     SurfaceFields wing_, tail_;
     bool filling_ = false;
-    std::optional<ribs::RibBuildData> shownData_; // what the fields were filled from
     RibView view_;
 };
 

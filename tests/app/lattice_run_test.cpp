@@ -6,6 +6,7 @@
 #include "calc/checked.h"
 #include "calc/number_text.h"
 #include "lattice/vortex_lattice.h"
+#include "model/geometry.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -24,19 +25,12 @@ struct Window : HeadlessWindow {
     }
 };
 
-// The rib tables of the model in the form as lattice surfaces, read by the
-// run's own steps.
+// The model in the form as lattice surfaces, from its geometry as the run takes it.
 std::pair<LatticeSurface, std::optional<LatticeSurface>> surfacesOf(TForm1& f) {
-    const auto current = [&](double xOffset) {
-        const Planform& p = f.model().planform;
-        return MakeLatticeSurface(p.trapezoidCount, p.ribSpan.data(), p.ribChord.data(),
-                                  p.ribSweep.data(), xOffset);
-    };
-    f.ReadWingPlanform();
-    const LatticeSurface wing = current(0);
-    f.ReadTailPlanform();
-    if (f.model().currentSurface == 1) return {wing, std::nullopt};
-    return {wing, current(f.model().modelData.tailDistance)};
+    const ModelGeometry g = GeometryOf(f.currentModel());
+    const LatticeSurface wing = MakeLatticeSurface(g.wing, 0);
+    if (!g.tail) return {wing, std::nullopt};
+    return {wing, MakeLatticeSurface(*g.tail, g.tailDistance)};
 }
 
 class ExampleLattice : public ::testing::TestWithParam<const char*> {};

@@ -168,16 +168,27 @@ TEST_F(PlanCommands, APlanTooLargeForPaperSaysSoBeforeAskingForAFile) {
     EXPECT_TRUE(std::filesystem::exists(dir.path("gross.dxf")));
 }
 
-TEST_F(PlanCommands, AModelWithoutAWingGivesItsMessageAndNoFile) {
-    for (const char* count : {"x", "0"}) {
+// A count out of range is refused as "Rechnen" refuses it, the tail's too (a
+// plan without the tail the model has would mislead).
+TEST_F(PlanCommands, ACountOutOfRangeGivesTheMessageOfTheRunAndNoFile) {
+    struct Case {
+        EditId edit;
+        const char* count;
+        const char* message; // nullptr: the conversion's own
+    };
+    for (const Case& c :
+         {Case{EditId::Edit1, "x", nullptr}, Case{EditId::Edit1, "0", "Anzahl der Trapeze min. 1"},
+          Case{EditId::Edit1, "5", "Anzahl der Trapeze max. 4"},
+          Case{EditId::Edit2, "3", "Anzahl der Trapeze max. 2"}}) {
+        fixtures::typeWorkedModel(form);
         form.messages.clear();
-        form.setText(EditId::Edit1, count);
+        form.setText(c.edit, c.count);
         dialogs.answers.push_back(dir.path("plan.svg"));
         run(&TForm1::BauplanExportieren1Click);
-        ASSERT_EQ(form.messages.size(), 1u);
-        EXPECT_TRUE(dialogs.requests.empty());
+        ASSERT_EQ(form.messages.size(), 1u) << c.count;
+        if (c.message) EXPECT_EQ(form.messages[0], c.message) << c.count;
+        EXPECT_TRUE(dialogs.requests.empty()) << c.count;
     }
-    EXPECT_EQ(form.messages[0], "Für den Bauplan muss der Flügel 1 bis 4 Trapeze haben.");
     EXPECT_FALSE(std::filesystem::exists(dir.path("plan.svg")));
 }
 

@@ -109,6 +109,10 @@ TEST_F(RibCommands, FaultsAreSaidInTheWindowsWords) {
         {"count 5", [](HeadlessWindow& w) { w.form.setText(EditId::Edit1, "5"); },
          "Für die Rippen braucht das Modell die Anzahl der Trapeze (Flügel 1 bis 4, "
          "Höhenleitwerk 1 bis 2)."},
+        // Refused like "Rechnen" refuses it, not made without the tail.
+        {"tail count 3", [](HeadlessWindow& w) { w.form.setText(EditId::Edit2, "3"); },
+         "Für die Rippen braucht das Modell die Anzahl der Trapeze (Flügel 1 bis 4, "
+         "Höhenleitwerk 1 bis 2)."},
         {"no wing",
          [](HeadlessWindow& w) {
              w.form.setText(EditId::Edit1, "1");

@@ -28,25 +28,40 @@ namespace kalmora {
 namespace {
 
 // The two-trapezoid wing of the geometry table (root 250; kink 1000/220/10;
-// tip 2400/140/60) and a two-trapezoid tail 800 mm behind it.
+// tip 2400/140/60, spans between the ribs of a pair) and a two-trapezoid tail
+// 800 mm behind it.
 BuildingPlanInput gliderInput() {
     BuildingPlanInput in;
     in.modelName = "Testsegler";
     in.date = "16.12.2026";
-    in.wing = {{0, 250, 0}, {1000, 220, 10}, {2400, 140, 60}};
-    in.tail = {{0, 150, 0}, {300, 130, 10}, {800, 90, 40}};
-    in.tailDistance = 800;
+    in.geometry.wing.stations = {{0, 250, 0}, {500, 220, 10}, {1200, 140, 60}};
+    in.geometry.tail = SurfacePlanform{{{0, 150, 0}, {150, 130, 10}, {400, 90, 40}}};
+    in.geometry.tailDistance = 800;
     return in;
 }
 
-PlanResults gliderResults() {
-    PlanResults r;
-    r.wingMeanChord = 208.23f;
-    r.wingNeutralPoint = 71.57f;
-    r.schenk = 107.87f;
-    r.altenkirch = 103.01f;
-    r.russow = 100.77f;
+// Results of a run as it stores them: each neutral point with the CG positions
+// at the policy's margins of the mean chord.
+CalculationResults runResults(bool withTail, float meanChord, float wingNeutralPoint,
+                              std::vector<std::pair<NeutralPointMethod, float>> points) {
+    CalculationResults r;
+    r.complete = true;
+    r.withTail = withTail;
+    r.margins = StabilityMarginsFor(withTail);
+    r.wing.meanChord = meanChord;
+    r.wing.neutralPoint = wingNeutralPoint;
+    const double cw = meanChord;
+    for (const auto& [method, np] : points)
+        r.neutralPoints.push_back(
+            {method, np, double(np) - r.margins.slope * cw, double(np) - r.margins.thermal * cw});
     return r;
+}
+
+CalculationResults gliderResults() {
+    return runResults(true, 208.23f, 71.57f,
+                      {{NeutralPointMethod::Schenk, 107.87f},
+                       {NeutralPointMethod::Altenkirch, 103.01f},
+                       {NeutralPointMethod::Russow, 100.77f}});
 }
 
 std::vector<PlanItem> draw(const BuildingPlanInput& in) {
@@ -112,7 +127,8 @@ TEST(BuildingPlan, WithoutARunOnlyOutlinesRibsAndTheTitleBlock) {
 TEST(BuildingPlan, AfterARunTheNeutralPointsAndTheCentreOfGravityBandAreMarked) {
     BuildingPlanInput in = gliderInput();
     in.results = gliderResults();
-    in.results->lattice = 99.5;
+    in.results->neutralPoints.push_back(
+        {NeutralPointMethod::VortexLattice, 99.5f, 99.5f - 0.08 * 208.23f, 0});
     const auto items = draw(in);
     for (const char* t : {"NP Schenk 107.9 mm", "NP Altenkirch 103.0 mm", "NP Rußow 100.8 mm",
                           "NP Wirbelgitter 99.5 mm", "MAC 208.2 mm"})
@@ -126,7 +142,9 @@ TEST(BuildingPlan, AfterARunTheNeutralPointsAndTheCentreOfGravityBandAreMarked) 
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
-    // The band is the stability policy's, not a copy of its figures.
+    // The band is the run's CG positions at the Rußow point, not a copy of their figures.
+    EXPECT_NEAR(top, in.results->neutralPoints[2].cgAtThermal, 1e-9);
+    EXPECT_NEAR(bottom, in.results->neutralPoints[2].cgAtSlope, 1e-9);
     EXPECT_NEAR(top, np - kTailedMargins.thermal * cw, 1e-9);
     EXPECT_NEAR(bottom, np - kTailedMargins.slope * cw, 1e-9);
     for (double m : {kTailedMargins.slope, kTailedMargins.thermal})
@@ -150,52 +168,27 @@ TEST(BuildingPlan, AfterARunTheNeutralPointsAndTheCentreOfGravityBandAreMarked) 
 TEST(BuildingPlan, TheMeanChordStandsAtTheCentroidOfTheHalfWing) {
     // Tapered wing, 2000 mm span, root 300, tip 150: station b/6 (1 + 2λ)/(1 + λ).
     BuildingPlanInput in;
-    in.wing = {{0, 300, 0}, {2000, 150, 75}};
-    PlanResults r;
-    r.withTail = false;
-    r.wingMeanChord = 233.33;
-    r.wingNeutralPoint = 102.78;
-    in.results = r;
+    in.geometry.wing.stations = {{0, 300, 0}, {1000, 150, 75}};
+    in.results = runResults(false, 233.33f, 102.78f, {{NeutralPointMethod::FlyingWing, 102.78f}});
+    const double cw = 233.33f, np = 102.78f;
     const auto items = draw(in);
     const auto mac = onLayer(items, PlanLayer::Mac, PlanItem::Polyline);
     ASSERT_EQ(mac.size(), 1u);
     const double station = 2000.0 / 6 * (1 + 2 * 0.5) / (1 + 0.5);
-    expectPoints(mac[0]->points,
-                 {{station, 102.78 - 233.33 / 4}, {station, 102.78 + 233.33 * 0.75}});
+    expectPoints(mac[0]->points, {{station, np - cw / 4}, {station, np + cw * 0.75}});
     // A flying wing: its own neutral point and the flying wing's band.
     EXPECT_TRUE(hasText(items, "NP Nurflügel 102.8 mm"));
     for (double m : {kFlyingWingMargins.slope, kFlyingWingMargins.thermal})
         EXPECT_TRUE(hasText(items, "Schwerpunkt " + MarginPercent(m) +
-                                       " %: " + FormatFixed(102.78 - m * 233.33, 0, 1) + " mm"))
+                                       " %: " + FormatFixed(np - m * cw, 0, 1) + " mm"))
             << m;
     EXPECT_TRUE(hasText(items, "Schwerpunkt 8 %: 84.1 mm"));
     EXPECT_TRUE(hasText(items, "Schwerpunkt 4 %: 93.4 mm"));
 }
 
-TEST(BuildingPlan, InputsThatGiveNoPlanAreRefusedWithTheirMessage) {
-    PlanformDrawingInput t;
-    t.wingCount = "x";
-    EXPECT_THROW(ReadBuildingPlanInput(t), ConversionError);
-    t.wingCount = "5";
-    try {
-        ReadBuildingPlanInput(t);
-        FAIL();
-    } catch (const KalmoraError& e) {
-        EXPECT_STREQ(e.what(), "Für den Bauplan muss der Flügel 1 bis 4 Trapeze haben.");
-    }
-    t.wingCount = "1"; // every cell empty: nothing to draw
-    EXPECT_THROW(ReadBuildingPlanInput(t), KalmoraError);
-    t.wingCells[1][2] = "200";
-    t.wingCells[2][1] = "1000";
-    t.tailDistance = "-5";
-    EXPECT_THROW(ReadBuildingPlanInput(t), KalmoraError);
-    // A tail count out of range leaves the tail out, like the screen drawing.
-    t.tailDistance = "600";
-    t.tailCount = "3";
-    EXPECT_TRUE(ReadBuildingPlanInput(t).tail.empty());
-
+TEST(BuildingPlan, CoordinatesBeyondTheLimitAreRefused) {
     BuildingPlanInput huge = gliderInput();
-    huge.wing.back().span = 3e5; // 150 m half span
+    huge.geometry.wing.stations.back().halfSpan = 1.5e5; // 150 m half span
     RecordingPlanCanvas rec;
     EXPECT_THROW(DrawBuildingPlan(huge, rec), KalmoraError);
     EXPECT_TRUE(rec.items.empty());
@@ -327,7 +320,7 @@ TEST(PlanSheetsTest, EverySheetShowsItsPartAtFullSizeWithNumberBarAndMarks) {
 
 TEST(PlanSheetsTest, TooManySheetsAreRefusedBeforeAnyPageIsStarted) {
     BuildingPlanInput in = gliderInput();
-    in.wing.back().span = 12000;
+    in.geometry.wing.stations.back().halfSpan = 6000;
     const auto items = draw(in);
     const Tiling t = ComputeTiling(MeasurePlan(items), PaperSize::A4);
     RecordingPlanSheets out;

@@ -444,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](RibBuildData&, SurfaceGeometry& g) { g.stations[1].chord = 1e30; },
                   {"Flügel", "Spannweiten"}},
         ErrorCase{"TipInsideTheRoot",
-                  [](RibBuildData&, SurfaceGeometry& g) { g.stations[1].span = 0; },
+                  [](RibBuildData&, SurfaceGeometry& g) { g.stations[1].halfSpan = 0; },
                   {"Flügel", "Spannweiten"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -357,8 +357,8 @@ TEST(ExampleRibs, FollowTheReferenceRegion) {
     int kinks = 0;
     for (const Rib& rib : ribs) {
         const std::size_t t = static_cast<std::size_t>(rib.trapezoid);
-        const double length = g.stations[t + 1].span - g.stations[t].span;
-        const double s = (rib.span - g.stations[t].span) / length;
+        const double length = g.stations[t + 1].halfSpan - g.stations[t].halfSpan;
+        const double s = (rib.span - g.stations[t].halfSpan) / length;
         std::vector<Notch> notches =
             notchesOf(d.wing.trapezoids[std::min(t, d.wing.trapezoids.size() - 1)], s);
         if (t == 0 && std::fabs(s - 1) < 1e-12) {

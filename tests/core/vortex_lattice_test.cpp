@@ -254,7 +254,9 @@ LatticeSurface forwardSweptInThirds() {
     const float span[] = {0, 666.6667f, 1333.3334f, 2000};
     const float chord[] = {300, 250, 200, 150};
     const float sweep[] = {0, -50, -100, -150};
-    return MakeLatticeSurface(3, span, chord, sweep, 0);
+    SurfacePlanform p;
+    for (int i = 0; i < 4; ++i) p.stations.push_back({double(span[i]) / 2, chord[i], sweep[i]});
+    return MakeLatticeSurface(p, 0);
 }
 
 struct SplitCase {

@@ -1,7 +1,7 @@
 // The real window "Rippen", offscreen: opened from its menu item with the
 // example project's ribs, every edit redrawing the list and the preview at
 // once, faults of the build data shown in the window rather than raised, the
-// preview following the window's size, and both save buttons.
+// spar buttons, the preview following the window's size, and both save buttons.
 #include "app/i18n.h"
 #include "app/qt/airfoil_window.h"
 #include "app/qt/main_window.h"
@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
@@ -159,6 +160,38 @@ class RibWindowTest : public QObject, ShownWindow {
             QCOMPARE(ribs->errorLabel->text(),
                      QStringLiteral("Baudaten: ungültiger Wert für „Rippenabstand (mm)“."));
         }
+    }
+
+    // The spar buttons and side boxes of the wing's page: a row added on the
+    // first trapezoid, a side chosen in a row below a removed one.
+    void sparsAddedRemovedAndTheirSides() {
+        auto* tabs = ribs->findChild<QTabWidget*>(QStringLiteral("ribTabs"));
+        QWidget* wingPage = tabs->widget(1);
+        tabs->setCurrentIndex(1);
+        const auto button = [&](const char* german) -> QPushButton* {
+            for (auto* b : wingPage->findChildren<QPushButton*>())
+                if (b->text() == QString::fromUtf8(german)) return b;
+            return nullptr;
+        };
+        QTableWidget* spars = table("wing.spars");
+        QVERIFY(button("Holm hinzufügen") && button("Holm entfernen"));
+        QTest::mouseClick(button("Holm hinzufügen"), Qt::LeftButton);
+        QCOMPARE(spars->rowCount(), 3);
+        QCOMPARE(spars->item(2, 0)->text(), QStringLiteral("1"));
+        ribs::RibBuildData d = *window->form1().buildData();
+        QCOMPARE(d.wing.trapezoids[0].spars.size(), std::size_t{2});
+        QCOMPARE(d.wing.trapezoids[0].spars[1].side, ribs::SparSide::Top);
+        // The first spar out: the box of the new one, now in row 1, still sets its own spar.
+        spars->setCurrentCell(0, 1);
+        QTest::mouseClick(button("Holm entfernen"), Qt::LeftButton);
+        QCOMPARE(spars->rowCount(), 2);
+        qobject_cast<QComboBox*>(spars->cellWidget(1, 5))->setCurrentIndex(3);
+        d = *window->form1().buildData();
+        QCOMPARE(d.wing.trapezoids[0].spars.size(), std::size_t{1});
+        QCOMPARE(d.wing.trapezoids[0].spars[0].side, ribs::SparSide::Through);
+        QCOMPARE(d.wing.trapezoids[1].spars[0].side, ribs::SparSide::Both);
+        QCOMPARE(ribs->editor().sparSide(true, 1), ribs::SparSide::Through);
+        QVERIFY(messages.isEmpty());
     }
 
     void thePreviewFollowsTheWindowsSize() {
