@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "calc/number_text.h"
+#include "calc/text_pattern.h"
 #include "calc/visible_text.h"
 #include "model/geometry.h"
 #include "model/project_file.h"
@@ -165,19 +166,6 @@ constexpr const char* kCancelAnswer = "Abbrechen";
 constexpr const char* kReplaceFile = "Die Datei „%s“ gibt es schon. Ersetzen?";
 constexpr const char* kReplace = "Ersetzen";
 
-// `pattern` with each "%s" replaced by the next of `parts`.
-std::string fillPattern(std::string_view pattern, std::initializer_list<std::string_view> parts) {
-    std::string out;
-    auto part = parts.begin();
-    for (std::size_t at = 0;;) {
-        const std::size_t hole = pattern.find("%s", at);
-        out += pattern.substr(at, hole == std::string_view::npos ? hole : hole - at);
-        if (hole == std::string_view::npos || part == parts.end()) return out;
-        out += *part++;
-        at = hole + 2;
-    }
-}
-
 // Whether anything stands at `path`: a file, a folder, a link (dangling too).
 bool existsAsEntry(const std::string& path) {
     std::error_code ec;
@@ -247,10 +235,7 @@ void TForm1::openModelFile(const std::string& path) {
     markModelSaved();
     if (!ignored.empty()) {
         const std::string list = IgnoredKeysList(ignored);
-        const std::string_view pattern = kProjectIgnored;
-        const std::size_t at = pattern.find("%s");
-        openingNotes_.push_back(std::string(pattern.substr(0, at)) + VisibleText(list) +
-                                std::string(pattern.substr(at + 2)));
+        openingNotes_.push_back(FillPattern(kProjectIgnored, {VisibleText(list)}));
         form_.showMessage(openingNotes_.back());
     }
 }
@@ -321,12 +306,12 @@ bool TForm1::writeModelFile(const std::string& path) {
                           : FitsModelFile(model) ? kDamDropsBuildData
                                                  : kDamDropsBoth;
     const std::string projectName = BytesFromPath(PathFromBytes(project).filename());
-    const std::size_t answer = dialogs_.ask(fillPattern(kDamCannotHold, {dropped, projectName}),
+    const std::size_t answer = dialogs_.ask(FillPattern(kDamCannotHold, {dropped, projectName}),
                                             {kSaveAsProject, kSaveDamWithout, kCancelAnswer});
     if (answer == 0) {
         // Another model's project of that name is not replaced unasked.
         if (existsAsEntry(project) &&
-            dialogs_.ask(fillPattern(kReplaceFile, {projectName}), {kReplace, kCancelAnswer}) != 0)
+            dialogs_.ask(FillPattern(kReplaceFile, {projectName}), {kReplace, kCancelAnswer}) != 0)
             return false;
         WriteProjectFile(project, model, document_.build, *files_);
         document_.fileName = project;

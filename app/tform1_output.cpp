@@ -2,8 +2,8 @@
 
 #include "app/grid_cells.h"
 #include "app/i18n.h"
+#include "app/messages.h"
 #include "calc/number_text.h"
-#include "model/messages.h"
 #include "output/output_files.h"
 #include "output/planform_drawing.h"
 #include "output/results_printout.h"

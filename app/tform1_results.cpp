@@ -4,11 +4,12 @@
 #include "app/tform1.h"
 
 #include "app/i18n.h"
+#include "app/messages.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "calc/text_pattern.h"
 #include "calc/visible_text.h"
 #include "model/calculation.h"
-#include "model/messages.h"
 #include "platform/grid_layout.h"
 
 #include <algorithm>
@@ -101,11 +102,7 @@ std::optional<std::string> TForm1::malformedText(const std::optional<MalformedNu
         if (!field.empty()) field += ", ";
         field += tr(part);
     }
-    const std::string_view pattern = kNotANumber;
-    const std::size_t first = pattern.find("%s"), second = pattern.find("%s", first + 2);
-    return std::string(pattern.substr(0, first)) + field +
-           std::string(pattern.substr(first + 2, second - first - 2)) +
-           VisibleText(malformed->text) + std::string(pattern.substr(second + 2));
+    return FillPattern(kNotANumber, {field, VisibleText(malformed->text)});
 }
 
 } // namespace kalmora
