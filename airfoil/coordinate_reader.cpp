@@ -339,10 +339,6 @@ bool IsBarePoint(std::string_view line) {
     return ParseDataLine(line, point).kind == DataLineKind::Point;
 }
 
-std::string StopLinePrefix(const ContourText& text) {
-    return "Zeile " + std::to_string(text.stopLine) + " (\u201e" + text.stopText + "\u201c): ";
-}
-
 namespace {
 
 DataLine parsePointLine(std::string_view line, TKoordinate& point) {

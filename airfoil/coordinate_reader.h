@@ -55,9 +55,6 @@ struct ContourText {
     std::string stopText;     // and that line's text, as far as a message can show it
 };
 
-// "Zeile N („text“): " for a message about the line where reading stopped.
-std::string StopLinePrefix(const ContourText& text);
-
 // Reads a coordinate file piece by piece: splits it into its header and data
 // lines and reads them. A line ends at a CR, an LF, or a CR LF pair; a 0x1A byte
 // ends the text. One point beyond kMaxPoints is still accepted, since a counts

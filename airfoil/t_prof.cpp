@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string_view>
 
 namespace kalmora {
@@ -19,33 +20,25 @@ namespace {
 // at a size far beyond that (a device that never ends, a line without end).
 constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 constexpr const char* kFileTooLarge = "Die Profildatei ist zu groß für eine Koordinatendatei.";
+// The line where reading stopped, its text and why.
+constexpr const char* kStopLine = "Zeile %s (\u201e%s\u201c): %s";
 
 [[noreturn]] void readFailed(int error) {
     if (error == ENOENT) throw FileError(kFileNotFound);
-    throw FileError(std::string(kFileUnreadablePrefix) + FileErrorText(error));
+    throw FileError(std::string(kFileUnreadablePrefix) + "%s", {FileErrorText(error)});
 }
 
 // Reads the file at path piece by piece into the reader, until the reader wants
 // no more or the file ends. Only a regular file is read: a pipe or a terminal
 // is refused instead of blocking the window.
 airfoil::ContourText readContourFile(const std::string& path, FileSystem& fs) {
-    RegularFile file(path, fs);
-    if (file.error() != 0) readFailed(file.error());
-    if (file.size() > kMaxFileBytes) throw FileError(kFileTooLarge);
-    airfoil::ContourTextReader reader(static_cast<std::size_t>(file.size()));
-    constexpr std::size_t kPiece = 1 << 16;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
-    std::size_t total = 0;
-    for (;;) {
-        const long got = file.read(buffer.get(), kPiece);
-        if (got < 0) readFailed(file.error());
-        if (got == 0) break;
-        // A file that grows while it is read.
-        total += static_cast<std::size_t>(got);
-        if (total > kMaxFileBytes) throw FileError(kFileTooLarge);
-        if (!reader.feed({buffer.get(), static_cast<std::size_t>(got)})) break;
-    }
-    return reader.finish();
+    std::optional<airfoil::ContourTextReader> reader;
+    const int error = ReadCapped(
+        path, kMaxFileBytes, [&](std::string_view piece) { return reader->feed(piece); }, fs,
+        [&](std::uint64_t size) { reader.emplace(static_cast<std::size_t>(size)); });
+    if (error == EFBIG) throw FileError(kFileTooLarge);
+    if (error != 0) readFailed(error);
+    return reader->finish();
 }
 
 // Chord stations (1 + cos(n * 15 deg)) / 2, from the trailing edge forwards, and
@@ -115,12 +108,14 @@ LoadOutcome TProfil2::LoadCoordinates(const std::string& path, FileSystem& fs) {
     case airfoil::ContourEnd::TooManyNumbers:
         // The points before it would be a cut contour with believable but wrong
         // values: the line is named instead.
-        throw AirfoilError(airfoil::StopLinePrefix(text) + kTooManyNumbersInLine);
+        throw AirfoilError(kStopLine,
+                           {std::to_string(text.stopLine), text.stopText, kTooManyNumbersInLine});
     case airfoil::ContourEnd::BadNumber:
         try {
             throwFloatConversion(text.badToken);
         } catch (const ConversionError& e) {
-            throw ConversionError(airfoil::StopLinePrefix(text) + e.what());
+            throw ConversionError(kStopLine,
+                                  {std::to_string(text.stopLine), text.stopText, e.what()});
         }
     case airfoil::ContourEnd::TooManyPoints:
         points.clear();

@@ -56,7 +56,7 @@ int runAirfoil(const std::vector<std::string>& files, std::ostream& out, std::os
             err << VisibleText(file) << ": " << tr("Zu wenig Arbeitsspeicher") << "\n";
             status = 1;
         } catch (const std::exception& e) {
-            err << VisibleText(file) << ": " << VisibleText(tr(e.what())) << '\n';
+            err << VisibleText(file) << ": " << VisibleText(trError(e)) << '\n';
             status = 1;
         }
     }

@@ -8,11 +8,11 @@
 #include "app/i18n.h"
 #include "app/main_controls.h"
 #include "app/memory_form.h"
+#include "app/messages.h"
 #include "calc/model_state.h"
 #include "calc/visible_text.h"
 #include "model/calculation.h"
 #include "model/document.h"
-#include "model/messages.h"
 #include "model/project_file.h"
 #include "output/report_json.h"
 #include "platform/grid_layout.h"
@@ -195,6 +195,7 @@ struct ReportRun {
         } catch (const std::bad_alloc&) {
             form.showMessage(kOutOfMemory);
         } catch (const std::exception& e) {
+            NoteShownError(e); // translated where shown by its pattern and parts
             form.showMessage(e.what());
         }
     }

@@ -9,11 +9,10 @@
 #include "app/rib_templates.h"
 #include "calc/visible_text.h"
 #include "output/output_files.h"
+#include "platform/file_access.h"
 #include "platform/path_text.h"
 
 #include <nlohmann/json.hpp>
-
-#include <sys/stat.h>
 
 #include <new>
 #include <ostream>
@@ -30,21 +29,9 @@ inline constexpr const char* kBuildFileMalformed = "Die Baudaten „%s“ sind f
 constexpr std::uint64_t kMaxBuildBytes = std::uint64_t{1} << 20;
 
 std::string readBuildFile(const std::string& path) {
-    RegularFile f(path);
-    if (f.error() == 0 && f.size() > kMaxBuildBytes)
-        throw ribs::RibError(kBuildFileUnreadable, {path, FileErrorText(EFBIG)});
-    if (f.error() != 0)
-        throw ribs::RibError(kBuildFileUnreadable, {path, FileErrorText(f.error())});
     std::string bytes;
-    char buf[65536];
-    for (;;) {
-        const long n = f.read(buf, sizeof buf);
-        if (n < 0) throw ribs::RibError(kBuildFileUnreadable, {path, FileErrorText(f.error())});
-        if (n == 0) break;
-        bytes.append(buf, static_cast<std::size_t>(n));
-        if (bytes.size() > kMaxBuildBytes)
-            throw ribs::RibError(kBuildFileUnreadable, {path, FileErrorText(EFBIG)});
-    }
+    if (const int error = ReadWholeFile(path, kMaxBuildBytes, bytes))
+        throw ribs::RibError(kBuildFileUnreadable, {path, FileErrorText(error)});
     return bytes;
 }
 
@@ -160,9 +147,7 @@ int runCores(const RibOptions& o, std::ostream&, std::ostream& err) {
     return reportFailures(
         [&] {
             OpenedModel m(o, err);
-            struct stat st {};
-            if (::stat(o.output.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-                throw ribs::RibError(kNoCoreFolder, {o.output});
+            if (!IsFolder(o.output)) throw ribs::RibError(kNoCoreFolder, {o.output});
             WriteCoreFiles(o.output, CoreSectionsOf(m.document), m.inputs(o));
         },
         err);

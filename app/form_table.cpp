@@ -1,7 +1,7 @@
 #include "app/form_table.h"
 
+#include "app/messages.h"
 #include "kalmora_version.h"
-#include "model/messages.h"
 
 #include <array>
 

@@ -1,17 +1,18 @@
 #include "app/i18n.h"
 
+#include "calc/errors.h"
+#include "calc/text_pattern.h"
 #include "calc/utf8.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
 #include <unordered_map>
 
 #ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/win_text.h"
 #endif
 
 namespace kalmora {
@@ -104,6 +105,9 @@ struct Pattern {
 struct Catalogue {
     std::vector<CatalogueEntry> entries;
     std::unordered_map<std::string, std::string> exact;
+    // The entries with variable parts, by their German pattern (a message raised
+    // as pattern and parts) and in the order they are tried on a filled text.
+    std::unordered_map<std::string, std::string> byPattern;
     std::vector<Pattern> patterns;
 };
 
@@ -116,6 +120,7 @@ const Catalogue& theCatalogue() {
                 out.exact.emplace(e.german, e.english);
                 continue;
             }
+            out.byPattern.emplace(e.german, e.english);
             Pattern p;
             p.english = e.english;
             std::size_t pos = 0;
@@ -161,43 +166,6 @@ std::optional<std::vector<std::string>> match(const Pattern& p, std::string_view
     return parts;
 }
 
-// Numbers keep their decimal point in English where the German text writes a
-// comma ("0,1 bis 1,2").
-std::string decimalPoints(std::string part) {
-    for (char c : part)
-        if (!(c == ',' || c == ' ' || c == '-' || (c >= '0' && c <= '9'))) return part;
-    for (std::size_t i = 1; i + 1 < part.size(); ++i)
-        if (part[i] == ',' && part[i - 1] >= '0' && part[i - 1] <= '9' && part[i + 1] >= '0' &&
-            part[i + 1] <= '9')
-            part[i] = '.';
-    return part;
-}
-
-std::string fill(const std::string& english, std::vector<std::string> parts) {
-    for (auto& part : parts) part = decimalPoints(part);
-    std::string out;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < english.size(); ++i) {
-        if (english[i] == '%' && i + 1 < english.size()) {
-            const char c = english[i + 1];
-            if (c == 's') {
-                if (next < parts.size()) out += parts[next];
-                ++next;
-                ++i;
-                continue;
-            }
-            if (c >= '1' && c <= '9') {
-                const std::size_t n = static_cast<std::size_t>(c - '1');
-                if (n < parts.size()) out += parts[n];
-                ++i;
-                continue;
-            }
-        }
-        out += english[i];
-    }
-    return out;
-}
-
 bool hasLetters(std::string_view s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -213,17 +181,36 @@ bool hasLetters(std::string_view s) {
     return false;
 }
 
+// Numbers keep their decimal point in English where the German text writes a
+// comma ("0,1 bis 1,2").
+std::string decimalPoints(std::string part) {
+    for (char c : part)
+        if (!(c == ',' || c == ' ' || c == '-' || (c >= '0' && c <= '9'))) return part;
+    for (std::size_t i = 1; i + 1 < part.size(); ++i)
+        if (part[i] == ',' && part[i - 1] >= '0' && part[i - 1] <= '9' && part[i + 1] >= '0' &&
+            part[i + 1] <= '9')
+            part[i] = '.';
+    return part;
+}
+
+std::optional<std::string> lookUp(std::string_view german);
+
+// The English pattern filled with the parts: a part may be a text of its own
+// (the cause inside a file message), and numbers take the decimal point.
+std::string fill(const std::string& english, std::vector<std::string> parts) {
+    for (auto& part : parts) {
+        if (hasLetters(part))
+            if (auto inner = lookUp(part)) part = *inner;
+        part = decimalPoints(part);
+    }
+    return FillPattern(english, parts);
+}
+
 std::optional<std::string> lookUp(std::string_view german) {
     const Catalogue& c = theCatalogue();
     if (const auto it = c.exact.find(std::string(german)); it != c.exact.end()) return it->second;
     for (const Pattern& p : c.patterns)
-        if (auto parts = match(p, german)) {
-            // A part may be a text of its own (the cause inside a file message).
-            for (auto& part : *parts)
-                if (hasLetters(part))
-                    if (auto inner = lookUp(part)) part = *inner;
-            return fill(p.english, *parts);
-        }
+        if (auto parts = match(p, german)) return fill(p.english, *parts);
     return std::nullopt;
 }
 
@@ -295,7 +282,7 @@ Language windowsLanguage(unsigned short languageId) {
 
 Language systemLanguage() {
 #ifdef _WIN32
-    return windowsLanguage(::GetUserDefaultUILanguage());
+    return windowsLanguage(UserInterfaceLanguage());
 #else
     return systemLanguage([](const char* name) { return std::getenv(name); });
 #endif
@@ -309,8 +296,44 @@ void setLanguage(Language language) {
     gLanguage.store(language);
 }
 
+namespace {
+
+// Errors on their way to a display that takes text (the window's messages): the
+// last few, by their German text, with the pattern and parts they were raised as.
+struct NotedError {
+    std::string text, pattern;
+    std::vector<std::string> args;
+};
+std::mutex gNotedMutex;
+std::deque<NotedError> gNoted;
+constexpr std::size_t kNotedErrors = 16;
+
+// The English of a noted error, by its pattern's entry.
+std::optional<std::string> notedEnglish(std::string_view german) {
+    const std::lock_guard lock(gNotedMutex);
+    for (auto it = gNoted.rbegin(); it != gNoted.rend(); ++it) {
+        if (it->text != german) continue;
+        const Catalogue& c = theCatalogue();
+        const auto entry = c.byPattern.find(it->pattern);
+        if (entry == c.byPattern.end()) return std::nullopt;
+        return fill(entry->second, it->args);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void NoteShownError(const std::exception& e) {
+    const auto* k = dynamic_cast<const KalmoraError*>(&e);
+    if (!k || k->args().empty()) return;
+    const std::lock_guard lock(gNotedMutex);
+    gNoted.push_back({k->what(), k->pattern(), k->args()});
+    if (gNoted.size() > kNotedErrors) gNoted.pop_front();
+}
+
 std::string translate(std::string_view german, Language language) {
     if (language == Language::German || !hasLetters(german)) return std::string(german);
+    if (auto english = notedEnglish(german)) return *english;
     if (auto english = lookUp(german)) return *english;
     if (gMissing) gMissing->texts.emplace_back(german);
     return std::string(german);
@@ -318,6 +341,26 @@ std::string translate(std::string_view german, Language language) {
 
 std::string tr(std::string_view german) {
     return translate(german, currentLanguage());
+}
+
+std::string translateMessage(std::string_view pattern, const std::vector<std::string>& args,
+                             Language language) {
+    if (args.empty()) return translate(pattern, language);
+    if (language == Language::German) return FillPattern(pattern, args);
+    const Catalogue& c = theCatalogue();
+    if (const auto it = c.byPattern.find(std::string(pattern)); it != c.byPattern.end())
+        return fill(it->second, args);
+    return translate(FillPattern(pattern, args), language);
+}
+
+std::string translateError(const std::exception& e, Language language) {
+    if (const auto* k = dynamic_cast<const KalmoraError*>(&e))
+        return translateMessage(k->pattern(), k->args(), language);
+    return translate(e.what(), language);
+}
+
+std::string trError(const std::exception& e) {
+    return translateError(e, currentLanguage());
 }
 
 bool hasTranslation(std::string_view german) {

@@ -6,10 +6,13 @@
 // file Qt Linguist edits; it is compiled into the program, so the Qt-free
 // `kalmora` speaks the same English as the window.
 //
-// A text made of fixed words and variable parts is looked up by its pattern:
-// an entry "'%s' ist kein gültiger Integerwert" translates every text of that
-// form, and "%s" in the English text takes the parts in order ("%1", "%2" name
-// them by position where English needs another order).
+// A text made of fixed words and variable parts has an entry for its pattern
+// ("'%s' ist kein gültiger Integerwert"); "%s" in the English text takes the
+// parts in order ("%1", "%2" name them by position where English needs another
+// order). A message raised as pattern and parts (every KalmoraError) is
+// translated as such where it is shown (translateError); a text filled before
+// it reaches tr() is matched against the patterns instead.
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,6 +51,22 @@ void setLanguage(Language language);
 // an English entry stays German.
 std::string tr(std::string_view german);
 std::string translate(std::string_view german, Language language);
+
+// A message given as its German pattern and the parts that fill it, in the
+// language: the pattern's entry filled with the parts (each translated where it
+// is a text of the catalogue itself, numbers with a decimal point in English).
+// German: the pattern filled. Without an entry for the pattern, the filled text
+// as translate() takes it.
+std::string translateMessage(std::string_view pattern, const std::vector<std::string>& args,
+                             Language language);
+// The message of an error in the language: a KalmoraError by its pattern and
+// parts, anything else by its what().
+std::string translateError(const std::exception& e, Language language);
+std::string trError(const std::exception& e);
+// For a display that takes only text (FormView::showMessage): notes the error's
+// pattern and parts, so that its filled German text, when translated there,
+// is translated by them (the last few errors noted are kept).
+void NoteShownError(const std::exception& e);
 
 // Whether the text needs no entry or has one: texts without letters (numbers,
 // units such as "%") pass unchanged.

@@ -5,13 +5,14 @@
 
 #include "app/grid_cells.h"
 #include "app/i18n.h"
+#include "app/messages.h"
 #include "calc/checked.h"
 #include "calc/number_text.h"
 #include "calc/stability.h"
+#include "calc/text_pattern.h"
 #include "calc/visible_text.h"
 #include "model/document.h"
 #include "model/geometry.h"
-#include "model/messages.h"
 #include "model/project_file.h"
 #include "platform/grid_layout.h"
 
@@ -355,11 +356,7 @@ OpenedIntoControls OpenIntoControls(FormView& form, const std::string& path, Fil
 }
 
 std::string OpeningNote(const std::vector<std::string>& ignored) {
-    const std::string list = IgnoredKeysList(ignored);
-    const std::string_view pattern = kProjectIgnored;
-    const std::size_t at = pattern.find("%s");
-    return std::string(pattern.substr(0, at)) + VisibleText(list) +
-           std::string(pattern.substr(at + 2));
+    return FillPattern(kProjectIgnored, {VisibleText(IgnoredKeysList(ignored))});
 }
 
 void ShowRun(FormView& form, const CalculationResults& r) {
@@ -383,11 +380,7 @@ std::optional<std::string> MalformedText(const std::optional<MalformedNumber>& m
         if (!field.empty()) field += ", ";
         field += tr(part);
     }
-    const std::string_view pattern = kNotANumber;
-    const std::size_t first = pattern.find("%s"), second = pattern.find("%s", first + 2);
-    return std::string(pattern.substr(0, first)) + field +
-           std::string(pattern.substr(first + 2, second - first - 2)) +
-           VisibleText(malformed->text) + std::string(pattern.substr(second + 2));
+    return FillPattern(kNotANumber, {field, VisibleText(malformed->text)});
 }
 
 } // namespace kalmora

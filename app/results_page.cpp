@@ -4,9 +4,9 @@
 
 #include "app/grid_cells.h"
 #include "app/i18n.h"
+#include "app/messages.h"
 #include "calc/number_text.h"
 #include "calc/utf8.h"
-#include "model/messages.h"
 #include "output/results_printout.h"
 #include "platform/grid_layout.h"
 

@@ -1,16 +1,15 @@
 #include "app/rib_templates.h"
 
 #include "app/i18n.h"
+#include "app/messages.h"
 #include "app/translated_plan.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "model/messages.h"
 #include "output/output_files.h"
 #include "output/rib_files.h"
 #include "output/rib_sheets.h"
+#include "platform/file_access.h"
 #include "platform/path_text.h"
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <string_view>
@@ -122,7 +121,7 @@ std::vector<double> WriteRibFile(const std::string& path, const std::vector<ribs
     const ribs::Layout layout =
         ribs::NestRibs(ribs, sheet, ribs::kDefaultKerf, ending == "pdf" ? 0 : ribs::kMarkStrip);
     if (ending == "pdf") {
-        if (!pdf) throw FileError("Die Datei \"" + path + "\" kann nicht geschrieben werden.");
+        if (!pdf) throw FileError("Die Datei \"%s\" kann nicht geschrieben werden.", {path});
         TranslatedPlanSheets out(pdf(path));
         out.documentTitle("Rippenschablonen");
         PrintTiledDrawings(RibSheetDrawings(layout, PaperSize::A4), out);
@@ -148,9 +147,7 @@ std::string MaterialUseText(const std::vector<double>& used) {
 
 void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSection>& cores,
                     const std::vector<std::string>& inputs, FileSystem& fs) {
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        throw ribs::RibError(kNoCoreFolder, {folder});
+    if (!IsFolder(folder)) throw ribs::RibError(kNoCoreFolder, {folder});
     std::vector<std::string> contents;
     std::vector<FileToWrite> files;
     contents.reserve(cores.size());
@@ -188,12 +185,7 @@ void RethrowInWindowWords() {
 }
 
 std::string RibErrorText(const std::exception& e) {
-    if (const auto* r = dynamic_cast<const ribs::RibError*>(&e)) {
-        std::vector<std::string> args;
-        for (const std::string& a : r->args()) args.push_back(tr(a));
-        return ribs::FillPattern(tr(r->pattern()), args);
-    }
-    return tr(e.what());
+    return trError(e);
 }
 
 } // namespace kalmora

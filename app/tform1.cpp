@@ -4,9 +4,10 @@
 
 #include "airfoil/t_prof.h"
 #include "airfoil/thin_airfoil.h"
+#include "app/i18n.h"
+#include "app/messages.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "model/messages.h"
 #include "platform/grid_layout.h"
 
 #include <exception>
@@ -27,6 +28,7 @@ void TForm1::handle(const std::function<void()>& handler) {
     } catch (const std::bad_alloc&) {
         errorDisplay(kOutOfMemory);
     } catch (const std::exception& e) {
+        NoteShownError(e); // translated where shown by its pattern and parts
         errorDisplay(e.what());
     }
 }

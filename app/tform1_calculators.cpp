@@ -1,9 +1,10 @@
 // "Einzelwerte rechnen": SP, EWD and Stabi fields that compute each other.
 #include "app/tform1.h"
 
+#include "app/messages.h"
 #include "calc/calculators.h"
 #include "calc/number_text.h"
-#include "model/messages.h"
+#include "calc/text_pattern.h"
 
 #include <string>
 #include <string_view>
@@ -33,9 +34,7 @@ bool trimmable(float ca) {
 }
 
 std::string liftText(const char* pattern, float ca) {
-    const std::string_view p = pattern;
-    const std::size_t at = p.find("%s");
-    return std::string(p.substr(0, at)) + FormatFixed(ca, 1, 2) + std::string(p.substr(at + 2));
+    return FillPattern(pattern, {FormatFixed(ca, 1, 2)});
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "app/tform1.h"
 
+#include "app/messages.h"
 #include "calc/number_text.h"
 #include "model/geometry.h"
-#include "model/messages.h"
 #include "platform/grid_layout.h"
 
 namespace kalmora {

@@ -4,6 +4,7 @@
 #include "app/i18n.h"
 #include "app/tform1.h"
 #include "app/translated_plan.h"
+#include "calc/text_pattern.h"
 #include "output/building_plan.h"
 #include "output/output_files.h"
 #include "output/plan_dxf.h"
@@ -65,10 +66,7 @@ std::optional<std::pair<std::vector<PlanItem>, Tiling>> TForm1::choosePlanSheets
 
 void TForm1::tellPlanBuildFault() {
     if (!planBuildFault_) return;
-    const std::string_view pattern = kPlanWithoutBuild;
-    const std::size_t at = pattern.find("%s");
-    noteDisplay(std::string(pattern.substr(0, at)) + *planBuildFault_ +
-                std::string(pattern.substr(at + 2)));
+    noteDisplay(FillPattern(kPlanWithoutBuild, {*planBuildFault_}));
 }
 
 void TForm1::BauplanDrucken1Click() {

@@ -4,11 +4,11 @@
 #include "app/tform1.h"
 
 #include "app/main_controls.h"
+#include "app/messages.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/visible_text.h"
 #include "model/calculation.h"
-#include "model/messages.h"
 #include "platform/grid_layout.h"
 
 #include <algorithm>

@@ -3,11 +3,11 @@
 #include "app/tform1.h"
 
 #include "app/main_controls.h"
+#include "app/messages.h"
 #include "calc/checked.h"
 #include "calc/number_text.h"
 #include "calc/stability.h"
 #include "model/calculation.h"
-#include "model/messages.h"
 #include "model/model.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The plan's words in the language shown.
 #include "app/translated_plan.h"
 
+#include "calc/text_pattern.h"
 #include "calc/utf8.h"
 
 namespace kalmora {
@@ -18,10 +19,8 @@ std::string TranslatedPlanText(std::string_view text, const std::string& modelNa
             if (text.size() < name.size() || text.substr(text.size() - name.size()) != name)
                 continue;
             if (text.size() == name.size()) return name;
-            std::string english = tr(std::string(text.substr(0, text.size() - name.size())) + "%s");
-            if (const auto hole = english.find("%s"); hole != std::string::npos)
-                english.replace(hole, 2, name);
-            return english;
+            return FillPattern(tr(std::string(text.substr(0, text.size() - name.size())) + "%s"),
+                               {name});
         }
     }
     return tr(text);

@@ -29,11 +29,11 @@ std::string quoted(const std::string& text) {
 } // namespace
 
 void throwIntegerConversion(const std::string& text) {
-    throw ConversionError("'" + quoted(text) + "' ist kein gültiger Integerwert");
+    throw ConversionError("'%s' ist kein gültiger Integerwert", {quoted(text)});
 }
 
 void throwFloatConversion(const std::string& text) {
-    throw ConversionError("'" + quoted(text) + "' ist kein gültiger Gleitkommawert");
+    throw ConversionError("'%s' ist kein gültiger Gleitkommawert", {quoted(text)});
 }
 
 namespace {

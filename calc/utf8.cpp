@@ -58,4 +58,46 @@ Utf8Char DecodeUtf8(std::string_view text, std::size_t pos) {
     return out;
 }
 
+void Utf8Check::feed(unsigned char b) {
+    if (!valid_) return;
+    if (need_ == 0) {
+        if (b < 0x80) return;
+        multiByte_ = true;
+        lo_ = 0x80;
+        hi_ = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            need_ = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            need_ = 2;
+            if (b == 0xE0) lo_ = 0xA0; // overlong
+            if (b == 0xED) hi_ = 0x9F; // surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            need_ = 3;
+            if (b == 0xF0) lo_ = 0x90; // overlong
+            if (b == 0xF4) hi_ = 0x8F; // above U+10FFFF
+        } else {
+            valid_ = false;
+        }
+        return;
+    }
+    if (b < lo_ || b > hi_) {
+        valid_ = false;
+        return;
+    }
+    lo_ = 0x80;
+    hi_ = 0xBF;
+    --need_;
+}
+
+std::size_t ValidUtf8Length(std::string_view text, std::size_t pos) {
+    Utf8Check check;
+    // A byte that breaks the sequence keeps the check invalid for good, so the
+    // character is whole exactly when the check is valid again.
+    for (std::size_t i = pos; i < text.size() && i < pos + 4; ++i) {
+        check.feed(static_cast<unsigned char>(text[i]));
+        if (check.isValid()) return i - pos + 1;
+    }
+    return 0;
+}
+
 } // namespace kalmora

@@ -10,7 +10,6 @@
 #include "calc/stability.h"
 #include "calc/trim_table.h"
 #include "model/geometry.h"
-#include "model/messages.h"
 #include "model/rib_grid.h"
 
 #include <algorithm>
@@ -30,16 +29,12 @@ class RibSpanError : public KalmoraError {
     RibSpanError() : KalmoraError("Spannweite 0 bei einer Rippe") {}
 };
 
-// The German text of a malformed number's message (the window names the field
-// in the language shown).
-std::string malformedMessage(const MalformedNumber& m) {
+// The field of a malformed number, most general part first ("Flügel,
+// Endrippe, Spannweite").
+std::string fieldName(const MalformedNumber& m) {
     std::string field;
     for (const std::string& part : m.field) field += (field.empty() ? "" : ", ") + part;
-    const std::string_view pattern = kNotANumber;
-    const std::size_t first = pattern.find("%s"), second = pattern.find("%s", first + 2);
-    return std::string(pattern.substr(0, first)) + field +
-           std::string(pattern.substr(first + 2, second - first - 2)) + m.text +
-           std::string(pattern.substr(second + 2));
+    return field;
 }
 
 // A tail typed in full with the distance left empty (a click into the
@@ -163,7 +158,8 @@ void computeTrimTable(const AircraftModel& m, ModelState& state, CalculationResu
 } // namespace
 
 CalculationRefused::CalculationRefused(MalformedNumber malformed)
-    : KalmoraError(malformedMessage(malformed)), malformed_(std::move(malformed)) {}
+    : KalmoraError(kNotANumber, {fieldName(malformed), malformed.text}),
+      malformed_(std::move(malformed)) {}
 
 CalculationResults Calculate(const AircraftModel& m, std::int32_t liftRange, ModelState& state) {
     if (m.wing.trapezoids.text.empty() || m.tail.trapezoids.text.empty())

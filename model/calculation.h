@@ -15,6 +15,12 @@
 
 namespace kalmora {
 
+// A failure of the run after its inputs were accepted.
+inline constexpr const char* kInputError = "Fehler bei den Eingabewerten!";
+// A number that is not well formed, with the field it stands in ("Flügel,
+// Endrippe, Spannweite").
+inline constexpr const char* kNotANumber = "%s: „%s“ ist keine Zahl.";
+
 // The inputs refused as a whole, before anything is read: the model state is
 // left as it was. A number that is not well formed comes with its field, to be
 // named in the language the message is shown in.

@@ -1,7 +1,6 @@
 #include "model/geometry.h"
 
 #include "calc/number_text.h"
-#include "model/messages.h"
 #include "model/rib_grid.h"
 
 namespace kalmora {

@@ -10,6 +10,18 @@
 
 namespace kalmora {
 
+// The trapezoid counts (Edit1 wing, Edit2 tail), on typing, on "Rechnen" and for the plan.
+inline constexpr const char* kTooFewTrapezoids = "Anzahl der Trapeze min. 1";
+inline constexpr const char* kTooManyWingTrapezoids = "Anzahl der Trapeze max. 4";
+inline constexpr const char* kTooManyTailTrapezoids = "Anzahl der Trapeze max. 2";
+// The tail distance is measured rearwards from the wing; a negative one is a typing
+// error, not a model.
+inline constexpr const char* kNegativeTailDistance =
+    "Der Abstand Flügel–Höhenleitwerk darf nicht negativ sein.";
+// The wing needs span and chord.
+inline constexpr const char* kPlanEmpty =
+    "Der Bauplan wäre leer: Spannweite und Profiltiefen des Flügels fehlen.";
+
 // Trapezoids a surface may have: one more than its kinks.
 inline constexpr int kWingMaxTrapezoids = 4;
 inline constexpr int kTailMaxTrapezoids = 2;

@@ -124,7 +124,7 @@ std::string folderOf(const std::string& path) {
 }
 
 [[noreturn]] void notAProject(const std::string& path) {
-    throw FileError("Die Datei \"" + path + "\" ist keine Kalmora-Projektdatei.");
+    throw FileError("Die Datei \"%s\" ist keine Kalmora-Projektdatei.", {path});
 }
 
 } // namespace
@@ -147,8 +147,7 @@ nlohmann::ordered_json ModelToJson(const AircraftModel& m) {
 
 ProjectFileContents ParseProjectFile(std::string_view bytes, const std::string& path) {
     // Refused before anything recurses through it.
-    if (ribs::JsonNestedDeeperThan(bytes))
-        throw FileError(ribs::FillPattern(kProjectTooDeep, {path}));
+    if (ribs::JsonNestedDeeperThan(bytes)) throw FileError(kProjectTooDeep, {path});
     // Read into sorted maps: an object of many keys takes linear time, where the
     // insertion order kept by ordered_json would cost a search per key.
     const nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
@@ -164,8 +163,10 @@ ProjectFileContents ParseProjectFile(std::string_view bytes, const std::string& 
     // No file of a version before 1 was ever written.
     if (major < 1) notAProject(path);
     if (major != 1)
-        throw FileError("Die Datei \"" + path + "\" stammt aus einer neueren Kalmora-Version (" +
-                        format + ") und kann nicht gelesen werden.");
+        throw FileError(
+            "Die Datei \"%s\" stammt aus einer neueren Kalmora-Version (%s) und kann nicht "
+            "gelesen werden.",
+            {path, format});
 
     ProjectFileContents out;
     out.model = EmptyModel();

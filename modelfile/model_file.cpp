@@ -3,6 +3,7 @@
 #include "calc/errors.h"
 
 #include "calc/utf8.h"
+#include "calc/windows1252.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,104 +21,24 @@ constexpr const char* kBom = "\xEF\xBB\xBF";
 
 // ---- character sets
 
-// Windows-1252 bytes 0x80..0x9F. The five bytes the code page leaves undefined
-// map to the C1 controls of the same value, so every byte survives a round trip.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char32_t cp1252ToUnicode(unsigned char b) {
-    if (b >= 0x80 && b < 0xA0) return kCp1252High[b - 0x80];
-    return b;
-}
-
-std::optional<unsigned char> unicodeToCp1252(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-    for (int i = 0; i < 32; ++i)
-        if (kCp1252High[i] == c) return static_cast<unsigned char>(0x80 + i);
-    return std::nullopt;
-}
-
-// Checks UTF-8 byte by byte (strict: no overlong forms, no surrogates, nothing
-// above U+10FFFF), so a file can be judged while it is read in pieces.
-class Utf8Check {
-  public:
-    void feed(unsigned char b) {
-        if (!valid_) return;
-        if (need_ == 0) {
-            if (b < 0x80) return;
-            multiByte_ = true;
-            if (b >= 0xC2 && b <= 0xDF) {
-                need_ = 1;
-            } else if (b >= 0xE0 && b <= 0xEF) {
-                need_ = 2;
-                lo_ = b == 0xE0 ? 0xA0 : 0x80;
-                hi_ = b == 0xED ? 0x9F : 0xBF;
-                return;
-            } else if (b >= 0xF0 && b <= 0xF4) {
-                need_ = 3;
-                lo_ = b == 0xF0 ? 0x90 : 0x80;
-                hi_ = b == 0xF4 ? 0x8F : 0xBF;
-                return;
-            } else {
-                valid_ = false;
-                return;
-            }
-            lo_ = 0x80;
-            hi_ = 0xBF;
-            return;
-        }
-        if (b < lo_ || b > hi_) {
-            valid_ = false;
-            return;
-        }
-        lo_ = 0x80;
-        hi_ = 0xBF;
-        --need_;
-    }
-    // Valid UTF-8 that is not plain ASCII.
-    bool isUtf8Text() const { return valid_ && need_ == 0 && multiByte_; }
-
-  private:
-    bool valid_ = true;
-    bool multiByte_ = false;
-    int need_ = 0;
-    unsigned char lo_ = 0x80, hi_ = 0xBF;
-};
-
 // Decodes one UTF-8 character at text[i]; a byte that starts no valid sequence
 // is taken as a Windows-1252 character, so no byte of a text is ever lost.
 char32_t nextChar(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char b = byte(i);
-    int need = 0;
-    char32_t c = 0;
-    if (b >= 0xC2 && b <= 0xDF)
-        need = 1, c = b & 0x1F;
-    else if (b >= 0xE0 && b <= 0xEF)
-        need = 2, c = b & 0x0F;
-    else if (b >= 0xF0 && b <= 0xF4)
-        need = 3, c = b & 0x07;
-    if (need > 0 && i + static_cast<std::size_t>(need) < text.size()) {
-        Utf8Check check;
-        for (int k = 0; k <= need; ++k) check.feed(byte(i + static_cast<std::size_t>(k)));
-        if (check.isUtf8Text()) {
-            for (int k = 1; k <= need; ++k)
-                c = (c << 6) | (byte(i + static_cast<std::size_t>(k)) & 0x3F);
-            i += static_cast<std::size_t>(need) + 1;
-            return c;
-        }
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (const std::size_t n = ValidUtf8Length(text, i); n > 1) {
+        const char32_t c = DecodeUtf8(text, i).codePoint;
+        i += n;
+        return c;
     }
     ++i;
-    return cp1252ToUnicode(b);
+    return Windows1252ToUnicode(b);
 }
 
 std::string decode(std::string_view raw, ModelFileEncoding encoding) {
     if (encoding == ModelFileEncoding::Utf8) return std::string(raw);
     std::string out;
     out.reserve(raw.size());
-    for (char ch : raw) AppendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(ch)));
+    for (char ch : raw) AppendUtf8(out, Windows1252ToUnicode(static_cast<unsigned char>(ch)));
     return out;
 }
 
@@ -135,7 +56,7 @@ std::string lineText(std::string_view text) {
 
 bool encodeCp1252(std::string_view text, std::string& out) {
     for (std::size_t i = 0; i < text.size();) {
-        const auto b = unicodeToCp1252(nextChar(text, i));
+        const auto b = UnicodeToWindows1252(nextChar(text, i));
         if (!b) return false;
         out += static_cast<char>(*b);
     }
@@ -229,17 +150,26 @@ class ModelFileParser {
 // ---- errors
 
 [[noreturn]] void readFailed(const std::string& path, const std::string& cause) {
-    throw FileError("Die Modelldatei \"" + path + "\" kann nicht gelesen werden: " + cause);
+    throw FileError("Die Modelldatei \"%s\" kann nicht gelesen werden: %s", {path, cause});
 }
 
 [[noreturn]] void saveFailed(const std::string& path, int err) {
-    throw FileError("Die Modelldatei \"" + path +
-                    "\" kann nicht gespeichert werden: " + FileErrorText(err));
+    throw FileError("Die Modelldatei \"%s\" kann nicht gespeichert werden: %s",
+                    {path, FileErrorText(err)});
 }
 
 [[noreturn]] void tooLarge(const std::string& path) {
-    throw FileError("Die Datei \"" + path +
-                    "\" wird nicht geöffnet: Mit mehr als 1 MiB ist sie keine Modelldatei.");
+    throw FileError("Die Datei \"%s\" wird nicht geöffnet: Mit mehr als 1 MiB ist sie keine "
+                    "Modelldatei.",
+                    {path});
+}
+
+// Raises the error of a read that failed (ReadCapped's answer); nothing for 0.
+void failedRead(const std::string& path, int error) {
+    if (error == 0) return;
+    if (error == ENOENT) throw FileError(kFileNotFound);
+    if (error == EFBIG) tooLarge(path);
+    readFailed(path, FileErrorText(error));
 }
 
 } // namespace
@@ -251,22 +181,14 @@ ModelFileContents ParseModelFile(std::string_view bytes) {
 }
 
 ModelFileContents ReadModelFile(const std::string& path, FileSystem& fs) {
-    RegularFile file(path, fs);
-    if (file.error() == ENOENT) throw FileError(kFileNotFound);
-    if (file.error() != 0) readFailed(path, FileErrorText(file.error()));
-    if (file.size() > kMaxModelFileBytes) tooLarge(path);
     ModelFileParser parser;
-    std::vector<char> buffer(64 * 1024);
-    std::uint64_t total = 0;
-    for (;;) {
-        const long n = file.read(buffer.data(), buffer.size());
-        if (n < 0) readFailed(path, FileErrorText(file.error()));
-        if (n == 0) break;
-        // A file that grows while it is read.
-        total += static_cast<std::uint64_t>(n);
-        if (total > kMaxModelFileBytes) tooLarge(path);
-        parser.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
-    }
+    failedRead(path, ReadCapped(
+                         path, kMaxModelFileBytes,
+                         [&](std::string_view piece) {
+                             parser.feed(piece);
+                             return true;
+                         },
+                         fs));
     return parser.finish();
 }
 
@@ -309,26 +231,15 @@ ModelFileEncoding WriteModelFile(const std::string& path, const ModelTexts& text
 void WriteModelFileBytes(const std::string& path, std::string_view bytes, FileSystem& fs) {
     // What is saved must open again.
     if (bytes.size() > kMaxModelFileBytes)
-        throw FileError("Die Modelldatei \"" + path +
-                        "\" kann nicht gespeichert werden: Mit mehr als 1 MiB wäre sie keine "
-                        "Modelldatei.");
+        throw FileError("Die Modelldatei \"%s\" kann nicht gespeichert werden: Mit mehr als 1 "
+                        "MiB wäre sie keine Modelldatei.",
+                        {path});
     if (const int err = WriteFileSafely(path, bytes, fs)) saveFailed(path, err);
 }
 
 std::string ReadModelFileBytes(const std::string& path, FileSystem& fs) {
-    RegularFile file(path, fs);
-    if (file.error() == ENOENT) throw FileError(kFileNotFound);
-    if (file.error() != 0) readFailed(path, FileErrorText(file.error()));
-    if (file.size() > kMaxModelFileBytes) tooLarge(path);
     std::string bytes;
-    std::vector<char> buffer(64 * 1024);
-    for (;;) {
-        const long n = file.read(buffer.data(), buffer.size());
-        if (n < 0) readFailed(path, FileErrorText(file.error()));
-        if (n == 0) break;
-        bytes.append(buffer.data(), static_cast<std::size_t>(n));
-        if (bytes.size() > kMaxModelFileBytes) tooLarge(path);
-    }
+    failedRead(path, ReadWholeFile(path, kMaxModelFileBytes, bytes, fs));
     return bytes;
 }
 

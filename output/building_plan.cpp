@@ -4,7 +4,6 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/stability.h"
-#include "model/messages.h"
 #include "output/results_printout.h"
 
 #include "calc/utf8.h"

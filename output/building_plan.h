@@ -16,6 +16,10 @@
 
 namespace kalmora {
 
+// Coordinates this far out are typing errors, and no file or printer wants them.
+inline constexpr const char* kPlanTooLarge =
+    "Der Bauplan wäre größer als 100 m. Bitte die Eingabewerte prüfen.";
+
 // Where the tail is drawn: at its true distance behind the wing, or, to save
 // paper, just behind the wing's trailing edge or beside the wing's tip (then
 // the plan names the true distance).

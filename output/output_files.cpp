@@ -1,6 +1,7 @@
 #include "output/output_files.h"
 
 #include "calc/errors.h"
+#include "calc/text_pattern.h"
 
 #include <algorithm>
 #include <cctype>
@@ -65,7 +66,7 @@ bool HasInputEnding(std::string_view path) {
 std::optional<std::string> InputUnderOutput(const std::string& output,
                                             const std::vector<std::string>& inputs) {
     for (const std::string& in : inputs)
-        if (!in.empty() && SameExistingFile(output, in)) return in;
+        if (!in.empty() && SameFile(output, in)) return in;
     return std::nullopt;
 }
 
@@ -74,13 +75,17 @@ void RefuseOutputOverInputs(const std::string& output, const std::vector<std::st
         throw OutputIsInputError(kOutputIsInput, {output, *in});
 }
 
+namespace {
+constexpr const char* kOutputNotWritten = "Die Datei \"%s\" kann nicht geschrieben werden: %s";
+} // namespace
+
 std::string OutputNotWrittenText(const std::string& path, int error) {
-    return "Die Datei \"" + path + "\" kann nicht geschrieben werden: " + FileErrorText(error);
+    return FillPattern(kOutputNotWritten, {path, FileErrorText(error)});
 }
 
 void WriteOutputFile(const std::string& path, std::string_view bytes, FileSystem& fs) {
     if (const int err = WriteFileSafely(path, bytes, fs))
-        throw FileError(OutputNotWrittenText(path, err));
+        throw FileError(kOutputNotWritten, {path, FileErrorText(err)});
 }
 
 } // namespace kalmora

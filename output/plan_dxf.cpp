@@ -5,12 +5,14 @@
 #include "output/plan_files.h"
 
 #include "calc/utf8.h"
+#include "calc/windows1252.h"
 
 #include <dxflib/dl_dxf.h>
 #include <dxflib/dl_writer_ascii.h>
 
 #include <cstdio>
 #include <iterator>
+#include <optional>
 
 namespace kalmora {
 
@@ -36,23 +38,6 @@ int layerColor(PlanLayer layer) {
     return 7;
 }
 
-// Windows-1252 byte of a code point, 0 when it has none.
-unsigned char cp1252(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
-    static constexpr struct {
-        char32_t cp;
-        unsigned char byte;
-    } kHigh[] = {{0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
-                 {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
-                 {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
-                 {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
-                 {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
-                 {0x017E, 0x9E}, {0x0178, 0x9F}};
-    for (const auto& h : kHigh)
-        if (h.cp == cp) return h.byte;
-    return 0;
-}
-
 // Texts in the drawing's code page (Windows-1252, as the header says), with
 // \U+XXXX for characters it lacks.
 std::string dxfText(const std::string& utf8) {
@@ -62,8 +47,10 @@ std::string dxfText(const std::string& utf8) {
         if (len == 0) break;
         i += len;
         if (cp < 0x20) continue;
-        if (const unsigned char b = cp1252(cp)) {
-            out += static_cast<char>(b);
+        // The C1 controls, though the code page keeps five of them, are written out too.
+        const bool control = cp >= 0x80 && cp < 0xA0;
+        if (const auto b = control ? std::nullopt : UnicodeToWindows1252(cp)) {
+            out += static_cast<char>(*b);
         } else {
             char buf[16];
             std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(cp));

@@ -1,6 +1,7 @@
 #include "output/plan_files.h"
 
 #include "calc/errors.h"
+#include "calc/xml_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -19,30 +20,6 @@ std::string color(Rgb c) {
         buf[2 + 2 * i] = hex[v[i] & 15];
     }
     return std::string(buf, 7);
-}
-
-std::string escapeXml(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            // Control characters are not allowed in XML 1.0.
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out += c;
-        }
-    }
-    return out;
 }
 
 std::string points(const std::vector<PlanPoint>& pts) {
@@ -97,7 +74,7 @@ std::string FormatPlanSvg(const std::vector<PlanItem>& items, std::string_view t
            PlanNumber(e.width()) + "mm\" height=\"" + PlanNumber(e.height()) + "mm\" viewBox=\"" +
            PlanNumber(e.left) + ' ' + PlanNumber(e.top) + ' ' + PlanNumber(e.width()) + ' ' +
            PlanNumber(e.height()) + "\">\n";
-    out += "<title>" + escapeXml(title) + "</title>\n";
+    out += "<title>" + EscapeXml(title) + "</title>\n";
     bool open = false;
     PlanLayer layer{};
     for (const PlanItem& it : items) {
@@ -124,7 +101,7 @@ std::string FormatPlanSvg(const std::vector<PlanItem>& items, std::string_view t
             out += "<text x=\"" + PlanNumber(it.points.front().x) + "\" y=\"" +
                    PlanNumber(it.points.front().y) + "\" font-size=\"" + PlanNumber(it.height) +
                    "\" font-family=\"Liberation Sans, Arial, sans-serif\" text-anchor=\"" + anchor +
-                   "\" fill=\"" + color(it.color) + "\">" + escapeXml(it.text) + "</text>\n";
+                   "\" fill=\"" + color(it.color) + "\">" + EscapeXml(it.text) + "</text>\n";
             break;
         }
         }

@@ -224,11 +224,10 @@ Tiling ComputeTiling(const PlanExtent& plan, PaperSize paper) {
 
 void CheckSheetCount(const Tiling& t) {
     if (t.printedSheets() <= kMaxPlanSheets) return;
-    throw KalmoraError("Der Bauplan bräuchte " + std::to_string(t.printedSheets()) + " Blätter " +
-                       PaperName(t.paper) + "; gedruckt werden höchstens " +
-                       std::to_string(kMaxPlanSheets) +
-                       ". Bitte größeres Papier wählen oder den Bauplan als SVG oder DXF "
-                       "exportieren.");
+    throw KalmoraError(
+        "Der Bauplan bräuchte %s Blätter %s; gedruckt werden höchstens %s. Bitte "
+        "größeres Papier wählen oder den Bauplan als SVG oder DXF exportieren.",
+        {std::to_string(t.printedSheets()), PaperName(t.paper), std::to_string(kMaxPlanSheets)});
 }
 
 namespace {
@@ -330,10 +329,10 @@ void PrintTiledDrawings(const std::vector<TiledDrawing>& drawings, PlanSheets& o
     int count = 0;
     for (const TiledDrawing& d : drawings) count += d.tiling.printedSheets();
     if (count > kMaxPlanSheets)
-        throw KalmoraError("Die Rippen bräuchten " + std::to_string(count) + " Blätter " +
-                           PaperName(drawings.front().tiling.paper) +
-                           "; gedruckt werden höchstens " + std::to_string(kMaxPlanSheets) +
-                           ". Bitte die Rippen als SVG oder DXF schreiben.");
+        throw KalmoraError("Die Rippen bräuchten %s Blätter %s; gedruckt werden höchstens %s. "
+                           "Bitte die Rippen als SVG oder DXF schreiben.",
+                           {std::to_string(count), PaperName(drawings.front().tiling.paper),
+                            std::to_string(kMaxPlanSheets)});
     out.beginDocument(drawings.front().tiling.pageWidth, drawings.front().tiling.pageHeight);
     int first = 1;
     for (const TiledDrawing& d : drawings) {

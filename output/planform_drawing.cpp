@@ -4,7 +4,6 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "model/geometry.h"
-#include "model/messages.h"
 #include "model/rib_grid.h"
 
 #include <climits>

@@ -12,6 +12,9 @@
 
 namespace kalmora {
 
+// Inputs so large that a point of the picture leaves the integer pixel range.
+inline constexpr const char* kDrawingTooLarge = "Die Eingabewerte sind zu groß für die Zeichnung.";
+
 // Size of the drawing area in pixels.
 inline constexpr int kDrawingWidth = 735;
 inline constexpr int kDrawingHeight = 689;

@@ -4,7 +4,7 @@
 #include "calc/model_state.h"
 #include "calc/number_text.h"
 #include "calc/stability.h"
-#include "model/messages.h"
+#include "model/geometry.h"
 
 #include "calc/utf8.h"
 

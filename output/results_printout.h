@@ -15,6 +15,20 @@
 
 namespace kalmora {
 
+// The printout of inputs whose results were not computed (or not for them).
+inline constexpr const char* kNotComputedPage =
+    "Nicht gerechnet: keine Ergebnisse zu diesen Eingaben";
+// The vortex-lattice line of the neutral-point panel and the printout: its row
+// name, and the words before the reason when the lattice refuses a model.
+inline constexpr const char* kLatticeRowName = "nach Wirbelgitter";
+inline constexpr const char* kLatticeRefused = "Wirbelgitter nicht möglich: ";
+// The spread of the neutral points, in percent of the wing's mean chord.
+inline constexpr const char* kSpreadOfFour = "Streuung der vier Neutralpunkte: ";
+inline constexpr const char* kSpreadOfTwo = "Unterschied der beiden Neutralpunkte: ";
+inline constexpr const char* kSpreadUnit = " % der mittleren Flügeltiefe";
+// Names of the trim table's rows (column 0 of StringGrid4), from row 0.
+inline constexpr const char* kTrimRowNames[] = {"ca", "SP", "EWD", "Stabi", "Vx", "ReZahl"};
+
 struct ResultsPageInput {
     std::string modelName;        // Edit7
     std::string wingCount;        // Edit1

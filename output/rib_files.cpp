@@ -4,6 +4,7 @@
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "calc/xml_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,23 +24,6 @@ std::string path(const ribs::Polyline& pts, double height) {
         out += PlanNumber(p.x) + ',' + PlanNumber(height - p.y);
     }
     return out + " Z";
-}
-
-std::string escapeXml(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '"')
-            out += "&quot;";
-        else if (static_cast<unsigned char>(c) >= 0x20)
-            out += c;
-    }
-    return out;
 }
 
 std::string fixed6(double v) {
@@ -82,7 +66,7 @@ std::string FormatRibSvg(const ribs::Layout& layout, const RibFileTexts& texts) 
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + PlanNumber(w) +
            "mm\" height=\"" + PlanNumber(h) + "mm\" viewBox=\"0 0 " + PlanNumber(w) + ' ' +
            PlanNumber(h) + "\">\n";
-    out += "<title>" + escapeXml(title) + "</title>\n";
+    out += "<title>" + EscapeXml(title) + "</title>\n";
     // The hairline stays what laser software reads; on screen, where it would
     // be far thinner than a pixel, the outlines are drawn one pixel wide at
     // every zoom.
@@ -103,7 +87,7 @@ std::string FormatRibSvg(const ribs::Layout& layout, const RibFileTexts& texts) 
         // The label's middle on the point: the baseline a third of its height below.
         out += "<text x=\"" + PlanNumber(p.labelAt.x) + "\" y=\"" +
                PlanNumber(h - p.labelAt.y + p.labelHeight / 3) + "\" font-size=\"" +
-               PlanNumber(p.labelHeight) + "\">" + escapeXml(p.label) + "</text>\n";
+               PlanNumber(p.labelHeight) + "\">" + EscapeXml(p.label) + "</text>\n";
     // Leaders to labels beside their parts, then the sheets' frames, numbers
     // and check bars, engraved too.
     const RibSheetMarks marks = SheetMarks(layout, texts.sheet);
@@ -126,7 +110,7 @@ std::string FormatRibSvg(const ribs::Layout& layout, const RibFileTexts& texts) 
                "\" font-size=\"" + PlanNumber(t.height) +
                "\" fill=\"#0000ff\" stroke=\"none\" font-family=\"Liberation Sans, Arial, "
                "sans-serif\" text-anchor=\"" +
-               (t.right ? "end" : "start") + "\">" + escapeXml(t.text) + "</text>\n";
+               (t.right ? "end" : "start") + "\">" + EscapeXml(t.text) + "</text>\n";
     out += "</g>\n</g>\n</svg>\n";
     return out;
 }

@@ -1,12 +1,14 @@
 #pragma once
-// File access for the core: reading a regular file and writing a file
-// safely, with one German text for every failure. Paths are byte strings,
+// File access for the program: reading a regular file (whole, capped at a
+// size), writing a file safely, whether a name is a folder, and whether two
+// names are one file, with one German text for every failure. Paths are byte strings,
 // passed to the system unchanged, so any existing file name works whatever its
 // character set (on Windows: UTF-8, converted to UTF-16 for the system). The
 // implementations are platform/posix_file_access.cpp and
 // platform/win_file_access.cpp.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,13 +91,37 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+// Reads the regular file at `path` piece by piece (64 KiB at most each) into
+// `take`, until the file ends or `take` returns false; `opened` (if given)
+// learns the file's size first. Returns 0, or why it failed: the errors of
+// RegularFile and of reading, and EFBIG when the file is larger than
+// `maxBytes`, before a byte is read, or grows beyond it meanwhile.
+int ReadCapped(const std::string& path, std::uint64_t maxBytes,
+               const std::function<bool(std::string_view piece)>& take,
+               FileSystem& fs = SystemFileSystem(),
+               const std::function<void(std::uint64_t size)>& opened = {});
+
+// The whole regular file at `path` into `bytes`, as ReadCapped reads it.
+int ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes,
+                  FileSystem& fs = SystemFileSystem());
+
+// Whether `path` names an existing folder (links followed).
+bool IsFolder(const std::string& path);
+
+// Whether the file at `path` may be started as a program: executable for this
+// user on POSIX, an existing file that is no folder on Windows.
+bool IsRunnable(const std::string& path);
+
 // The identity of the file a name leads to, links followed; nothing when there
 // is no such file (or a dangling link).
 std::optional<FileIdentity> IdentityOf(const std::string& path);
 
-// Whether both names lead to one existing file: the same name, a link to it, a
-// further hard link. Names of files that do not exist are never the same file.
-bool SameExistingFile(const std::string& a, const std::string& b);
+// Whether two names lead to one file. Where both exist: the same file (the
+// same name, a link to it, a further hard link), by identity on every system.
+// Where neither exists: the same place, made absolute and normal
+// ("./a/../b.svg" and "b.svg"; on Windows whatever the case of the letters). A name that exists and
+// one that does not, and an empty name, are never the same file.
+bool SameFile(const std::string& a, const std::string& b);
 
 // The one way the program writes a file (the model, every picture, page, plan
 // and drawing): replaces the content of the file at `path` by `bytes`, made

@@ -112,9 +112,13 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
                         static_cast<std::uint64_t>(st.st_ino)};
 }
 
-bool SameExistingFile(const std::string& a, const std::string& b) {
-    const auto ia = IdentityOf(a);
-    return ia && ia == IdentityOf(b);
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsRunnable(const std::string& path) {
+    return !path.empty() && ::access(path.c_str(), X_OK) == 0;
 }
 
 // ---- saving

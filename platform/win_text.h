@@ -1,6 +1,7 @@
 #pragma once
 // Windows only: UTF-8, the program's own text, to and from UTF-16, the
-// system's, at the edges (file names, the command line, the launcher).
+// system's, at the edges (file names, the command line, the launcher); the
+// language of the user's interface.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -37,5 +38,10 @@ inline std::string Utf8FromWide(const std::wstring& w) {
 // The last Win32 error as a cause of FileErrorText (platform/file_access.h);
 // also sets errno to it.
 int LastFileError();
+
+// The language of the user's interface, a LANGID.
+inline unsigned short UserInterfaceLanguage() {
+    return ::GetUserDefaultUILanguage();
+}
 
 } // namespace kalmora

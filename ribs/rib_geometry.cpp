@@ -11,24 +11,6 @@
 
 namespace kalmora::ribs {
 
-RibError::RibError(std::string pattern, std::vector<std::string> args)
-    : KalmoraError(FillPattern(pattern, args)), pattern_(std::move(pattern)),
-      args_(std::move(args)) {}
-
-std::string FillPattern(const std::string& pattern, const std::vector<std::string>& args) {
-    std::string out;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern.compare(i, 2, "%s") == 0 && next < args.size()) {
-            out += args[next++];
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
-
 namespace {
 
 std::string mm(double v) {

@@ -6,6 +6,7 @@
 // trapezoid for cutting foam cores with a hot wire. Lengths in mm.
 #include "calc/errors.h"
 #include "calc/planform_geometry.h"
+#include "calc/text_pattern.h"
 #include "platform/file_access.h"
 #include "ribs/build_data.h"
 
@@ -19,21 +20,14 @@ struct Point {
 };
 using Polyline = std::vector<Point>;
 
-// A refused build, in German. `pattern` holds "%s" for each of `args`, so the
-// command line can translate the fixed text and the names apart.
+// A refused build: a pattern and its parts, as every KalmoraError.
 class RibError : public KalmoraError {
   public:
-    RibError(std::string pattern, std::vector<std::string> args);
-    const std::string& pattern() const { return pattern_; }
-    const std::vector<std::string>& args() const { return args_; }
-
-  private:
-    std::string pattern_;
-    std::vector<std::string> args_;
+    using KalmoraError::KalmoraError;
 };
 
-// `pattern` with each "%s" replaced by the next of `args`.
-std::string FillPattern(const std::string& pattern, const std::vector<std::string>& args);
+// The one pattern filler (calc/text_pattern.h), also by its name here.
+using kalmora::FillPattern;
 
 inline constexpr const char* kNoSectionFile =
     "%s: Für die Rippen fehlt die Profildatei. Eine Modelldatei nennt nur den Profilnamen; "

@@ -8,12 +8,12 @@
 // Usage: kalmora_screenshots MODEL.dam AIRFOIL.dat SP OUTDIR
 #include "app/i18n.h"
 #include "app/memory_form.h"
+#include "app/messages.h"
 #include "app/qt/geometry_window.h"
 #include "app/qt/image_canvas.h"
 #include "app/qt/language.h"
 #include "app/qt/main_window.h"
 #include "app/qt/painter_canvas.h"
-#include "model/messages.h"
 #include "output/planform_drawing.h"
 #include "platform/controls.h"
 #include "platform/grid_layout.h"

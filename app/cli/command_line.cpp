@@ -10,15 +10,8 @@
 
 #include <CLI/CLI.hpp>
 
-#ifdef _WIN32
-#include "platform/win_text.h"
-#else
-#include <unistd.h>
-#endif
-
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <filesystem>
 #include <initializer_list>
 #include <ostream>
@@ -176,27 +169,11 @@ bool oneOf(const std::string& v, std::initializer_list<const char*> allowed) {
     return std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return v == a; });
 }
 
-// Whether two names lead to one file: where both exist, the same file (links
-// followed, further hard links included); else the same place, normalised.
-bool sameFile(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    const bool hasA = std::filesystem::exists(PathFromBytes(a), ec);
-    const bool hasB = std::filesystem::exists(PathFromBytes(b), ec);
-    // The platform layer's identity: the C runtime's inode is 0 on Windows.
-    if (hasA && hasB) return SameExistingFile(a, b);
-    if (hasA != hasB) return false;
-    const auto normal = [&](const std::string& p) {
-        const std::filesystem::path absolute = std::filesystem::absolute(PathFromBytes(p), ec);
-        return (ec ? PathFromBytes(p) : absolute).lexically_normal();
-    };
-    return normal(a) == normal(b);
-}
-
 // An output never takes the place of an input of the same call, nor a name
 // only inputs have: the run would overwrite the model it reads.
 void refuseInputAsOutput(const std::string& output, const std::vector<std::string>& inputs) {
     for (const std::string& input : inputs)
-        if (sameFile(output, input))
+        if (SameFile(output, input))
             usage("die Ausgabedatei ist zugleich eine Eingabedatei: " + shown(output));
     if (HasInputEnding(output))
         usage("die Ausgabedatei darf nicht auf .dam, .kalmora oder .dat enden");
@@ -418,21 +395,18 @@ GuiProgram FindGuiProgram(const std::string& self, const std::string& installedF
     for (const std::string& candidate :
          {folder + separator + "kalmora-gui.exe",
           folder + separator + installedFolder + separator + "kalmora-gui.exe"}) {
-        const DWORD attributes = ::GetFileAttributesW(WideFromUtf8(candidate).c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return {candidate, {}};
+        if (IsRunnable(candidate)) return {candidate, {}};
     }
     return {{}, tr("das Programmfenster (kalmora-gui) ist nicht installiert")};
 }
 
 #else
 GuiProgram FindGuiProgram(const std::string& self, const std::string& installedFolder) {
-    std::string exe(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(self.c_str(), exe.data(), exe.size());
-    const int err = n < 0 ? errno : 0;
-    const std::size_t slash = n > 0 ? exe.rfind('/', static_cast<std::size_t>(n) - 1) : 0;
-    if (n <= 0 || static_cast<std::size_t>(n) >= exe.size() || slash == std::string::npos ||
-        exe.front() != '/')
+    std::error_code ec;
+    const std::string exe = BytesFromPath(std::filesystem::read_symlink(PathFromBytes(self), ec));
+    const int err = ec ? ec.value() : 0;
+    const std::size_t slash = exe.rfind('/');
+    if (ec || exe.empty() || slash == std::string::npos || exe.front() != '/')
         // No other folder is trusted in its place: the current one may hold anything.
         return {{},
                 tr("der Ort dieses Programms lässt sich nicht feststellen (" + VisibleText(self) +
@@ -441,7 +415,7 @@ GuiProgram FindGuiProgram(const std::string& self, const std::string& installedF
     const std::string folder = exe.substr(0, slash);
     for (const std::string& candidate :
          {folder + "/kalmora-gui", folder + "/" + installedFolder + "/kalmora-gui"})
-        if (::access(candidate.c_str(), X_OK) == 0) return {candidate, {}};
+        if (IsRunnable(candidate)) return {candidate, {}};
     return {{}, tr("das Programmfenster (kalmora-gui) ist nicht installiert")};
 }
 

@@ -54,7 +54,7 @@ void saveAirfoilSvg(const RecordingCanvas& drawing, const std::string& pathBytes
             p.fillRect(QRect(0, 0, kAirfoilDrawingWidth, kAirfoilDrawingHeight), Qt::white);
             paint(p, drawing, 0.5, true);
         });
-    if (content.isEmpty()) throw FileError(notMadeMessage(pathBytes));
+    if (content.isEmpty()) throw notMadeError(pathBytes);
     writeOutput(pathBytes, content, fs);
 }
 

@@ -67,7 +67,7 @@ int writeDrawingFile(OutputSession& s, const std::string& output) {
             saveDrawingPng(withNote(renderDrawing(s.form.canvas.ops, background), note, background),
                            output, *s.files);
     } catch (const FileError& e) {
-        std::fprintf(stderr, "kalmora: %s\n", VisibleText(tr(e.what())).c_str());
+        std::fprintf(stderr, "kalmora: %s\n", VisibleText(trError(e)).c_str());
         return 1;
     }
     return 0;

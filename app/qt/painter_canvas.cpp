@@ -186,7 +186,7 @@ QByteArray pngContent(const QImage& image) {
 
 // Content that could not be made is no file either.
 void writeMade(const std::string& pathBytes, const QByteArray& content, FileSystem& fs) {
-    if (content.isEmpty()) throw FileError(notMadeMessage(pathBytes));
+    if (content.isEmpty()) throw notMadeError(pathBytes);
     writeOutput(pathBytes, content, fs);
 }
 

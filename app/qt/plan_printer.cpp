@@ -77,7 +77,7 @@ void QtPlanSheets::beginDocument(double w, double h) {
         painter_.reset();
         restorePrinter();
         if (printer_) throw KalmoraError("Der Druckauftrag konnte nicht gestartet werden.");
-        throw FileError(notMadeMessage(pdfPath_));
+        throw notMadeError(pdfPath_);
     }
     scale_ = resolution / 25.4;
     painter_->setRenderHint(QPainter::Antialiasing);

@@ -226,7 +226,7 @@ void QPainterPageCanvas::beginJob() {
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(device)) {
         painter_.reset();
-        if (target_ == Target::PdfFile) throw FileError(notMadeMessage(pdfPath_));
+        if (target_ == Target::PdfFile) throw notMadeError(pdfPath_);
         throw KalmoraError("Der Druckauftrag konnte nicht gestartet werden.");
     }
     // Page units of 0.1 mm, y downwards, origin at the printable area's top left.
@@ -251,7 +251,7 @@ void QPainterPageCanvas::endJob() {
     pdfWriter_.reset();
     const QByteArray content = pdfContent_ ? pdfContent_->data() : QByteArray();
     pdfContent_.reset();
-    if (!painted || content.isEmpty()) throw FileError(notMadeMessage(pdfPath_));
+    if (!painted || content.isEmpty()) throw notMadeError(pdfPath_);
     writeOutput(pdfPath_, content, *files_);
 }
 

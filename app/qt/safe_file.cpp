@@ -21,8 +21,8 @@ void writeOutput(const std::string& pathBytes, const QByteArray& content, FileSy
                     fs);
 }
 
-std::string notMadeMessage(const std::string& pathBytes) {
-    return "Die Datei \"" + pathBytes + "\" kann nicht geschrieben werden.";
+FileError notMadeError(const std::string& pathBytes) {
+    return FileError("Die Datei \"%s\" kann nicht geschrieben werden.", {pathBytes});
 }
 
 } // namespace kalmora::qt

@@ -1,6 +1,7 @@
 #pragma once
 // Output files made by Qt (the PDF page, the PNG and SVG pictures) go to the one
 // safe writer of the core as bytes, under the name's bytes.
+#include "calc/errors.h"
 #include "platform/file_access.h"
 
 #include <QByteArray>
@@ -18,8 +19,8 @@ std::string fileNameBytes(const QString& path);
 void writeOutput(const std::string& pathBytes, const QByteArray& content,
                  FileSystem& fs = SystemFileSystem());
 
-// The message for an output that could not even be made (a painter that did not
+// The error for an output that could not even be made (a painter that did not
 // start): the file's name, no cause from the system.
-std::string notMadeMessage(const std::string& pathBytes);
+FileError notMadeError(const std::string& pathBytes);
 
 } // namespace kalmora::qt

@@ -2,11 +2,11 @@
 // and model state byte for byte, says how far a failing run went, and refuses
 // inputs as a whole before it writes anything.
 #include "app/headless_window.h"
+#include "app/messages.h"
 #include "app/tform1.h"
 #include "calc/number_text.h"
 #include "calc/trim_table.h"
 #include "model/calculation.h"
-#include "model/messages.h"
 #include "modelfile/model_file.h"
 #include "output/report_json.h"
 #include "tests/app/model_fixtures.h"

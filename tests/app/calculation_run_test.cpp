@@ -1,8 +1,8 @@
 // "Rechnen" on the in-memory form: geometry table, neutral-point panel, trim
 // table with its highlight, and what stays on screen when a run fails.
 #include "app/headless_window.h"
+#include "app/messages.h"
 #include "app/tform1.h"
-#include "model/messages.h"
 #include "tests/app/model_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The three linked fields SP (Edit8), EWD (Edit9) and Stabi (Edit10) after a
 // run of the worked model, typed into as a user would.
 #include "app/headless_window.h"
+#include "app/messages.h"
 #include "app/tform1.h"
-#include "model/messages.h"
 #include "tests/app/model_fixtures.h"
 
 #include <gtest/gtest.h>

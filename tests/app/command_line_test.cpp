@@ -3,7 +3,7 @@
 #include "app/cli/command_line.h"
 #include "app/i18n.h"
 
-#include "../support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The planform picture of "Modellgeometrie", drawn onto the recording canvas of
 // the in-memory form and checked command by command.
 #include "app/headless_window.h"
+#include "app/messages.h"
 #include "app/tform1.h"
-#include "model/messages.h"
 #include "output/planform_drawing.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "output/plan_dxf.h"
 #include "output/plan_sheets.h"
 
-#include "../support/temp_dir.h"
 #include "model_fixtures.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

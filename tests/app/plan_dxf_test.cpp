@@ -3,7 +3,7 @@
 // any scratch file.
 #include "output/plan_dxf.h"
 
-#include "../support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

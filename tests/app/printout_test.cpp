@@ -2,11 +2,11 @@
 // canvas of the in-memory printer and checked text by text: position, font form
 // and text.
 #include "app/headless_window.h"
+#include "app/messages.h"
 #include "app/results_page.h"
 #include "app/tform1.h"
 #include "calc/number_text.h"
 #include "model/calculation.h"
-#include "model/messages.h"
 #include "model_fixtures.h"
 #include "output/results_printout.h"
 

@@ -3,8 +3,8 @@
 // number that is not well formed stops the run with the field named; an
 // unstable model says so.
 #include "app/headless_window.h"
+#include "app/messages.h"
 #include "app/tform1.h"
-#include "model/messages.h"
 #include "platform/grid_layout.h"
 #include "tests/app/model_fixtures.h"
 

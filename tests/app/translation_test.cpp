@@ -6,14 +6,18 @@
 #include "app/form_table.h"
 #include "app/headless_window.h"
 #include "app/i18n.h"
+#include "app/messages.h"
 #include "calc/errors.h"
-#include "model/messages.h"
+#include "modelfile/model_file.h"
+#include "platform/file_access.h"
+#include "ribs/rib_geometry.h"
 #include "tests/app/model_fixtures.h"
 #include "tests/support/german_words.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -631,4 +635,54 @@ TEST(EnglishPage, EveryTextEndsBeforeItsNeighbourBegins) {
             EXPECT_LE(end, 2000) << model << ": \"" << a.text << "\" leaves the page";
         }
     }
+}
+
+// ---- messages raised as pattern and parts
+
+// An error is translated by the pattern it was raised with, the parts filled in
+// as they are: a file name that reads like the message's own words stays whole.
+TEST(ErrorMessages, TranslateByTheirPatternAndParts) {
+    kalmora::testing::TempDir dir;
+    const std::string folder = dir.path("x\" kann nicht gelesen werden: y.dam");
+    std::filesystem::create_directory(folder);
+    try {
+        ReadModelFile(folder);
+        FAIL() << "a folder was read as a model file";
+    } catch (const FileError& e) {
+        const std::string cause = FileErrorText(EISDIR);
+        EXPECT_EQ(e.what(),
+                  "Die Modelldatei \"" + folder + "\" kann nicht gelesen werden: " + cause);
+        EXPECT_EQ(translateError(e, Language::German), e.what());
+        const std::string english = "The model file \"" + folder +
+                                    "\" cannot be read: " + translate(cause, Language::English);
+        EXPECT_EQ(translateError(e, Language::English), english);
+        // A display that takes text: the filled text, once noted, by its pattern too.
+        NoteShownError(e);
+        EXPECT_EQ(translate(e.what(), Language::English), english);
+    }
+
+    const struct {
+        KalmoraError error;
+        std::string english;
+    } cases[] = {
+        // Numbers take the decimal point, a part that is a text of its own its English.
+        {ribs::RibError(ribs::kSparOutside, {"3", "2", "10,5", "20,0", "0,0", "150,0"}),
+         "Rib 3: spar 2 (10.5 to 20.0 mm from the leading edge) lies outside the rib (0.0 to "
+         "150.0 mm)."},
+        {FileError("Die Modelldatei \"%s\" kann nicht gespeichert werden: %s",
+                   {"/modelle/Segler.dam", "Zugriff verweigert"}),
+         "The model file \"/modelle/Segler.dam\" cannot be saved: Access denied"},
+        {ConversionError("'%s' ist kein gültiger Gleitkommawert", {"1,5 m"}),
+         "'1,5 m' is not a valid floating-point value"},
+        // Raised as one text: its entry, or the patterns matched against it.
+        {FileError(kFileNotFound), "File not found"},
+        {ConversionError("'abc' ist kein gültiger Integerwert"),
+         "'abc' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(translateError(c.error, Language::English), c.english) << c.error.what();
+        EXPECT_EQ(translateError(c.error, Language::German), c.error.what());
+    }
+    EXPECT_EQ(translateError(std::runtime_error("Datei nicht gefunden"), Language::English),
+              "File not found");
 }

@@ -9,7 +9,7 @@
 #include "output/plan_sheets.h"
 #include "platform/plan_recording.h"
 
-#include "../support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 // refuses.
 #include "calc/errors.h"
 #include "model/geometry.h"
-#include "model/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "calc/errors.h"
 #include "output/output_files.h"
 
-#include "../support/error_message.h"
-#include "../support/temp_dir.h"
 #include "platform/path_text.h"
+#include "tests/support/error_message.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

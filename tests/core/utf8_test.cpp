@@ -32,3 +32,43 @@ TEST(Utf8, WritesAndReadsBackEveryLength) {
     // A character cut off at the end is not read.
     EXPECT_EQ(DecodeUtf8(std::string("\xE2\x82"), 0).bytes, 0u);
 }
+
+// The one check of valid UTF-8, character by character and streamed.
+TEST(Utf8, ValidSequencesOnly) {
+    const struct {
+        std::string text;
+        std::size_t length; // of the character at 0; 0 when invalid
+        bool utf8Text;      // the whole text valid and not plain ASCII
+    } cases[] = {
+        {"A", 1, false},
+        {"\xC3\xBC", 2, true},          // ü
+        {"\xE2\x82\xAC", 3, true},      // €
+        {"\xF0\x9D\x84\x9E", 4, true},  // 𝄞
+        {"\xF4\x8F\xBF\xBF", 4, true},  // U+10FFFF, the last
+        {"\x80", 0, false},             // a continuation byte alone
+        {"\xC0\xAF", 0, false},         // overlong "/"
+        {"\xC1\xBF", 0, false},         // overlong
+        {"\xE0\x9F\xBF", 0, false},     // overlong three bytes
+        {"\xF0\x8F\xBF\xBF", 0, false}, // overlong four bytes
+        {"\xED\xA0\x80", 0, false},     // a surrogate
+        {"\xF4\x90\x80\x80", 0, false}, // above U+10FFFF
+        {"\xF5\x80\x80\x80", 0, false}, // no such lead byte
+        {"\xE2\x82", 0, false},         // cut off at the end
+        {"\xE2\x28\xA1", 0, false},     // broken by an ASCII byte
+        {"\xFF", 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ValidUtf8Length(c.text, 0), c.length) << testing::PrintToString(c.text);
+        Utf8Check check;
+        for (char b : c.text) check.feed(static_cast<unsigned char>(b));
+        EXPECT_EQ(check.isUtf8Text(), c.utf8Text) << testing::PrintToString(c.text);
+        EXPECT_EQ(check.isValid(), c.length == c.text.size()) << testing::PrintToString(c.text);
+    }
+    // Further on in a text, and nothing past its end.
+    EXPECT_EQ(ValidUtf8Length("a\xC3\xBC", 1), 2u);
+    EXPECT_EQ(ValidUtf8Length("a", 1), 0u);
+    // One bad byte spoils the whole text for good.
+    Utf8Check check;
+    for (char b : std::string("\xC3\xBC\xFF\xC3\xBC")) check.feed(static_cast<unsigned char>(b));
+    EXPECT_FALSE(check.isValid());
+}

@@ -3,10 +3,10 @@
 // neutral point, take a comma and the Tab key, result cells take no typing, and
 // the rib grids show their rows after opening.
 #include "app/memory_form.h"
+#include "app/messages.h"
 #include "app/qt/form_edit.h"
 #include "app/qt/form_grid.h"
 #include "app/qt/main_window.h"
-#include "model/messages.h"
 #include "platform/grid_layout.h"
 #include "shown_window.h"
 
