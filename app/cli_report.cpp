@@ -1,11 +1,18 @@
+// `kalmora --report`: each model file opened, calculated and shown as the
+// main window would show it, without a window; the results in text or JSON.
 #include "app/cli.h"
 
+#include "airfoil/t_prof.h"
 #include "airfoil/thin_airfoil.h"
-#include "app/headless_window.h"
+#include "app/airfoil_file.h"
 #include "app/i18n.h"
+#include "app/main_controls.h"
+#include "app/memory_form.h"
 #include "app/messages.h"
-#include "app/tform1.h"
+#include "calc/model_state.h"
 #include "calc/visible_text.h"
+#include "model/calculation.h"
+#include "model/document.h"
 #include "model/project_file.h"
 #include "output/report_json.h"
 #include "platform/grid_layout.h"
@@ -16,10 +23,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <exception>
 #include <initializer_list>
+#include <memory>
+#include <new>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kalmora::cli {
 
@@ -75,8 +88,7 @@ ordered_json highlight(const MemoryForm& form) {
 // The exact thin-airfoil values of the loaded airfoil, to four decimals as the
 // `--airfoil` columns; null when the airfoil was not loaded or they could not be
 // computed.
-ordered_json exactValues(const TForm1& f) {
-    const airfoil::ThinAirfoil* e = f.exactAirfoil();
+ordered_json exactValues(const airfoil::ThinAirfoil* e) {
     if (!e) return nullptr;
     const auto round4 = [](long double v) {
         return static_cast<double>(std::round(v * 10000) / 10000);
@@ -165,14 +177,67 @@ void printText(const std::string& file, const MemoryForm& form,
     for (const auto& m : messages) out << tr("Meldung:") << " " << VisibleText(tr(m)) << "\n";
 }
 
+// One model file as "Öffnen", "Profildatei" and "Rechnen" take it, without a
+// window: the document read, shown in an in-memory form as opening shows it,
+// calculated, and the results shown there as the window shows them.
+struct ReportRun {
+    MemoryForm form; // the controls' texts; its messages are the message boxes
+    ModelState state;
+    std::vector<std::string> notes; // what opening said without failing
+    std::optional<CalculationResults> results;
+    std::unique_ptr<airfoil::ThinAirfoil> exact;
+
+    // Runs one step as the window's event loop does: an error that leaves it
+    // is a message.
+    template <class Step> void attempt(const Step& step) {
+        try {
+            step();
+        } catch (const std::bad_alloc&) {
+            form.showMessage(kOutOfMemory);
+        } catch (const std::exception& e) {
+            NoteShownError(e); // translated where shown by its pattern and parts
+            form.showMessage(e.what());
+        }
+    }
+
+    void open(const std::string& path) {
+        notes = OpenIntoControls(form, path).notes;
+        for (const std::string& note : notes) form.showMessage(note);
+    }
+
+    void loadAirfoil(const std::string& path) {
+        TProfil2 airfoil;
+        std::string note;
+        std::unique_ptr<airfoil::ThinAirfoil> loaded = LoadAirfoilFile(path, airfoil, note);
+        ShowAirfoilValues(form, airfoil);
+        exact = std::move(loaded);
+    }
+
+    void calculate() {
+        try {
+            results = Calculate(ModelOfControls(form), state.modelData.liftRange, state);
+        } catch (const CalculationRefused& e) {
+            form.showMessage(e.malformed() ? *MalformedText(e.malformed()) : std::string(e.what()));
+            return;
+        }
+        try {
+            ShowRun(form, *results);
+        } catch (const std::exception&) {
+            results->complete = false;
+            results->failure = kInputError;
+        }
+        if (results->failure) form.showMessage(*results->failure);
+    }
+};
+
 } // namespace
 
 int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err) {
-    void (TForm1::*rangeClick)() = &TForm1::Click1;
+    std::int32_t liftRange = kRange01To12;
     if (options.range == "0.5")
-        rangeClick = &TForm1::Click2;
+        liftRange = kRange05To16;
     else if (options.range == "1.2")
-        rangeClick = &TForm1::Click3;
+        liftRange = kRange12To23;
     else if (!options.range.empty() && options.range != "0.1") {
         err << tr("kalmora: --range erwartet 0.1, 0.5 oder 1.2") << "\n";
         return 2;
@@ -180,25 +245,25 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
     int status = 0;
     bool first = true;
     for (const std::string& file : options.modelFiles) {
-        HeadlessWindow s;
-        (s.f.*rangeClick)();
+        ReportRun s;
+        SetUpGridCells(s.form);
+        s.state.modelData.liftRange = liftRange;
         bool ok = true;
-        s.f.handle([&] { s.f.openModelFile(file); });
+        s.attempt([&] { s.open(file); });
         // A note of the opening (parts of a later version's file left out) is
         // said, but the model is computed as in every other mode.
-        const std::size_t notes = s.f.openingNotes().size();
-        if (s.form.messages != s.f.openingNotes()) ok = false;
+        const std::size_t notes = s.notes.size();
+        if (s.form.messages != s.notes) ok = false;
         for (std::size_t i = 0; ok && i < notes; ++i)
             err << "kalmora: " << VisibleText(file) << ": " << VisibleText(tr(s.form.messages[i]))
                 << "\n";
         if (ok && !options.airfoil.empty()) {
-            s.dialogs.answers.push_back(options.airfoil);
-            s.f.handle([&] { s.f.Button2MouseDown(); });
+            s.attempt([&] { s.loadAirfoil(options.airfoil); });
             if (s.form.messages.size() > notes) ok = false;
         }
         const std::size_t before = s.form.messages.size();
         if (ok) {
-            s.f.handle([&] { s.f.Button1MouseDown(); });
+            s.attempt([&] { s.calculate(); });
             if (s.form.messages.size() > before) ok = false;
         }
         if (!ok) status = 1;
@@ -210,11 +275,11 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
             std::vector<std::string> shown;
             for (const auto& m : s.form.messages) shown.push_back(tr(m));
             j["messages"] = shown;
-            j["model"] = ModelToJson(s.f.currentModel());
-            const CalculationResults* r = s.f.results();
-            j["results"] = r ? ResultsJson(*r) : ordered_json(nullptr);
-            j["lattice"] = LatticeJson(s.f.model().latticeResult);
-            if (!options.airfoil.empty()) j["airfoil"] = exactValues(s.f);
+            j["model"] = ModelToJson(ModelOfControls(s.form));
+            const bool current = s.results && s.results->complete;
+            j["results"] = current ? ResultsJson(*s.results) : ordered_json(nullptr);
+            j["lattice"] = LatticeJson(s.state.latticeResult);
+            if (!options.airfoil.empty()) j["airfoil"] = exactValues(s.exact.get());
             // The texts of the controls exactly as the window shows them.
             j["form"] = ordered_json{{"inputs", inputs(s.form)},
                                      {"results", results(s.form)},

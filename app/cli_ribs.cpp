@@ -2,8 +2,10 @@
 // planform from its file, everything else from the build data (--build, else
 // the project file's).
 #include "app/cli.h"
-#include "app/headless_window.h"
+#include "app/document_services.h"
 #include "app/i18n.h"
+#include "app/main_controls.h"
+#include "app/memory_form.h"
 #include "app/rib_templates.h"
 #include "calc/visible_text.h"
 #include "output/output_files.h"
@@ -77,12 +79,16 @@ ribs::RibBuildData buildFile(const std::string& path, std::ostream& err) {
 // What opening says without failing (parts of a newer version's file left
 // out) is a note on stderr, as in the window, and the command goes on.
 struct OpenedModel {
-    HeadlessWindow w;
+    Document document;
     OpenedModel(const RibOptions& o, std::ostream& err) {
         std::optional<ribs::RibBuildData> given;
         if (!o.build.empty()) given = buildFile(o.build, err);
+        // The controls the model is opened into, as the window shows them.
+        MemoryForm form;
+        SetUpGridCells(form);
+        OpenedIntoControls opened;
         try {
-            w.f.openModelFile(o.model);
+            opened = OpenIntoControls(form, o.model);
         } catch (const std::bad_alloc&) {
             throw;
         } catch (const std::exception& e) {
@@ -91,13 +97,14 @@ struct OpenedModel {
             if (text.find(o.model) != std::string::npos) throw;
             throw ribs::RibError(kModelNotOpened, {o.model, text});
         }
-        for (const std::string& note : w.form.messages)
+        for (const std::string& note : opened.notes)
             err << "kalmora: " << VisibleText(tr(note)) << "\n";
-        if (given) w.f.setBuildData(*given);
+        document =
+            Document{ModelOfControls(form), given ? given : std::move(opened.build), o.model};
     }
     // Every file of the call an output must not replace.
     std::vector<std::string> inputs(const RibOptions& o) const {
-        std::vector<std::string> in = w.f.inputFiles();
+        std::vector<std::string> in = InputFilesOf(document);
         in.push_back(o.build);
         return in;
     }
@@ -129,7 +136,7 @@ int runRibs(const RibOptions& o, std::ostream& out, std::ostream& err, const Rib
             OpenedModel m(o, err);
             RefuseOutputOverInputs(o.output, m.inputs(o));
             const std::vector<double> used =
-                WriteRibFile(o.output, m.w.f.Ribs(), *sheet,
+                WriteRibFile(o.output, RibsOf(m.document), *sheet,
                              o.dxf == "r12" ? DxfVersion::R12 : DxfVersion::R2000, pdf);
             out << MaterialUseText(used) << "\n";
         },
@@ -141,7 +148,7 @@ int runCores(const RibOptions& o, std::ostream&, std::ostream& err) {
         [&] {
             OpenedModel m(o, err);
             if (!IsFolder(o.output)) throw ribs::RibError(kNoCoreFolder, {o.output});
-            WriteCoreFiles(o.output, m.w.f.CoreSections(), m.inputs(o));
+            WriteCoreFiles(o.output, CoreSectionsOf(m.document), m.inputs(o));
         },
         err);
 }

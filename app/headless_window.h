@@ -1,7 +1,8 @@
 #pragma once
 // A started main window without any window system: the in-memory form, dialogs
-// answered from a queue, a printer, and TForm1 after FormCreate. The command-line
-// modes, the tests, the benchmarks and the fuzz targets all drive the program so.
+// answered from a queue, a printer, and TForm1 after FormCreate. The tests, the
+// benchmarks, the fuzz targets and the outputs kalmora-gui prints for the command
+// line drive the program so; the report, the ribs and the cores need no window.
 #include "app/memory_form.h"
 #include "app/tform1.h"
 

@@ -9,6 +9,8 @@
 // handler in the message box and lets the program go on. The document, the one
 // model state and the one airfoil object live here; the run is Calculate's, and
 // the handlers show what it returns. Nothing is computed in the front ends.
+#include "app/document_services.h"
+#include "app/main_controls.h"
 #include "app/rib_templates.h"
 // Names, here and everywhere, follow the one rule in README.md ("Layout").
 #include "calc/model_state.h"
@@ -43,16 +45,7 @@ namespace airfoil {
 struct ThinAirfoil;
 }
 
-// The thirty texts of the controls that a model file holds, in the file's order.
-ModelTexts CollectModelTexts(const FormView& form);
-
 enum class CalculatorField { None, Sp, Ewd, Stabi };
-
-// What the window "Rippen" shows: every rib, or why there are none.
-struct RibView {
-    std::vector<ribs::Rib> ribs;
-    std::string error; // in the language shown; empty when the ribs were made
-};
 
 class TForm1 : public EditChangeSink {
   public:
@@ -183,8 +176,6 @@ class TForm1 : public EditChangeSink {
     // The tail's placement for printing: set by the command line, and by the
     // paper dialog's box, which offers it again for the rest of the session.
     bool planTailAtTrueDistance = false;
-    // Date printed in the plan's title block (today when empty).
-    std::string planDate;
     // The file operations the model save and the plan export write through
     // (tests make them fail at any step).
     void setFileSystem(FileSystem& fs) { files_ = &fs; }
@@ -207,13 +198,6 @@ class TForm1 : public EditChangeSink {
     std::vector<std::string> inputFiles() const;
 
     // ---- results and the inputs they belong to
-    // Whether the results of a complete "Rechnen" stand for exactly the inputs
-    // now in the window (the model's and the airfoil's names aside).
-    bool resultsCurrent() const;
-    // The results now on screen and in the model state count as computed from
-    // the inputs now on screen (for results put there by hand, as the page's
-    // layout tests do).
-    void markResultsComputed();
     // The typed results of the last "Rechnen" when they stand for the inputs
     // now in the window, else nothing.
     const CalculationResults* results() const;
@@ -255,6 +239,9 @@ class TForm1 : public EditChangeSink {
     const AircraftModel& currentModel() const { return document_.model; }
 
   private:
+    // Whether the results of a complete "Rechnen" stand for exactly the inputs
+    // now in the window (the model's and the airfoil's names aside).
+    bool resultsCurrent() const;
     // The paper asked for and the sheets it needs; nothing when cancelled.
     // Raises when the plan would need too many sheets.
     std::optional<std::pair<std::vector<PlanItem>, Tiling>> choosePlanSheets();
@@ -262,16 +249,6 @@ class TForm1 : public EditChangeSink {
     void tellPlanBuildFault();
     // The results page onto a printer's or a PDF file's page.
     void printResults(PageCanvas& page);
-    // The results of a run on screen, as far as the run went.
-    void showRun(const CalculationResults& r);
-    void showGeometryColumn(int column, const PlanformGeometry& g);
-    // The tail's column and its relative area, or both emptied for a flying wing.
-    void showTailGeometry(const CalculationResults& r);
-    void showNeutralPointPanel(const CalculationResults& r);
-    // The lattice line of the neutral-point panel and the spread between the
-    // given handbook neutral points and the lattice's.
-    void showLatticeLine(const CalculationResults& r, int npDecimals);
-    void showTrimTable(const CalculationResults& r);
     void writeCalculatorResult(EditId first, float a, EditId second, float b);
     // Makes the field the one that drives the others; false (and nothing
     // active) when there is nothing computed for the inputs on screen, or for
@@ -285,12 +262,6 @@ class TForm1 : public EditChangeSink {
     void redrawGeometry();
     // Empties every result on screen and forgets what they were computed from.
     void clearResults();
-    static std::optional<std::string> malformedText(const std::optional<MalformedNumber>& m);
-    // The plan, the ribs and the cores read the planform as the run does: a
-    // number that is not one is refused with its field (ConversionError), not
-    // read by its leading digits.
-    void refuseMalformedPlanform() const;
-    void showStability(const std::array<float, 13>& margins);
     void countKeyUp(EditId edit, GridId grid, int maximum);
     // Empties the field for a new entry, keeping its text for UndoEmptying.
     void emptyForNewEntry(EditId id);
@@ -299,11 +270,8 @@ class TForm1 : public EditChangeSink {
     // Writes the model to `path` and marks what the file holds as saved;
     // false when the user refused at a question (nothing written).
     bool writeModelFile(const std::string& path);
-    void restoreRibRows();
     // The model of the inputs now in the form into the document.
     void readDocumentModel();
-    // Applies an opened document's model to the controls.
-    void applyDocumentModel(const AircraftModel& model);
     // The document now in the form counts as saved.
     void markModelSaved();
     // Before a command that would discard changed texts: asks whether to save

@@ -1,6 +1,6 @@
-#include "airfoil/plausibility.h"
 #include "airfoil/t_prof.h"
 #include "airfoil/thin_airfoil.h"
+#include "app/airfoil_file.h"
 #include "app/tform1.h"
 #include "calc/number_text.h"
 #include "output/airfoil_drawing.h"
@@ -16,13 +16,6 @@ namespace {
 // Beyond these differences the quick method is worth replacing.
 constexpr long double kA0Difference = 0.25L; // degrees
 constexpr long double kCm0Difference = 0.005L;
-
-std::string a0Text(long double v) {
-    return FormatFixed(v, 5, 3);
-}
-std::string cm0Text(long double v) {
-    return FormatFixed(v, 6, 4);
-}
 
 } // namespace
 
@@ -46,29 +39,8 @@ void TForm1::Button2MouseDown() {
     currentAirfoil_.reset();
     currentAirfoil_ = std::make_unique<TProfil2>();
     TProfil2& airfoil = *currentAirfoil_;
-    std::unique_ptr<airfoil::ThinAirfoil> exact;
-    try {
-        (void)airfoil.LoadCoordinates(*path);
-        airfoil.Evaluate();
-        // The exact values are an addition: a contour they cannot be computed for
-        // still has its quick values.
-        try {
-            exact = std::make_unique<airfoil::ThinAirfoil>(
-                airfoil::EvaluateThinAirfoil(airfoil.Points()));
-        } catch (const KalmoraError& e) {
-            airfoilNote_ =
-                std::string("Die exakten Werte lassen sich nicht berechnen: ") + e.what();
-        }
-        airfoil::CheckPlausible(airfoil, exact.get());
-    } catch (const std::exception& e) {
-        // The airfoil window, opened later, says why nothing was taken.
-        airfoilNote_ = e.what();
-        throw;
-    }
-
-    form_.setText(model_edit::kAirfoilName, airfoil.fileName);
-    form_.setText(model_edit::kCm0, cm0Text(airfoil.zeroMomentCoefficient));
-    form_.setText(model_edit::kA0, a0Text(airfoil.zeroLiftAngle));
+    std::unique_ptr<airfoil::ThinAirfoil> exact = LoadAirfoilFile(*path, airfoil, airfoilNote_);
+    ShowAirfoilValues(form_, airfoil);
     exactAirfoil_ = std::move(exact);
     airfoilTaken_ = true;
     form_.showAirfoilWindow(airfoilView());
@@ -88,8 +60,8 @@ AirfoilView TForm1::airfoilView() const {
         v.hintIsWarning = true;
         return v;
     }
-    v.quickA0 = a0Text(a.zeroLiftAngle);
-    v.quickCm0 = cm0Text(a.zeroMomentCoefficient);
+    v.quickA0 = A0Text(a.zeroLiftAngle);
+    v.quickCm0 = Cm0Text(a.zeroMomentCoefficient);
     v.hint = airfoilNote_;
     v.hintIsWarning = !v.hint.empty();
     if (exactValuesTaken_) {
@@ -100,8 +72,8 @@ AirfoilView TForm1::airfoilView() const {
     }
     if (!exactAirfoil_) return v;
     const airfoil::ThinAirfoil& e = *exactAirfoil_;
-    v.exactA0 = a0Text(e.zeroLiftAngle);
-    v.exactCm0 = cm0Text(e.zeroMomentCoefficient);
+    v.exactA0 = A0Text(e.zeroLiftAngle);
+    v.exactCm0 = Cm0Text(e.zeroMomentCoefficient);
     v.canApply = true;
     DrawAirfoil(e, a.fileName, v.drawing);
     const long double da = std::fabs(e.zeroLiftAngle - a.zeroLiftAngle);
@@ -122,8 +94,8 @@ void TForm1::Profil1Click() {
 
 void TForm1::Form4Button1Click() {
     if (!currentAirfoil_ || !exactAirfoil_) return;
-    form_.setText(model_edit::kCm0, cm0Text(exactAirfoil_->zeroMomentCoefficient));
-    form_.setText(model_edit::kA0, a0Text(exactAirfoil_->zeroLiftAngle));
+    form_.setText(model_edit::kCm0, Cm0Text(exactAirfoil_->zeroMomentCoefficient));
+    form_.setText(model_edit::kA0, A0Text(exactAirfoil_->zeroLiftAngle));
     exactValuesTaken_ = true;
     form_.showAirfoilWindow(airfoilView());
 }

@@ -1,8 +1,8 @@
 #include "app/tform1.h"
 
+#include "app/main_controls.h"
+
 #include "calc/number_text.h"
-#include "calc/text_pattern.h"
-#include "calc/visible_text.h"
 #include "model/geometry.h"
 #include "model/project_file.h"
 #include "modelfile/model_file.h"
@@ -20,122 +20,6 @@
 namespace kalmora {
 
 namespace {
-
-// Where each line of a model file stands in the window: an edit, or a cell
-// (column, row) of a rib grid.
-struct Slot {
-    std::optional<EditId> edit;
-    GridId grid = grid_role::kWingRibs;
-    int col = 0, row = 0;
-};
-
-constexpr Slot E(EditId id) {
-    return Slot{id, grid_role::kWingRibs, 0, 0};
-}
-constexpr Slot W(int col, int row) {
-    return Slot{std::nullopt, grid_role::kWingRibs, col, row};
-}
-constexpr Slot T(int col, int row) {
-    return Slot{std::nullopt, grid_role::kTailRibs, col, row};
-}
-
-// Rib cells by role: span, chord and sweep of the root, tip and kink rows.
-using namespace rib_grid;
-constexpr int kSpan = kSpanColumn, kChord = kChordColumn, kSweep = kSweepColumn;
-constexpr int kRoot = kRootRow, kTip = kTipRow, kKink1 = kFirstKinkRow, kKink2 = kKink1 + 1,
-              kKink3 = kKink1 + 2;
-
-// The root rib's span cell is not stored: it only shows "-----".
-const Slot kLines[kModelFileLines] = {
-    // 1 model name, 2 wing trapezoids
-    E(model_edit::kName),
-    E(model_edit::kWingTrapezoids),
-    // 3-6 wing spans
-    W(kSpan, kTip),
-    W(kSpan, kKink1),
-    W(kSpan, kKink2),
-    W(kSpan, kKink3),
-    // 7-11 wing chords
-    W(kChord, kRoot),
-    W(kChord, kTip),
-    W(kChord, kKink1),
-    W(kChord, kKink2),
-    W(kChord, kKink3),
-    // 12-16 wing sweeps
-    W(kSweep, kRoot),
-    W(kSweep, kTip),
-    W(kSweep, kKink1),
-    W(kSweep, kKink2),
-    W(kSweep, kKink3),
-    // 17 tail trapezoids, 18-19 tail spans
-    E(model_edit::kTailTrapezoids),
-    T(kSpan, kTip),
-    T(kSpan, kKink1),
-    // 20-22 tail chords, 23-25 tail sweeps
-    T(kChord, kRoot),
-    T(kChord, kTip),
-    T(kChord, kKink1),
-    T(kSweep, kRoot),
-    T(kSweep, kTip),
-    T(kSweep, kKink1),
-    // 26 tail distance, 27 airfoil name, 28 cm0, 29 a0, 30 model weight
-    E(model_edit::kTailDistance),
-    E(model_edit::kAirfoilName),
-    E(model_edit::kCm0),
-    E(model_edit::kA0),
-    E(model_edit::kWeight),
-};
-
-} // namespace
-
-ModelTexts CollectModelTexts(const FormView& form) {
-    ModelTexts texts;
-    for (int i = 0; i < kModelFileLines; ++i) {
-        const Slot& s = kLines[i];
-        texts[static_cast<std::size_t>(i)] =
-            s.edit ? form.text(*s.edit) : form.cell(s.grid, s.col, s.row);
-    }
-    return texts;
-}
-
-namespace {
-
-void applyTexts(FormView& form, const ModelTexts& texts) {
-    for (int i = 0; i < kModelFileLines; ++i) {
-        const Slot& s = kLines[i];
-        const std::string& t = texts[static_cast<std::size_t>(i)];
-        if (s.edit)
-            form.setText(*s.edit, t);
-        else
-            form.setCell(s.grid, s.col, s.row, t);
-    }
-}
-
-// The rib rows after a file was read, for a trapezoid count: the kink rows are
-// shown, then the rows from the first unused one (count + 2) on are emptied, or
-// only that one row for the tail, and the unused kink rows hidden. Rows outside
-// the grid's rib rows are never touched, and the root and tip ribs are never
-// hidden: nothing would show them again.
-void restoreRows(FormView& form, GridId grid, int lastRow, std::int64_t count, bool onlyOneRow) {
-    using namespace rib_grid;
-    for (int row = kFirstKinkRow; row <= lastRow; ++row) form.setRowHeight(grid, row, 20);
-    const std::int64_t firstUnused = count + kTipRow;
-    const std::int64_t lastEmptied = onlyOneRow ? firstUnused : lastRow;
-    for (std::int64_t row = std::max<std::int64_t>(firstUnused, kRootRow);
-         row <= std::min<std::int64_t>(lastEmptied, lastRow); ++row)
-        for (int col = kSpanColumn; col <= kSweepColumn; ++col)
-            form.setCell(grid, col, static_cast<int>(row), "");
-    for (std::int64_t row = std::max<std::int64_t>(firstUnused, kFirstKinkRow); row <= lastRow;
-         ++row)
-        form.setRowHeight(grid, static_cast<int>(row), -1);
-}
-
-// Root, tip and one kink row fewer than trapezoids, under the headings; a count
-// outside the table shows what restoreRows leaves shown.
-void setGridHeightForCount(FormView& form, GridId grid, std::int64_t count, int maxCount) {
-    const std::int64_t shown = std::clamp<std::int64_t>(count, 1, maxCount);
-    form.setGridHeight(grid, static_cast<int>(shown + 2) * 20 + 10);
-}
 
 // Both model formats open; a model is saved in the format it came from unless
 // the user picks the other entry.
@@ -165,6 +49,19 @@ constexpr const char* kSaveDamWithout = "Nur .dam-Datei";
 constexpr const char* kCancelAnswer = "Abbrechen";
 constexpr const char* kReplaceFile = "Die Datei „%s“ gibt es schon. Ersetzen?";
 constexpr const char* kReplace = "Ersetzen";
+
+// `pattern` with each "%s" replaced by the next of `parts`.
+std::string fillPattern(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+    std::string out;
+    auto part = parts.begin();
+    for (std::size_t at = 0;;) {
+        const std::size_t hole = pattern.find("%s", at);
+        out += pattern.substr(at, hole == std::string_view::npos ? hole : hole - at);
+        if (hole == std::string_view::npos || part == parts.end()) return out;
+        out += *part++;
+        at = hole + 2;
+    }
+}
 
 // Whether anything stands at `path`: a file, a folder, a link (dangling too).
 bool existsAsEntry(const std::string& path) {
@@ -216,7 +113,7 @@ void TForm1::openModelFile(const std::string& path) {
     // into the document. A .dam file without any text leaves the texts shown.
     AircraftModel model = opened.model ? std::move(*opened.model) : document_.model;
     if (!opened.model) model.tailHeight.text.assign(1, '0'); // the .dam file has no line for it
-    applyDocumentModel(model);
+    ShowModelTexts(form_, model);
     document_.build = std::move(opened.build);
     const std::vector<std::string> ignored = std::move(opened.ignored);
     // A file whose counts do not read as numbers may be anything (an airfoil
@@ -226,7 +123,7 @@ void TForm1::openModelFile(const std::string& path) {
     offeredFileName_ = path;
     emptiedTexts_.clear(); // another model's texts are not brought back
     try {
-        restoreRibRows();
+        RestoreRibRows(form_);
     } catch (...) {
         markModelSaved(); // the texts read count as opened
         throw;
@@ -234,28 +131,9 @@ void TForm1::openModelFile(const std::string& path) {
     document_.fileName = path;
     markModelSaved();
     if (!ignored.empty()) {
-        const std::string list = IgnoredKeysList(ignored);
-        openingNotes_.push_back(FillPattern(kProjectIgnored, {VisibleText(list)}));
+        openingNotes_.push_back(OpeningNote(ignored));
         form_.showMessage(openingNotes_.back());
     }
-}
-
-void TForm1::applyDocumentModel(const AircraftModel& model) {
-    applyTexts(form_, ModelToTexts(model));
-    form_.setText(model_edit::kTailHeight,
-                  model.tailHeight.text.empty() ? "0" : model.tailHeight.text);
-}
-
-void TForm1::restoreRibRows() {
-    // A count that is no integer stops here with its conversion error; the
-    // texts read stay.
-    const std::int32_t wing = ParseInteger(form_.text(model_edit::kWingTrapezoids));
-    restoreRows(form_, grid_role::kWingRibs, rib_grid::kWingLastRow, wing, false);
-    const std::int32_t tail = ParseInteger(form_.text(model_edit::kTailTrapezoids));
-    restoreRows(form_, grid_role::kTailRibs, rib_grid::kTailLastRow, tail, true);
-    // The grids as tall as the rows now shown, as typing the count makes them.
-    setGridHeightForCount(form_, grid_role::kWingRibs, wing, kWingMaxTrapezoids);
-    setGridHeightForCount(form_, grid_role::kTailRibs, tail, kTailMaxTrapezoids);
 }
 
 void TForm1::Speichern1Click() {
@@ -306,12 +184,12 @@ bool TForm1::writeModelFile(const std::string& path) {
                           : FitsModelFile(model) ? kDamDropsBuildData
                                                  : kDamDropsBoth;
     const std::string projectName = BytesFromPath(PathFromBytes(project).filename());
-    const std::size_t answer = dialogs_.ask(FillPattern(kDamCannotHold, {dropped, projectName}),
+    const std::size_t answer = dialogs_.ask(fillPattern(kDamCannotHold, {dropped, projectName}),
                                             {kSaveAsProject, kSaveDamWithout, kCancelAnswer});
     if (answer == 0) {
         // Another model's project of that name is not replaced unasked.
         if (existsAsEntry(project) &&
-            dialogs_.ask(FillPattern(kReplaceFile, {projectName}), {kReplace, kCancelAnswer}) != 0)
+            dialogs_.ask(fillPattern(kReplaceFile, {projectName}), {kReplace, kCancelAnswer}) != 0)
             return false;
         WriteProjectFile(project, model, document_.build, *files_);
         document_.fileName = project;

@@ -1,5 +1,6 @@
 // The full-size building plan: printed over several sheets, as a PDF file, or
 // exported as SVG or DXF.
+#include "app/document_services.h"
 #include "app/i18n.h"
 #include "app/tform1.h"
 #include "app/translated_plan.h"
@@ -10,8 +11,6 @@
 #include "output/plan_files.h"
 #include "output/plan_sheets.h"
 
-#include <ctime>
-
 namespace kalmora {
 
 namespace {
@@ -20,19 +19,6 @@ namespace {
 // plan is still good for the outlines.
 constexpr const char* kPlanWithoutBuild =
     "Der Bauplan zeigt keine Rippen, Holme und Beplankungskanten aus den Baudaten: %s";
-
-std::string today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-#ifdef _WIN32
-    localtime_s(&tm, &now);
-#else
-    localtime_r(&now, &tm);
-#endif
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%d.%m.%Y", &tm);
-    return buf;
-}
 
 // The plan's words in the language shown (files keep no German in English).
 std::vector<PlanItem> TranslatedPlan(std::vector<PlanItem> items, const std::string& modelName) {
@@ -44,51 +30,17 @@ std::vector<PlanItem> TranslatedPlan(std::vector<PlanItem> items, const std::str
 } // namespace
 
 std::vector<PlanItem> TForm1::BuildingPlan(TailPlacement tail) const {
-    refuseMalformedPlanform();
-    BuildingPlanInput in;
-    in.geometry = GeometryOf(currentModel());
-    in.tailPlacement = tail;
-    in.modelName = form_.text(model_edit::kName);
-    in.date = planDate.empty() ? today() : planDate;
-    planBuildFault_.reset();
-    if (document_.build) {
-        // Build data that does not make ribs yet leaves the plan as it was; the
-        // plan's commands say so once it is written.
-        try {
-            const ribs::RibBuildData& d = *document_.build;
-            ribs::CheckBuildData(d);
-            try {
-                const RibSurfaces surfaces = LoadRibSurfaces(in.geometry, d, *files_);
-                in.build = PlanBuildOf(surfaces, AllRibs(surfaces, d), d);
-            } catch (const KalmoraError&) {
-                // The plan has no --build: the build data is the project's.
-                RethrowInWindowWords();
-            }
-        } catch (const KalmoraError& e) {
-            planBuildFault_ = e.what();
-        }
-    }
-    // The marks of the run on exactly these inputs, as the screen shows them.
-    if (const CalculationResults* typed = results()) in.results = *typed;
-    RecordingPlanCanvas rec;
-    DrawBuildingPlan(in, rec);
-    return std::move(rec.items);
+    DrawnPlan plan = BuildingPlanOf(document_, results(), PlanDateToday(), tail, *files_);
+    planBuildFault_ = std::move(plan.buildFault);
+    return std::move(plan.items);
 }
 
 std::pair<std::vector<PlanItem>, Tiling> TForm1::SheetPlan(PaperSize paper,
                                                            bool tailAtTrueDistance) const {
-    std::vector<PlanItem> best = BuildingPlan();
-    Tiling tiling = ComputeTiling(best, paper);
-    if (tailAtTrueDistance) return {std::move(best), tiling};
-    for (TailPlacement tail : {TailPlacement::BelowWing, TailPlacement::BesideWing}) {
-        std::vector<PlanItem> plan = BuildingPlan(tail);
-        const Tiling t = ComputeTiling(plan, paper);
-        if (t.printedSheets() < tiling.printedSheets()) {
-            best = std::move(plan);
-            tiling = t;
-        }
-    }
-    return {std::move(best), tiling};
+    PlanOnSheets plan =
+        SheetPlanOf(document_, results(), PlanDateToday(), paper, tailAtTrueDistance, *files_);
+    planBuildFault_ = std::move(plan.buildFault);
+    return {std::move(plan.items), plan.tiling};
 }
 
 std::optional<std::pair<std::vector<PlanItem>, Tiling>> TForm1::choosePlanSheets() {

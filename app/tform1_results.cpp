@@ -3,11 +3,10 @@
 // not well formed instead of reading its beginning.
 #include "app/tform1.h"
 
-#include "app/i18n.h"
+#include "app/main_controls.h"
 #include "app/messages.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "calc/text_pattern.h"
 #include "calc/visible_text.h"
 #include "model/calculation.h"
 #include "platform/grid_layout.h"
@@ -26,14 +25,6 @@ bool TForm1::resultsCurrent() const {
 
 const CalculationResults* TForm1::results() const {
     return resultsCurrent() ? &*results_ : nullptr;
-}
-
-void TForm1::markResultsComputed() {
-    results_.emplace();
-    results_->inputs = InputsFingerprint(currentModel());
-    // Results put on screen by hand: the typed ones follow the model state.
-    CollectNeutralPoints(model_, *results_);
-    results_->complete = true;
 }
 
 void TForm1::cellChanged(GridId id, int col, int row) {
@@ -83,26 +74,7 @@ void TForm1::clearResults() {
 }
 
 void TForm1::readDocumentModel() {
-    document_.model = ModelFromTexts(CollectModelTexts(form_));
-    // The one input the .dam file has no line for.
-    document_.model.tailHeight.text = form_.text(model_edit::kTailHeight);
-}
-
-void TForm1::refuseMalformedPlanform() const {
-    if (const auto text = malformedText(FirstMalformedPlanformNumber(currentModel())))
-        throw ConversionError(*text);
-}
-
-std::optional<std::string> TForm1::malformedText(const std::optional<MalformedNumber>& malformed) {
-    if (!malformed) return std::nullopt;
-    // The field is named in the language of the message; the pattern around it
-    // is translated where the message is shown.
-    std::string field;
-    for (const std::string& part : malformed->field) {
-        if (!field.empty()) field += ", ";
-        field += tr(part);
-    }
-    return FillPattern(kNotANumber, {field, VisibleText(malformed->text)});
+    document_.model = ModelOfControls(form_);
 }
 
 } // namespace kalmora

@@ -1,54 +1,31 @@
 // Rib templates and hot-wire sections of the model in the window ("Rippen").
+#include "app/document_services.h"
 #include "app/rib_templates.h"
 #include "app/tform1.h"
 #include "output/output_files.h"
 
-#include <new>
+#include <exception>
 
 namespace kalmora {
 
 ribs::RibBuildData TForm1::ribBuildData() const {
-    return document_.build ? *document_.build : ribs::DefaultBuildData();
+    return BuildDataOf(document_);
 }
 
 std::vector<ribs::Rib> TForm1::Ribs() const {
-    refuseMalformedPlanform();
-    const ribs::RibBuildData d = ribBuildData();
-    ribs::CheckBuildData(d);
-    return AllRibs(LoadRibSurfaces(GeometryOf(currentModel()), d, *files_), d);
+    return RibsOf(document_, *files_);
 }
 
 std::vector<ribs::CoreSection> TForm1::CoreSections() const {
-    refuseMalformedPlanform();
-    const ribs::RibBuildData d = ribBuildData();
-    ribs::CheckBuildData(d);
-    return AllCores(LoadRibSurfaces(GeometryOf(currentModel()), d, *files_), d);
+    return CoreSectionsOf(document_, *files_);
 }
 
 std::vector<std::string> TForm1::inputFiles() const {
-    std::vector<std::string> inputs{document_.fileName};
-    if (document_.build)
-        for (const ribs::SurfaceBuild* b : {&document_.build->wing, &document_.build->tail})
-            inputs.insert(inputs.end(), b->airfoils.begin(), b->airfoils.end());
-    return inputs;
+    return InputFilesOf(document_);
 }
 
 RibView TForm1::ribView() const {
-    RibView v;
-    try {
-        try {
-            v.ribs = Ribs();
-        } catch (const KalmoraError&) {
-            RethrowInWindowWords();
-        }
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& e) {
-        // Half-typed build data is normal while editing: said, not raised.
-        v.ribs.clear();
-        v.error = RibErrorText(e);
-    }
-    return v;
+    return RibViewOf(document_, *files_);
 }
 
 int TForm1::ribTrapezoids(bool wing) const {

@@ -25,7 +25,6 @@ std::string readFile(const std::string& path) {
 
 struct PlanCommands : ::testing::Test, HeadlessWindow {
     PlanCommands() {
-        f.planDate = "16.12.2026";
         form.setText(EditId::Edit7, "Testsegler");
         fixtures::typeWorkedModel(form);
     }
@@ -252,7 +251,6 @@ class PlanSheetCounts : public ::testing::TestWithParam<SheetCase> {};
 TEST_P(PlanSheetCounts, OnlySheetsWithADrawnPartArePrintedAndNumbered) {
     const SheetCase& c = GetParam();
     HeadlessWindow w;
-    w.f.planDate = "16.12.2026";
     w.f.handle(
         [&] { w.f.openModelFile(std::string(KALMORA_SOURCE_DIR) + "/examples/" + c.model); });
     w.f.handle([&] { w.f.Button1MouseDown(); });
@@ -300,7 +298,6 @@ TEST_P(PlanSheetCounts, OnlySheetsWithADrawnPartArePrintedAndNumbered) {
 // offered again as last answered; the export draws the tail there either way.
 struct TailBox : ::testing::Test, HeadlessWindow {
     TailBox() {
-        f.planDate = "16.12.2026";
         f.handle(
             [&] { f.openModelFile(std::string(KALMORA_SOURCE_DIR) + "/examples/vierfach.dam"); });
         f.handle([&] { f.Button1MouseDown(); });

@@ -3,13 +3,16 @@
 // and text.
 #include "app/headless_window.h"
 #include "app/messages.h"
+#include "app/results_page.h"
 #include "app/tform1.h"
 #include "calc/number_text.h"
+#include "model/calculation.h"
 #include "model_fixtures.h"
 #include "output/results_printout.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -79,12 +82,25 @@ struct Printout : ::testing::Test, HeadlessWindow {
         m.neutralPoints.schenk = 81.234f;
         m.neutralPoints.altenkirch = 79.5f;
         m.neutralPoints.russow = 80;
-        f.markResultsComputed();
+        computeFromState();
     }
 
-    void print() {
-        f.handle([&] { f.ErgebnisDrucken1Click(); });
+    // Results as a complete run on these inputs would leave them: the typed
+    // ones follow the model state put there by hand.
+    void computeFromState() {
+        computed.emplace();
+        CollectNeutralPoints(f.model(), *computed);
+        computed->complete = true;
     }
+
+    // The page of the results put there by hand, else "Drucken" itself.
+    void print() {
+        if (computed)
+            f.handle([&] { PrintResults(form, f.model(), &*computed, printer.page()); });
+        else
+            f.handle([&] { f.ErgebnisDrucken1Click(); });
+    }
+    std::optional<CalculationResults> computed;
     const std::vector<PageText>& page() const { return printer.canvas.texts; }
 };
 
@@ -254,7 +270,7 @@ TEST_F(Printout, FlyingWingPrintsEveryLine) {
     m.modelData.tailDistance = 0;
     m.wingGeometry.neutralPoint = 60;
     m.wingGeometry.meanChord = 250;
-    f.markResultsComputed(); // the page prints the run's results, not the state
+    computeFromState(); // the page prints the run's results, not the state
     print();
     EXPECT_TRUE(form.messages.empty());
     EXPECT_EQ(page(),
@@ -290,7 +306,7 @@ TEST_F(Printout, LatticeLineAfterARun) {
     LatticeResult& r = f.model().latticeResult;
     r.solved = true;
     r.neutralPoint = 83;
-    f.markResultsComputed();
+    computeFromState();
     print();
     const std::vector<PageText> solved = {L(34, 200, Body, "nach Wirbelgitter"),
                                           L(34, 600, Body, " 83.00"),
@@ -305,7 +321,7 @@ TEST_F(Printout, LatticeLineAfterARun) {
 
     r = {};
     r.failure = "Flügel und Höhenleitwerk überdecken sich im Grundriss";
-    f.markResultsComputed();
+    computeFromState();
     printer.canvas.texts.clear();
     print();
     EXPECT_EQ(line34(), (std::vector<PageText>{L(34, 200, Body, "nach Wirbelgitter"),
@@ -412,6 +428,9 @@ TEST_F(Printout, NoPrinterShowsThePrintersMessageAndPrintsNothing) {
 // "Als PDF speichern…" asks for a file and writes the same page there.
 TEST_F(Printout, SavesTheSamePageAsPdf) {
     glider();
+    computed.reset(); // both commands print what a run left
+    f.handle([&] { f.Button1MouseDown(); });
+    ASSERT_NE(f.results(), nullptr);
     dialogs.answers.push_back(std::string("/tmp/segler.pdf"));
     f.handle([&] { f.AlsPDF1Click(); });
     EXPECT_TRUE(form.messages.empty());

@@ -215,17 +215,17 @@ TEST_F(ProjectFiles, TheTailHeightIsAnInputOfTheResults) {
     copyExample(dam);
     open(dam);
     run(&TForm1::Button1MouseDown);
-    ASSERT_TRUE(f.resultsCurrent());
+    ASSERT_NE(f.results(), nullptr);
     ASSERT_NE(form.caption(kLatticeNeutralPoint), "");
     // Typed into its field like every other input: the results go.
     form.setText(EditId::Edit12, "40");
-    EXPECT_FALSE(f.resultsCurrent());
+    EXPECT_EQ(f.results(), nullptr);
     EXPECT_EQ(f.results(), nullptr);
     EXPECT_EQ(form.caption(kLatticeNeutralPoint), "");
     EXPECT_TRUE(f.modelChanged());
     // And the next run computes with it.
     run(&TForm1::Button1MouseDown);
-    EXPECT_TRUE(f.resultsCurrent());
+    EXPECT_NE(f.results(), nullptr);
     EXPECT_EQ(f.model().modelData.tailHeight, 40.0f);
 }
 
@@ -241,14 +241,14 @@ TEST_F(ProjectFiles, BuildDataTravelsWithTheModelButNotIntoTheResults) {
     EXPECT_EQ(f.buildData()->wing.airfoils[0], path("mh32.dat"));
     EXPECT_FALSE(f.modelChanged());
     run(&TForm1::Button1MouseDown);
-    ASSERT_TRUE(f.resultsCurrent());
+    ASSERT_NE(f.results(), nullptr);
 
     // A changed rib spacing is a change to save, but the results stay.
     ribs::RibBuildData changed = *f.buildData();
     changed.wing.trapezoids[0].spacing = 50;
     f.setBuildData(changed);
     EXPECT_TRUE(f.modelChanged());
-    EXPECT_TRUE(f.resultsCurrent());
+    EXPECT_NE(f.results(), nullptr);
     run(&TForm1::Speichern1Click);
     EXPECT_FALSE(f.modelChanged());
     const ProjectFileContents saved = ReadProjectFile(project);

@@ -1,5 +1,8 @@
-// The headless report: the same handlers as the window, run on the in-memory form.
+// The report without a window: the model opened, calculated and shown in an
+// in-memory form by the functions the window's handlers show through.
 #include "app/cli.h"
+#include "app/headless_window.h"
+#include "platform/grid_layout.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -8,9 +11,11 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace kalmora;
@@ -247,4 +252,70 @@ TEST(Report, AFileOfALaterMinorVersionIsComputedWithANote) {
     EXPECT_TRUE(report["ok"]);
     EXPECT_EQ(report["messages"].size(), 1u);
     EXPECT_FALSE(report["results"].is_null());
+}
+
+// The report fills its controls without the window's handlers; for models that
+// open and compute in every way (texts left in hidden kink rows, a count that
+// is no number, a tail without distance, a wing without area, a number that is
+// none) it lists exactly the texts and messages the window shows after
+// "Öffnen" and "Rechnen".
+TEST(Report, ListsWhatTheWindowShowsAfterOpeningAndRunning) {
+    std::ifstream in(kExamples + "segler.dam", std::ios::binary);
+    const std::string glider{std::istreambuf_iterator<char>(in), {}};
+    // The glider with line `line` (1-based) of its file replaced.
+    const auto with = [&](std::initializer_list<std::pair<int, std::string>> lines) {
+        std::vector<std::string> l;
+        std::size_t at = 0;
+        for (std::size_t end; (end = glider.find("\r\n", at)) != std::string::npos; at = end + 2)
+            l.push_back(glider.substr(at, end - at));
+        for (const auto& [line, text] : lines) l.at(static_cast<std::size_t>(line - 1)) = text;
+        std::string out;
+        for (const std::string& s : l) out += s + "\r\n";
+        return out;
+    };
+    const struct {
+        const char* name;
+        std::string model;
+    } cases[] = {
+        {"kinks", with({{5, "1500"}, {10, "200"}, {19, "300"}})},
+        {"count", with({{2, "zwei"}})},
+        {"tailcount", with({{17, "7"}})},
+        {"nodistance", with({{26, ""}})},
+        {"noarea", with({{2, "1"}, {3, "0"}, {7, "0"}, {8, "0"}})},
+        {"number", with({{8, "14x"}})},
+        {"flyingwing", with({{26, "0"}})},
+    };
+    for (const auto& c : cases) {
+        const std::string path = writeTemp(std::string(c.name) + ".dam", c.model);
+        const Report r = run({{path}, "1.2", "", true});
+        const auto j = nlohmann::json::parse(r.out);
+        HeadlessWindow w;
+        w.f.Click3();
+        w.f.handle([&] { w.f.openModelFile(path); });
+        if (w.form.messages.empty()) w.run(&TForm1::Button1MouseDown);
+        EXPECT_EQ(j["messages"], w.form.messages) << c.name;
+        EXPECT_EQ(j["ok"], w.form.messages.empty()) << c.name;
+        const auto& inputs = j["form"]["inputs"];
+        for (EditId e : model_edit::kReported)
+            EXPECT_EQ(inputs[ControlName(e)], w.form.text(e)) << c.name << " " << ControlName(e);
+        for (GridId g : {grid_role::kWingRibs, grid_role::kTailRibs})
+            for (const auto& [key, text] : inputs[ControlName(g)].items()) {
+                const std::size_t comma = key.find(',');
+                EXPECT_EQ(text, w.form.cell(g, std::stoi(key.substr(0, comma)),
+                                            std::stoi(key.substr(comma + 1))))
+                    << c.name << " " << key;
+            }
+        const auto& results = j["form"]["results"];
+        for (GridId g : {grid_role::kGeometry, grid_role::kTrim})
+            for (const auto& [key, text] : results[ControlName(g)].items()) {
+                const std::size_t comma = key.find(',');
+                EXPECT_EQ(text, w.form.cell(g, std::stoi(key.substr(0, comma)),
+                                            std::stoi(key.substr(comma + 1))))
+                    << c.name << " " << key;
+            }
+        for (LabelId l : result_label::kAll)
+            EXPECT_EQ(results[ControlName(l)], w.form.caption(l))
+                << c.name << " " << ControlName(l);
+        EXPECT_EQ(j["results"].is_null(), w.f.results() == nullptr) << c.name;
+    }
 }

@@ -113,10 +113,10 @@ TEST_P(EditAfterRun, TakesAwayTheResultsOfOtherInputs) {
         form.setCell(e.grid, e.col, e.row, e.text);
     if (!e.clears) {
         EXPECT_EQ(screenOf(form), computed);
-        EXPECT_TRUE(f.resultsCurrent());
+        EXPECT_NE(f.results(), nullptr);
         return;
     }
-    EXPECT_FALSE(f.resultsCurrent());
+    EXPECT_EQ(f.results(), nullptr);
     EXPECT_EQ(normalised(screenOf(form)), normalised(screenOf(HeadlessWindow().form)));
     // Typing the old text again brings nothing back: only "Rechnen" does.
     click(&TForm1::Edit8MouseDown);
@@ -216,7 +216,7 @@ TEST_P(MalformedNumber, StopsTheRunNamingItsField) {
     EXPECT_EQ(form.messages[0], c.message);
     EXPECT_EQ(form.cell(GridId::StringGrid3, geometry_grid::kWingColumn, geometry_grid::kAreaRow),
               "");
-    EXPECT_FALSE(f.resultsCurrent());
+    EXPECT_EQ(f.results(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,7 +253,7 @@ TEST_F(Results, UnusedRowsAndBlanksAroundANumberAreNoError) {
     form.setText(EditId::Edit11, " 1.5 ");
     compute();
     EXPECT_TRUE(form.messages.empty());
-    EXPECT_TRUE(f.resultsCurrent());
+    EXPECT_NE(f.results(), nullptr);
 }
 
 TEST_F(Results, AnUnstableModelGetsNoPreferredBandAndAWarning) {
