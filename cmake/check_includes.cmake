@@ -13,7 +13,8 @@
 #                     libraries the folders are checked for, each by how its
 #                     headers' names begin (nlohmann=nlohmann/, Qt=Q)
 #   -DBINARY_DIR=...  a build tree inside the source tree, left out (optional;
-#                     any top-level folder holding a CMakeCache.txt is, too)
+#                     any top-level folder holding a CMakeCache.txt, itself or in
+#                     a folder of its own, is, too)
 #   -DSTAMP=...       touched when everything is in order (optional)
 #
 # A file belongs to the longest folder of the table its path starts with
@@ -121,7 +122,10 @@ endif()
 foreach(top IN LISTS tops)
   if(IS_DIRECTORY "${SOURCE_DIR}/${top}")
     file(REAL_PATH "${SOURCE_DIR}/${top}" real_top)
-    if(top MATCHES "^\\." OR EXISTS "${SOURCE_DIR}/${top}/CMakeCache.txt" OR real_top STREQUAL "${binary_dir}")
+    # A build tree, or a folder of build trees (the Windows build keeps one per
+    # part: build-windows/kalmora, build-windows/gtest-build, ...).
+    file(GLOB caches "${SOURCE_DIR}/${top}/CMakeCache.txt" "${SOURCE_DIR}/${top}/*/CMakeCache.txt")
+    if(top MATCHES "^\\." OR caches OR real_top STREQUAL "${binary_dir}")
       continue()
     endif()
     file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${top}/*.h" "${SOURCE_DIR}/${top}/*.cpp")

@@ -132,6 +132,13 @@ check_case(build_trees_left_out "${core}" ok
   build-win/generated/x.cpp [=[#include "app/a.h"]=]
   .cache/y.cpp [=[#include "app/a.h"]=])
 
+# A folder of build trees, one per part, as the Windows build makes it.
+check_case(folder_of_build_trees_left_out "${core}" ok
+  model/m.cpp [=[#include "calc/a.h"]=]
+  build-windows/kalmora/CMakeCache.txt [=[# a build tree]=]
+  build-windows/dxflib-source/src/dl.cpp [=[#include "app/a.h"]=]
+  build-windows/kalmora/generated/x.cpp [=[#include "app/a.h"]=])
+
 # The operating system's headers as a library of their own: the file layer only.
 set(libraries "OS=unistd.h,sys/,windows.h")
 check_case(os_headers_in_platform_only "calc=|platform=calc=OS|app=calc,platform"
