@@ -213,21 +213,7 @@ struct ReportRun {
         exact = std::move(loaded);
     }
 
-    void calculate() {
-        try {
-            results = Calculate(ModelOfControls(form), state.modelData.liftRange, state);
-        } catch (const CalculationRefused& e) {
-            form.showMessage(e.malformed() ? *MalformedText(e.malformed()) : std::string(e.what()));
-            return;
-        }
-        try {
-            ShowRun(form, *results);
-        } catch (const std::exception&) {
-            results->complete = false;
-            results->failure = kInputError;
-        }
-        if (results->failure) form.showMessage(*results->failure);
-    }
+    void calculate() { results = CalculateAndShow(form, ModelOfControls(form), state); }
 };
 
 } // namespace

@@ -383,4 +383,23 @@ std::optional<std::string> MalformedText(const std::optional<MalformedNumber>& m
     return FillPattern(kNotANumber, {field, VisibleText(malformed->text)});
 }
 
+std::optional<CalculationResults> CalculateAndShow(FormView& form, const AircraftModel& model,
+                                                   ModelState& state) {
+    std::optional<CalculationResults> r;
+    try {
+        r = Calculate(model, state.modelData.liftRange, state);
+    } catch (const CalculationRefused& e) {
+        form.showMessage(e.malformed() ? *MalformedText(e.malformed()) : std::string(e.what()));
+        return std::nullopt;
+    }
+    try {
+        ShowRun(form, *r);
+    } catch (const std::exception&) {
+        r->complete = false;
+        r->failure = kInputError;
+    }
+    if (r->failure) form.showMessage(*r->failure);
+    return r;
+}
+
 } // namespace kalmora

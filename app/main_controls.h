@@ -55,6 +55,12 @@ std::string OpeningNote(const std::vector<std::string>& ignored);
 // cannot be shown (the relative tail area of a wing without area).
 void ShowRun(FormView& form, const CalculationResults& r);
 
+// "Rechnen" on `model`: calculates in `state` and shows on `form` what the run
+// computed, as far as it went, with its message; nothing (and the refusal's
+// message) when the inputs are refused as a whole.
+std::optional<CalculationResults> CalculateAndShow(FormView& form, const AircraftModel& model,
+                                                   ModelState& state);
+
 // The refusal of a number that is not well formed, its field named in the
 // language shown; nothing when there is none.
 std::optional<std::string> MalformedText(const std::optional<MalformedNumber>& malformed);

@@ -27,22 +27,8 @@ void TForm1::Button1MouseDown() {
 void TForm1::RunCalculation() {
     // The inputs are read once; the run computes on this model and the window
     // shows what it computed, as far as it went.
-    const AircraftModel m = currentModel();
-    CalculationResults r;
-    try {
-        r = Calculate(m, model_.modelData.liftRange, model_);
-    } catch (const CalculationRefused& e) {
-        form_.showMessage(e.malformed() ? *MalformedText(e.malformed()) : std::string(e.what()));
-        return;
-    }
-    results_ = std::move(r);
-    try {
-        ShowRun(form_, *results_);
-    } catch (const std::exception&) {
-        results_->complete = false;
-        results_->failure = kInputError;
-    }
-    if (results_->failure) form_.showMessage(*results_->failure);
+    // A refused run leaves the results on screen as they were.
+    if (auto r = CalculateAndShow(form_, currentModel(), model_)) results_ = std::move(r);
 }
 
 void TForm1::Click1() {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 
 using namespace kalmora;
@@ -28,6 +30,19 @@ Document read(const std::string& path) {
     return Document{opened.model.value_or(AircraftModel{}), opened.build, path};
 }
 
+// The document with its airfoil files named by where they lead: a copy written
+// into another folder names them by their absolute path (on Windows, where the
+// temporary folder is on another drive, with the drive and that system's
+// separators).
+Document byFiles(Document d) {
+    if (d.build)
+        for (ribs::SurfaceBuild* s : {&d.build->wing, &d.build->tail})
+            for (std::string& f : s->airfoils)
+                if (!f.empty())
+                    f = std::filesystem::absolute(f).lexically_normal().generic_string();
+    return d;
+}
+
 // The document of the texts the window shows.
 AircraftModel modelShown(const FormView& form) {
     AircraftModel m = ModelFromTexts(CollectModelTexts(form));
@@ -41,7 +56,7 @@ TEST(Document, ComesBackFromTheFileItIsWrittenTo) {
         const Document d = read(kExamples + name);
         const std::string copy = dir.path(name);
         WriteProjectFile(copy, d.model, d.build);
-        EXPECT_EQ(read(copy), d) << name;
+        EXPECT_EQ(byFiles(read(copy)), byFiles(d)) << name;
     }
     EXPECT_TRUE(read(kExamples + "segler.kalmora").build);
     // A .dam file keeps the thirty texts: the height and the build data are

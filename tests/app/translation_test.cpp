@@ -643,7 +643,12 @@ TEST(EnglishPage, EveryTextEndsBeforeItsNeighbourBegins) {
 // as they are: a file name that reads like the message's own words stays whole.
 TEST(ErrorMessages, TranslateByTheirPatternAndParts) {
     kalmora::testing::TempDir dir;
+#ifdef _WIN32
+    // Windows allows neither the quotation mark nor the colon in a name.
+    const std::string folder = dir.path("x kann nicht gelesen werden y.dam");
+#else
     const std::string folder = dir.path("x\" kann nicht gelesen werden: y.dam");
+#endif
     std::filesystem::create_directory(folder);
     try {
         ReadModelFile(folder);
