@@ -80,26 +80,26 @@ std::string NumberRule::text(double value) const {
 
 std::optional<double> EditorField::value() const {
     if (!valid) return std::nullopt;
-    return spec.rule.read(text);
+    return kind.rule.read(text);
 }
 
 bool EditorField::type(std::string typed, const std::string& badValue) {
     text = std::move(typed);
-    valid = spec.rule.read(text).has_value();
+    valid = kind.rule.read(text).has_value();
     if (valid)
         message.reset();
     else
-        message = EditorMessage{badValue, {spec.label}};
+        message = EditorMessage{badValue, {kind.label}};
     return valid;
 }
 
 void EditorField::show(double v) {
-    text = spec.rule.text(spec.rule.keep(v));
+    text = kind.rule.text(kind.rule.keep(v));
     valid = true;
     message.reset();
 }
 
-EditorTable::EditorTable(std::vector<FieldSpec> columns, std::string badValue)
+EditorTable::EditorTable(std::vector<FieldKind> columns, std::string badValue)
     : columns_(std::move(columns)), badValue_(std::move(badValue)) {}
 
 bool EditorTable::type(std::size_t row, std::size_t col, std::string text) {
@@ -119,7 +119,7 @@ void EditorTable::resize(std::size_t rows) {
 void EditorTable::insertRow(std::size_t row) {
     // A new row's cells are empty, and so no numbers until typed or shown.
     std::vector<EditorField> cells;
-    for (const FieldSpec& c : columns_)
+    for (const FieldKind& c : columns_)
         cells.push_back({c, {}, false, EditorMessage{badValue_, {c.label}}});
     rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(std::min(row, rows_.size())),
                  std::move(cells));

@@ -42,7 +42,7 @@ struct NumberRule {
 
 // What a field is: its key (the data's key, the widget's object name), its
 // caption in German, its unit and its rule.
-struct FieldSpec {
+struct FieldKind {
     std::string key;
     std::string label;
     std::string unit; // "mm", "%", "°"; empty for none
@@ -51,7 +51,7 @@ struct FieldSpec {
 
 // A field as the window shows it.
 struct EditorField {
-    FieldSpec spec;
+    FieldKind kind;
     std::string text;
     bool valid = true;
     std::optional<EditorMessage> message; // why the text does not read
@@ -67,8 +67,8 @@ struct EditorField {
 // Rows of fields under the same columns: a table of numbers.
 class EditorTable {
   public:
-    EditorTable(std::vector<FieldSpec> columns, std::string badValue);
-    const std::vector<FieldSpec>& columns() const { return columns_; }
+    EditorTable(std::vector<FieldKind> columns, std::string badValue);
+    const std::vector<FieldKind>& columns() const { return columns_; }
     std::size_t rows() const { return rows_.size(); }
     const EditorField& cell(std::size_t row, std::size_t col) const { return rows_[row][col]; }
     // A cell typed into; false when its text is no number.
@@ -82,7 +82,7 @@ class EditorTable {
     const EditorField* firstFault() const;
 
   private:
-    std::vector<FieldSpec> columns_;
+    std::vector<FieldKind> columns_;
     std::string badValue_;
     std::vector<std::vector<EditorField>> rows_;
 };
@@ -95,8 +95,8 @@ template <class Data> class FieldEditor {
     // `badValue`: the German pattern naming the caption of a field that does not read.
     explicit FieldEditor(std::string badValue) : badValue_(std::move(badValue)) {}
 
-    void add(FieldSpec spec, Member member) {
-        fields_.push_back({std::move(spec), {}, true, {}});
+    void add(FieldKind kind, Member member) {
+        fields_.push_back({std::move(kind), {}, true, {}});
         members_.push_back(std::move(member));
     }
     const std::vector<EditorField>& fields() const { return fields_; }
@@ -124,7 +124,7 @@ template <class Data> class FieldEditor {
   private:
     std::size_t indexOf(std::string_view key) const {
         std::size_t i = 0;
-        while (i < fields_.size() && fields_[i].spec.key != key) ++i;
+        while (i < fields_.size() && fields_[i].kind.key != key) ++i;
         return i;
     }
     std::string badValue_;

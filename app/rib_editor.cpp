@@ -18,8 +18,8 @@ NumberRule upTo(double max, int decimals) {
     return NumberRule{0, max, decimals};
 }
 
-FieldSpec column(const char* key, const char* label, const char* unit) {
-    return FieldSpec{key, label, unit, NumberRule{}};
+FieldKind column(const char* key, const char* label, const char* unit) {
+    return FieldKind{key, label, unit, NumberRule{}};
 }
 
 std::string trimmed(std::string_view s) {
@@ -37,7 +37,7 @@ void addSurfaceFields(FieldEditor<ribs::RibBuildData>& numbers, bool wing) {
     };
     const auto add = [&](const char* key, const char* label, const char* unit, NumberRule rule,
                          double& (*member)(ribs::SurfaceBuild&)) {
-        numbers.add(FieldSpec{p + key, label, unit, rule},
+        numbers.add(FieldKind{p + key, label, unit, rule},
                     [of, member](ribs::RibBuildData& d) -> double& { return member(of(d)); });
     };
     add("plate", "Ohne Profildatei: ebene Platte (mm)", "mm", upTo(50, 2),

@@ -59,7 +59,7 @@ class DecimalBox : public QDoubleSpinBox {
 std::vector<std::string> captionsOf(const EditorTable& table,
                                     std::initializer_list<const char*> more = {}) {
     std::vector<std::string> german;
-    for (const FieldSpec& c : table.columns()) german.push_back(c.label);
+    for (const FieldKind& c : table.columns()) german.push_back(c.label);
     german.insert(german.end(), more.begin(), more.end());
     return german;
 }
@@ -158,7 +158,7 @@ RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
         form->addRow(label, field);
     };
     const auto numberRow = [&](const std::string& key) {
-        row(editor_.field(key)->spec.label, number(key));
+        row(editor_.field(key)->kind.label, number(key));
     };
     for (const char* key : {"ribThickness", "minTrailingEdge", "twistAxis"}) numberRow(key);
     pairs_ = new QCheckBox;
@@ -252,7 +252,7 @@ RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
 }
 
 QDoubleSpinBox* RibWindow::number(const std::string& key) {
-    const NumberRule rule = editor_.field(key)->spec.rule;
+    const NumberRule rule = editor_.field(key)->kind.rule;
     auto* box = new DecimalBox(rule);
     box->setObjectName(qs(key));
     box->setLocale(QLocale::c()); // a decimal point, as in every other field
@@ -302,7 +302,7 @@ QWidget* RibWindow::surfacePage(bool wing) {
     for (const char* key :
          {"plate", "top.thickness", "top.from", "top.to", "bottom.thickness", "bottom.from",
           "bottom.to", "caps.width", "caps.thickness", "leadingEdge", "trailingEdge"})
-        row(editor_.field(p + key)->spec.label, number(p + key));
+        row(editor_.field(p + key)->kind.label, number(p + key));
     f.trapezoids = table(qs(p + "trapezoids"), captionsOf(editor_.trapezoids(wing)));
     f.spars = table(qs(p + "spars"), captionsOf(editor_.spars(wing), {kSparSide}));
     auto* trapezoidLabel = new QLabel;

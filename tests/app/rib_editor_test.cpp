@@ -77,8 +77,8 @@ TEST_F(RibEditorTest, ShowsTheProjectsBuildDataAndGivesItBackUnchanged) {
     ASSERT_NE(editor.field("wing.top.thickness"), nullptr);
     EXPECT_EQ(editor.field("wing.top.thickness")->text, "1.50");
     EXPECT_EQ(editor.field("wing.top.to")->text, "25.0");
-    EXPECT_EQ(editor.field("twistAxis")->spec.unit, "%");
-    EXPECT_EQ(editor.field("tail.plate")->spec.label, "Ohne Profildatei: ebene Platte (mm)");
+    EXPECT_EQ(editor.field("twistAxis")->kind.unit, "%");
+    EXPECT_EQ(editor.field("tail.plate")->kind.label, "Ohne Profildatei: ebene Platte (mm)");
     // A row per trapezoid of the planform, a spar row per spar.
     EXPECT_EQ(editor.trapezoids(true).rows(), 2u);
     EXPECT_EQ(editor.trapezoids(true).cell(1, 2).text, "1.5");
@@ -90,9 +90,9 @@ TEST_F(RibEditorTest, ShowsTheProjectsBuildDataAndGivesItBackUnchanged) {
     EXPECT_EQ(editor.fault(), std::nullopt);
     // Every caption has its English one.
     for (const EditorField& field : editor.fields())
-        EXPECT_TRUE(hasTranslation(field.spec.label)) << field.spec.label;
+        EXPECT_TRUE(hasTranslation(field.kind.label)) << field.kind.label;
     for (const EditorTable* t : {&editor.trapezoids(true), &editor.spars(true)})
-        for (const FieldSpec& c : t->columns()) EXPECT_TRUE(hasTranslation(c.label)) << c.label;
+        for (const FieldKind& c : t->columns()) EXPECT_TRUE(hasTranslation(c.label)) << c.label;
     EXPECT_EQ(editor.data(), *f.buildData());
     editor.commit(f);
     EXPECT_FALSE(f.modelChanged());
