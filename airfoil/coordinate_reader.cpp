@@ -572,6 +572,18 @@ bool isFace(const TKoordinate& a, const TKoordinate& b, long double from) {
     return a.x >= from && b.x >= from && std::fabs(b.y - a.y) > 2 * std::fabs(b.x - a.x);
 }
 
+// The corner at a closed contour's trailing edge `t`, between the segment that
+// comes in from `in` and the one that leaves for `out`, is wider than any real
+// section's trailing-edge angle: `in` is the end of a surface closed back to
+// the start by a face, not a surface that runs into a sharp edge.
+bool bluntWedge(const TKoordinate& in, const TKoordinate& t, const TKoordinate& out) {
+    constexpr long double kMostEdgeAngle = 60; // degrees; real sections stay under 30
+    const long double ax = in.x - t.x, ay = in.y - t.y, bx = out.x - t.x, by = out.y - t.y;
+    const long double angle = std::fabs(std::atan2(ax * by - ay * bx, ax * bx + ay * by)) * 180 /
+                              std::numbers::pi_v<long double>;
+    return angle > kMostEdgeAngle;
+}
+
 // x from where a segment counts as being at the trailing edge: 1 % of the
 // chord before the largest x; nothing for a contour without extent.
 std::optional<long double> faceZone(const std::vector<TKoordinate>& points) {
@@ -635,7 +647,12 @@ bool TidyContour(std::vector<TKoordinate>& points) {
     for (const auto& p : points) least = std::min(least, p.x);
     const long double half = (least + points[te].x) / 2;
     if (te == 0 || !(points.front().x < half && points.back().x < half)) return false;
+    // A sharp trailing edge is one point of both surfaces: drawn round from the
+    // nose it is passed once, so the turned contour ends at it again, as a closed
+    // file does. A blunt edge's face already joins the end to the start.
+    const bool blunt = zone && isFace(points[te - 1], points[te], *zone);
     std::rotate(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(te), points.end());
+    if (!blunt) points.push_back(points.front());
     upperSurfaceFirst(points);
     return true;
 }
@@ -655,7 +672,10 @@ bool DropTrailingEdgeFace(std::vector<TKoordinate>& points) {
     if (n < 4 || points.front().x != points.back().x || points.front().y != points.back().y)
         return false;
     const auto zone = faceZone(points);
-    if (!zone || !isFace(points[n - 2], points[n - 1], *zone)) return false;
+    if (!zone) return false;
+    if (!isFace(points[n - 2], points[n - 1], *zone) &&
+        !(points[n - 2].x >= *zone && bluntWedge(points[n - 2], points[0], points[1])))
+        return false;
     points.pop_back();
     return true;
 }

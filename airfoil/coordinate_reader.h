@@ -112,7 +112,9 @@ bool TidyContour(std::vector<TKoordinate>& points);
 // across than along the chord) at either end of the contour, within 1 % of the
 // chord of its trailing edge, such as the closing segment of a blunt edge drawn
 // back to the first point, is taken off, so that each surface ends at its own
-// trailing-edge point. A trailing-edge point given twice in a row at either
+// trailing-edge point. So is a closing point that repeats the first one across
+// a corner wider than any trailing-edge angle (a blunt edge closed by a face
+// flatter than that). A trailing-edge point given twice in a row at either
 // end is kept once. Returns whether it took a face off.
 bool DropTrailingEdgeFace(std::vector<TKoordinate>& points);
 

@@ -135,15 +135,19 @@ std::string fileOf(const std::vector<TKoordinate>& points) {
 
 struct Shape {
     std::string cm0, a0, thickness, liftSlope, neutralPoint;
+    long double exactA0 = 0;
 };
 
 Shape shapeOf(const std::string& path) {
     TProfil2 a;
     EXPECT_EQ(a.LoadCoordinates(path), LoadOutcome::Complete) << path;
     a.Evaluate();
-    return {FormatFixed(a.zeroMomentCoefficient, 0, 4), FormatFixed(a.zeroLiftAngle, 0, 3),
-            FormatFixed(a.maxThickness, 0, 3), FormatFixed(a.liftSlope, 0, 3),
-            FormatFixed(a.profileNeutralPoint, 0, 3)};
+    return {FormatFixed(a.zeroMomentCoefficient, 0, 4),
+            FormatFixed(a.zeroLiftAngle, 0, 3),
+            FormatFixed(a.maxThickness, 0, 3),
+            FormatFixed(a.liftSlope, 0, 3),
+            FormatFixed(a.profileNeutralPoint, 0, 3),
+            airfoil::EvaluateThinAirfoil(a.Points()).zeroLiftAngle};
 }
 
 struct NoseCase {
@@ -161,21 +165,27 @@ class DrawnFromTheNose : public ::testing::TestWithParam<NoseCase> {};
 
 } // namespace
 
+// NACA 4412 has a blunt trailing edge (two points and a face between them),
+// MH 32 and AH 81-K-144 a sharp one, a single point of both surfaces.
 TEST_P(DrawnFromTheNose, GivesTheValuesOfTheUsualOrder) {
-    kalmora::testing::TempDir dir;
-    TProfil2 original;
-    ASSERT_EQ(original.LoadCoordinates(kDir + "naca4412.dat"), LoadOutcome::Complete);
-    const std::vector<TKoordinate> selig = original.Points();
-    std::size_t nose = 0;
-    for (std::size_t i = 0; i < selig.size(); ++i)
-        if (selig[i].x < selig[nose].x) nose = i;
-    const Shape want = shapeOf(dir.write("selig.dat", fileOf(selig)));
-    const Shape got = shapeOf(dir.write("variante.dat", fileOf(GetParam().order(selig, nose))));
-    EXPECT_EQ(got.cm0, want.cm0);
-    EXPECT_EQ(got.a0, want.a0);
-    EXPECT_EQ(got.thickness, want.thickness);
-    EXPECT_EQ(got.liftSlope, want.liftSlope);
-    EXPECT_EQ(got.neutralPoint, want.neutralPoint);
+    for (const char* file : {"naca4412.dat", "mh32.dat", "ah81k144.dat"}) {
+        SCOPED_TRACE(file);
+        kalmora::testing::TempDir dir;
+        TProfil2 original;
+        ASSERT_EQ(original.LoadCoordinates(kDir + file), LoadOutcome::Complete);
+        const std::vector<TKoordinate> selig = original.Points();
+        std::size_t nose = 0;
+        for (std::size_t i = 0; i < selig.size(); ++i)
+            if (selig[i].x < selig[nose].x) nose = i;
+        const Shape want = shapeOf(dir.write("selig.dat", fileOf(selig)));
+        const Shape got = shapeOf(dir.write("variante.dat", fileOf(GetParam().order(selig, nose))));
+        EXPECT_EQ(got.cm0, want.cm0);
+        EXPECT_EQ(got.a0, want.a0);
+        EXPECT_EQ(got.thickness, want.thickness);
+        EXPECT_EQ(got.liftSlope, want.liftSlope);
+        EXPECT_EQ(got.neutralPoint, want.neutralPoint);
+        EXPECT_NEAR(got.exactA0, want.exactA0, 0.06);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -230,4 +240,18 @@ TEST(TrailingEdgeGivenTwice, IsOnePoint) {
     EXPECT_EQ(got.cm0, want.cm0);
     EXPECT_EQ(got.a0, want.a0);
     EXPECT_EQ(got.thickness, want.thickness);
+}
+
+// AH 81-K-144's lower surface ends short of its trailing-edge point; a file
+// that closes it by repeating the first point draws a face across a corner of
+// some 90 degrees. The face is no surface: the values are the file's own.
+TEST(ClosedByRepeatingTheFirstPoint, FaceLeftOut) {
+    kalmora::testing::TempDir dir;
+    const std::string original = kalmora::testing::readBytes(kDir + "ah81k144.dat");
+    const Shape want = shapeOf(kDir + "ah81k144.dat");
+    const Shape got = shapeOf(dir.write("ah81k144-zu.dat", original + "1.00000     0.00000\n"));
+    EXPECT_EQ(got.a0, want.a0);
+    EXPECT_EQ(got.cm0, want.cm0);
+    EXPECT_NEAR(got.exactA0, want.exactA0, 1e-9);
+    EXPECT_NEAR(want.exactA0, -4.9468, 5e-5);
 }
