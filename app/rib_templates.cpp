@@ -150,14 +150,27 @@ void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSecti
     if (!IsFolder(folder)) throw ribs::RibError(kNoCoreFolder, {folder});
     std::vector<std::string> contents;
     std::vector<FileToWrite> files;
-    contents.reserve(cores.size());
-    for (const ribs::CoreSection& c : cores) {
-        const std::string path =
-            BytesFromPath(PathFromBytes(folder) / PathFromBytes(c.name + ".dat"));
+    contents.reserve(cores.size() * 3 / 2);
+    const CorePairTexts pairTexts{
+        tr("Kernpaar %s: %s (innen), %s (außen)"), tr("Länge des Trapezes: %s mm"),
+        tr("Nasenleiste außen hinter innen: %s mm"), tr("Schränkung außen: %s° (Nase nach unten)"),
+        tr("Je Schnitt %s Punkte in mm, Punkt für Punkt zusammengehörig, Beplankung abgezogen")};
+    const auto add = [&](const std::string& name, std::string bytes) {
+        const std::string path = BytesFromPath(PathFromBytes(folder) / PathFromBytes(name));
         if (InputUnderOutput(path, inputs))
             throw OutputIsInputError(kCoreWouldReplaceInput, {path});
-        contents.push_back(FormatCoreDat(c, "Kalmora " + c.name));
+        contents.push_back(std::move(bytes));
         files.push_back({path, {}});
+    };
+    for (std::size_t i = 0; i < cores.size(); ++i) {
+        const ribs::CoreSection& c = cores[i];
+        add(c.name + ".dat", FormatCoreDat(c, "Kalmora " + c.name));
+        // After each pair (inner, then outer section) its description.
+        constexpr std::string_view kOuter = "_aussen";
+        if (i == 0 || !c.name.ends_with(kOuter)) continue;
+        const std::string pair = c.name.substr(0, c.name.size() - kOuter.size());
+        if (cores[i - 1].name != pair + "_innen") continue;
+        add(pair + ".txt", FormatCorePairText(pair, cores[i - 1], c, pairTexts));
     }
     for (std::size_t i = 0; i < files.size(); ++i) files[i].bytes = contents[i];
     // The sections of one design together: a failure leaves the folder as it was.

@@ -51,7 +51,8 @@ std::vector<double> WriteRibFile(const std::string& path, const std::vector<ribs
                                  const ribs::Sheet& sheet, DxfVersion dxf, const PdfSheetsFor& pdf,
                                  FileSystem& fs = SystemFileSystem());
 
-// The core sections into `folder` (one .dat each), none of them over one of
+// The core sections into `folder` (one .dat each, and beside each pair a .txt
+// that describes it: `W1.txt`), none of them over one of
 // `inputs`; all of them or none (WriteFilesTogether).
 void WriteCoreFiles(const std::string& folder, const std::vector<ribs::CoreSection>& cores,
                     const std::vector<std::string>& inputs, FileSystem& fs = SystemFileSystem());

@@ -27,5 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i + 1 < cores.size(); i += 2)
         if (cores[i].points.size() != cores[i + 1].points.size()) std::abort();
     for (const ribs::CoreSection& c : cores) fuzz::CheckFiniteText(FormatCoreDat(c, c.name));
+    for (std::size_t i = 0; i + 1 < cores.size(); i += 2)
+        fuzz::CheckFiniteText(FormatCorePairText("W", cores[i], cores[i + 1]));
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "calc/text_pattern.h"
 #include "calc/xml_text.h"
 
 #include <algorithm>
@@ -126,6 +127,19 @@ std::string FormatCoreDat(const ribs::CoreSection& core, const std::string& head
                " mm  washout=" + number(core.washout, 2) + " deg";
     out += "\n";
     for (const ribs::Point& p : core.points) out += fixed6(p.x) + ' ' + fixed6(p.y) + '\n';
+    return out;
+}
+
+std::string FormatCorePairText(const std::string& pair, const ribs::CoreSection& inner,
+                               const ribs::CoreSection& outer, const CorePairTexts& texts) {
+    const auto number = [](double v, int decimals) {
+        return FormatFixed(static_cast<long double>(v), 0, decimals);
+    };
+    std::string out = FillPattern(texts.pair, {pair, inner.name + ".dat", outer.name + ".dat"});
+    out += '\n' + FillPattern(texts.length, {number(inner.panelLength, 1)});
+    out += '\n' + FillPattern(texts.sweep, {number(inner.sweepOffset, 1)});
+    out += '\n' + FillPattern(texts.washout, {number(inner.washout, 2)});
+    out += '\n' + FillPattern(texts.points, {std::to_string(inner.points.size())}) + '\n';
     return out;
 }
 

@@ -40,4 +40,21 @@ std::string FormatRibSvg(const ribs::Layout& layout, const RibFileTexts& texts =
 // line, LF line ends, six decimals.
 std::string FormatCoreDat(const ribs::CoreSection& core, const std::string& heading);
 
+// The lines of a core pair's description in the language shown; each a
+// pattern for FillPattern.
+struct CorePairTexts {
+    std::string pair = "Kernpaar %s: %s (innen), %s (außen)";
+    std::string length = "Länge des Trapezes: %s mm";
+    std::string sweep = "Nasenleiste außen hinter innen: %s mm";
+    std::string washout = "Schränkung außen: %s° (Nase nach unten)";
+    std::string points = "Je Schnitt %s Punkte in mm, Punkt für Punkt zusammengehörig, Beplankung "
+                         "abgezogen";
+};
+
+// The small text beside a pair of sections (`W2.txt` beside `W2_innen.dat` and
+// `W2_aussen.dat`): the pair's files and what a hot-wire program asks for
+// besides the two contours, one item per line, LF line ends.
+std::string FormatCorePairText(const std::string& pair, const ribs::CoreSection& inner,
+                               const ribs::CoreSection& outer, const CorePairTexts& texts = {});
+
 } // namespace kalmora

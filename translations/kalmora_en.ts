@@ -1784,6 +1784,26 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>Sheet %s/%s</translation>
     </message>
     <message>
+        <source>Kernpaar %s: %s (innen), %s (außen)</source>
+        <translation>Core pair %s: %s (inner), %s (outer)</translation>
+    </message>
+    <message>
+        <source>Länge des Trapezes: %s mm</source>
+        <translation>Panel length: %s mm</translation>
+    </message>
+    <message>
+        <source>Nasenleiste außen hinter innen: %s mm</source>
+        <translation>Outer leading edge behind the inner one: %s mm</translation>
+    </message>
+    <message>
+        <source>Schränkung außen: %s° (Nase nach unten)</source>
+        <translation>Washout at the outer section: %s° (nose down)</translation>
+    </message>
+    <message>
+        <source>Je Schnitt %s Punkte in mm, Punkt für Punkt zusammengehörig, Beplankung abgezogen</source>
+        <translation>%s points per section in mm, matched point for point, sheeting taken off</translation>
+    </message>
+    <message>
         <source>Kalmora Rippen 1:1</source>
         <translation>Kalmora ribs 1:1</translation>
     </message>

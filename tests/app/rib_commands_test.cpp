@@ -172,6 +172,13 @@ TEST_F(RibCommands, SavesTheRibsAndTheCoresAsTheCommandLineDoes) {
     EXPECT_EQ(dialogs.requests.back().first, DialogId::CoreFolderDialog);
     for (const char* name : {"W1_innen.dat", "W1_aussen.dat", "W2_innen.dat", "W2_aussen.dat"})
         EXPECT_TRUE(fs::exists(path("kerne") + "/" + name)) << name;
+    // Beside each pair what the cutter is set up with: panel, sweep, washout.
+    EXPECT_EQ(readBytes(path("kerne/W2.txt")).substr(0, 185),
+              "Kernpaar W2: W2_innen.dat (innen), W2_aussen.dat (außen)\n"
+              "Länge des Trapezes: 700.0 mm\n"
+              "Nasenleiste außen hinter innen: 50.0 mm\n"
+              "Schränkung außen: 1.50° (Nase nach unten)\n"
+              "Je Schnitt ");
     // Cancelled: nothing asked further, nothing written.
     dialogs.answers.push_back(std::nullopt);
     run(&TForm1::KerneSpeichernClick);

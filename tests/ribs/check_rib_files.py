@@ -343,9 +343,15 @@ with tempfile.TemporaryDirectory() as tmp:
     os.mkdir(cores)
     r = run("--cores", cores, SEGLER, "--build", BUILD)
     check(r.returncode == 0, f"--cores: Status {r.returncode}: {r.stderr}")
-    names = sorted(os.listdir(cores))
-    check(names == ["W1_aussen.dat", "W1_innen.dat", "W2_aussen.dat", "W2_innen.dat"],
-          f"--cores: {names}")
+    files = sorted(os.listdir(cores))
+    check(files == ["W1.txt", "W1_aussen.dat", "W1_innen.dat", "W2.txt", "W2_aussen.dat",
+                    "W2_innen.dat"], f"--cores: {files}")
+    names = [n for n in files if n.endswith(".dat")]
+    # Beside each pair its description for setting up the cutter.
+    with open(os.path.join(cores, "W2.txt"), encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    check(lines[1:4] == ["Länge des Trapezes: 700.0 mm", "Nasenleiste außen hinter innen: 50.0 mm",
+                         "Schränkung außen: 1.50° (Nase nach unten)"], f"W2.txt: {lines}")
     for t in ("W1", "W2"):
         a = read_dat(os.path.join(cores, t + "_innen.dat"))
         b = read_dat(os.path.join(cores, t + "_aussen.dat"))
@@ -415,7 +421,7 @@ with tempfile.TemporaryDirectory() as tmp:
     project_cores = os.path.join(tmp, "kerne-projekt")
     os.mkdir(project_cores)
     r = run("--cores", project_cores, project)
-    check(r.returncode == 0 and sorted(os.listdir(project_cores)) == names,
+    check(r.returncode == 0 and sorted(os.listdir(project_cores)) == files,
           f"--cores .kalmora: {r.returncode} {r.stderr}")
 
     # 3b. Printed templates: every nested sheet at 1:1 on A4 pages, numbered,
