@@ -4,6 +4,8 @@
 // (KALMORA_AVL or the PATH), AVL's neutral point against the lattice's.
 #include "app/cli.h"
 #include "app/document_services.h"
+#include "app/headless_window.h"
+#include "app/messages.h"
 #include "model/calculation.h"
 #include "model/document.h"
 #include "output/aero_model.h"
@@ -239,6 +241,59 @@ TEST(AnalysisExport, RefusesToReplaceAnAirfoilFileAndWritesNothing) {
         EXPECT_EQ(dir.entries(), (std::vector<std::string>{"out_x.dat", "x.dat"}));
     }
     EXPECT_EQ(readBytes(dir.path("out_x.dat")), mh32);
+}
+
+// "Datei → Exportieren → AVL…" and "XFLR5…": only after "Rechnen" on the
+// inputs shown, only to their own ending, and then the same files as the
+// command line writes.
+TEST(AnalysisExport, TheWindowsCommandsWriteWhatTheCommandLineWrites) {
+    TempDir dir;
+    const std::string model = std::string(KALMORA_SOURCE_DIR) + "/examples/segler.kalmora";
+    HeadlessWindow w;
+    w.open(model);
+    ASSERT_TRUE(w.form.messages.empty()) << w.form.messages[0];
+    struct Command {
+        void (TForm1::*handler)();
+        unsigned use;
+        DialogId dialog;
+        const char *name, *wrong, *refused, *filter;
+    };
+    for (const Command& c :
+         {Command{&TForm1::AVLExport1Click, output_use::Avl, DialogId::AvlExportDialog, "w.avl",
+                  "w.xml", kAvlEndingRefused, "AVL-Eingabedatei(*.avl)|*.avl"},
+          Command{&TForm1::XFLR5Export1Click, output_use::Xflr5, DialogId::Xflr5ExportDialog,
+                  "w.xml", "w.avl", kXflr5EndingRefused, "XFLR5-Flugzeug(*.xml)|*.xml"}}) {
+        w.form.messages.clear();
+        w.dialogs.requests.clear();
+        w.run(&TForm1::Neu1Click);
+        w.open(model);
+        w.run(c.handler);
+        EXPECT_EQ(w.form.messages, std::vector<std::string>{kAnalysisExportNeedsRun});
+        EXPECT_TRUE(w.dialogs.requests.empty());
+        w.form.messages.clear();
+        w.run(&TForm1::Button1MouseDown);
+        w.dialogs.answers.push_back(dir.path(c.wrong));
+        w.run(c.handler);
+        EXPECT_EQ(w.form.messages, std::vector<std::string>{c.refused});
+        ASSERT_EQ(w.dialogs.requests.size(), 1u);
+        EXPECT_EQ(w.dialogs.requests[0].first, c.dialog);
+        EXPECT_EQ(w.dialogs.requests[0].second.filter, c.filter);
+        w.form.messages.clear();
+        w.dialogs.answers.push_back(dir.path(c.name));
+        w.run(c.handler);
+        EXPECT_TRUE(w.form.messages.empty()) << w.form.messages[0];
+
+        TempDir cli;
+        cli::RibOptions o;
+        o.output = cli.path(c.name);
+        o.model = model;
+        std::ostringstream out, err;
+        ASSERT_EQ(cli::runAnalysisExport(o, c.use, out, err), 0) << err.str();
+        for (const std::string& f : cli.entries())
+            EXPECT_EQ(readBytes(dir.path(f)), readBytes(cli.path(f))) << f;
+    }
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"w.avl", "w.xml", "w_mh32.dat",
+                                                       "w_plate.dat", "w_rg15.dat"}));
 }
 
 // A small reader of the XML XFLR5 reads: elements, their text, the root's
