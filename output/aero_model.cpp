@@ -15,13 +15,16 @@ namespace kalmora {
 
 namespace {
 
-// A name that stands on a file's first line and in a file name alike: letters,
-// digits, '-' and '_' kept, every other byte '_'.
-std::string plainName(const std::string& text) {
+// A name that stands on a file's first line and in a file name alike, as the
+// analysis programs read them (a whole line, no quotes, no comment marks, a
+// short fixed length): ASCII letters, digits, '-' and '_' kept, every other
+// byte '_', at most `longest` bytes.
+std::string plainName(const std::string& text, std::size_t longest) {
     std::string out;
-    for (const unsigned char c : text)
-        out += std::isalnum(c) != 0 || c == '-' || c == '_' ? static_cast<char>(c) : '_';
-    return out.empty() ? "airfoil" : out;
+    for (const unsigned char c : text.substr(0, longest))
+        out +=
+            c < 0x80 && (std::isalnum(c) != 0 || c == '-' || c == '_') ? static_cast<char>(c) : '_';
+    return out;
 }
 
 // The output's folder and its name without the ending.
@@ -39,7 +42,8 @@ struct Airfoils {
     int fileOf(const ribs::Section& s) {
         for (std::size_t i = 0; i < list.size(); ++i)
             if (!s.file.empty() && list[i].section.file == s.file) return static_cast<int>(i);
-        std::string name = plainName(BytesFromPath(PathFromBytes(s.file).stem()));
+        std::string name = plainName(BytesFromPath(PathFromBytes(s.file).stem()), 30);
+        if (name.empty()) name = "airfoil";
         // Two files of the same name from different folders are two airfoils.
         const std::string base = name;
         for (int n = 2; std::any_of(list.begin(), list.end(),
@@ -105,7 +109,7 @@ AeroModel AeroModelOf(const Document& document, const CalculationResults& result
     const ModelGeometry g = GeometryOf(m);
     AeroModel out;
     out.name = m.name;
-    Airfoils airfoils{out.airfoils, stemOf(output) + "_"};
+    Airfoils airfoils{out.airfoils, plainName(stemOf(output), 40) + "_"};
     const ribs::SurfaceBuild* wingBuild = document.build ? &document.build->wing : nullptr;
     const ribs::SurfaceBuild* tailBuild = document.build ? &document.build->tail : nullptr;
     out.wing = surfaceOf(g.wing, wingBuild, true, plateFile, airfoils, fs);

@@ -6,10 +6,13 @@ namespace kalmora {
 
 namespace {
 
-// A line of the deck from free text: no line break, no control character.
+// A line of the deck from free text: no line break, no control character, no
+// comment mark (AVL drops a line that starts with one, and the rest of a line
+// after "!").
 std::string oneLine(const std::string& text) {
     std::string out;
-    for (const char c : text) out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    for (const char c : text)
+        out += static_cast<unsigned char>(c) < 0x20 || c == '!' || c == '#' ? ' ' : c;
     return out;
 }
 
@@ -42,7 +45,10 @@ void surface(std::string& out, const char* name, int component, const AeroSurfac
 } // namespace
 
 std::string FormatAvlDeck(const AeroModel& m) {
-    std::string out = oneLine(m.name.empty() ? std::string("Kalmora") : m.name) + "\n";
+    // The title: the first line that is no comment; never empty.
+    std::string title = oneLine(m.name);
+    if (title.find_first_not_of(' ') == std::string::npos) title = "Kalmora";
+    std::string out = title + "\n";
     out += "# Kalmora calculated with airfoil " + oneLine(m.airfoilName) +
            ": cm0 = " + oneLine(m.cm0) + ", a0 = " + oneLine(m.a0) + " deg; lengths in mm\n";
     out += "#Mach\n0.0\n";

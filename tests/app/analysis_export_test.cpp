@@ -191,6 +191,27 @@ TEST(AvlDeck, HoldsTheModelSectionBySection) {
     EXPECT_EQ(vortices, 2 * 8 * 30 + 2 * 8 * 12);
 }
 
+// AVL reads the title and each AFILE name as a whole line, drops lines that
+// start with "#" or "!" and the rest of a line after "!": names come out plain.
+TEST(AvlDeck, NamesAsAvlReadsThem) {
+    const std::string src = std::string(KALMORA_SOURCE_DIR) + "/examples/";
+    Document doc = smallModel();
+    doc.build->wing.airfoils = {src + "mh32.dat"};
+    const CalculationResults r = calculated(doc);
+    struct Case {
+        const char *name, *output, *title, *afile;
+    };
+    for (const Case& c :
+         {Case{"#1 Möwe!", "/x/Mein Segler!.avl", " 1 Möwe ", "Mein_Segler__mh32.dat"},
+          Case{"", "/x/d.avl", "Kalmora", "d_mh32.dat"},
+          Case{"!", "/x/#.avl", "Kalmora", "__mh32.dat"}}) {
+        doc.model.name = c.name;
+        const std::string text = FormatAvlDeck(AeroModelOf(doc, r, c.output, false));
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.title) << c.name;
+        EXPECT_EQ(parseDeck(text).surfaces.at(0).afiles.at(0), c.afile) << c.output;
+    }
+}
+
 // The example with build data: its airfoil files written beside the deck and
 // named by AFILE, each file's first line its name.
 TEST(AvlDeck, WritesTheAirfoilFilesBesideIt) {
@@ -264,9 +285,9 @@ TEST(AnalysisExport, TheWindowsCommandsWriteWhatTheCommandLineWrites) {
           Command{&TForm1::XFLR5Export1Click, output_use::Xflr5, DialogId::Xflr5ExportDialog,
                   "w.xml", "w.avl", kXflr5EndingRefused, "XFLR5-Flugzeug(*.xml)|*.xml"}}) {
         w.form.messages.clear();
-        w.dialogs.requests.clear();
         w.run(&TForm1::Neu1Click);
         w.open(model);
+        w.dialogs.requests.clear();
         w.run(c.handler);
         EXPECT_EQ(w.form.messages, std::vector<std::string>{kAnalysisExportNeedsRun});
         EXPECT_TRUE(w.dialogs.requests.empty());
