@@ -538,9 +538,9 @@ TEST(Xflr5Plane, ReadsBackAsTheModel) {
 
 // AVL itself, where it is installed: its neutral point from the deck within
 // 1 % of the mean chord of the lattice's, on the examples with a tail.
+#ifndef _WIN32
 std::string avlProgram() {
     if (const char* p = std::getenv("KALMORA_AVL"); p && *p) return p;
-#ifndef _WIN32
     if (const char* path = std::getenv("PATH")) {
         std::istringstream in(path);
         for (std::string d; std::getline(in, d, ':');) {
@@ -548,9 +548,9 @@ std::string avlProgram() {
             if (!d.empty() && std::filesystem::is_regular_file(p)) return p.string();
         }
     }
-#endif
     return {};
 }
+#endif
 
 class AvlNeutralPoint : public ::testing::TestWithParam<const char*> {};
 
