@@ -537,7 +537,8 @@ TEST(Xflr5Plane, ReadsBackAsTheModel) {
 }
 
 // AVL itself, where it is installed: its neutral point from the deck within
-// 1 % of the mean chord of the lattice's, on the examples with a tail.
+// 1 % of the mean chord of the lattice's, on the examples (the flying wing a
+// deck of one surface).
 #ifndef _WIN32
 std::string avlProgram() {
     if (const char* p = std::getenv("KALMORA_AVL"); p && *p) return p;
@@ -595,7 +596,8 @@ TEST_P(AvlNeutralPoint, AgreesWithTheLattice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, AvlNeutralPoint,
-                         ::testing::Values("segler.dam", "segler_hoch.kalmora", "vierfach.dam"),
+                         ::testing::Values("segler.dam", "segler_hoch.kalmora", "vierfach.dam",
+                                           "nurfluegel.dam"),
                          [](const auto& info) {
                              std::string n = info.param;
                              return n.substr(0, n.find('.'));
