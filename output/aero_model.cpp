@@ -43,15 +43,7 @@ struct Airfoils {
         for (std::size_t i = 0; i < list.size(); ++i)
             if (!s.file.empty() && list[i].section.file == s.file) return static_cast<int>(i);
         std::string name = plainName(BytesFromPath(PathFromBytes(s.file).stem()), 30);
-        if (name.empty()) name = "airfoil";
-        // Two files of the same name from different folders are two airfoils.
-        const std::string base = name;
-        for (int n = 2; std::any_of(list.begin(), list.end(),
-                                    [&](const AeroAirfoil& a) { return a.name == name; });
-             ++n)
-            name = base + "_" + std::to_string(n);
-        list.push_back({name, prefix + name + ".dat", s});
-        return static_cast<int>(list.size()) - 1;
+        return add(name.empty() ? "airfoil" : name, s);
     }
     int plate() {
         for (std::size_t i = 0; i < list.size(); ++i)
@@ -59,7 +51,21 @@ struct Airfoils {
         ribs::Section s;
         s.upper = {{0, 0}, {0.05, 0.005}, {0.95, 0.005}, {1, 0}};
         s.lower = {{0, 0}, {0.05, -0.005}, {0.95, -0.005}, {1, 0}};
-        list.push_back({kFlatPlateName, prefix + "plate.dat", s});
+        return add("plate", s, kFlatPlateName);
+    }
+
+  private:
+    // A file "PREFIX_BASE.dat" no other airfoil has (two files of the same
+    // name from different folders are two airfoils); named BASE too, or `name`.
+    int add(const std::string& base, const ribs::Section& s, const std::string& name = {}) {
+        std::string stem = base;
+        const auto taken = [&](const std::string& t) {
+            return std::any_of(list.begin(), list.end(), [&](const AeroAirfoil& a) {
+                return a.name == t || a.fileName == prefix + t + ".dat";
+            });
+        };
+        for (int n = 2; taken(stem); ++n) stem = base + "_" + std::to_string(n);
+        list.push_back({name.empty() ? stem : name, prefix + stem + ".dat", s});
         return static_cast<int>(list.size()) - 1;
     }
 };

@@ -264,6 +264,26 @@ TEST(AnalysisExport, RefusesToReplaceAnAirfoilFileAndWritesNothing) {
     EXPECT_EQ(readBytes(dir.path("out_x.dat")), mh32);
 }
 
+// Two airfoil files of one name from different folders, and one named like
+// the flat plate's file: each its own file beside the plane, and its own name.
+TEST(AnalysisExport, EveryAirfoilGetsAFileAndANameOfItsOwn) {
+    TempDir dir;
+    const std::string src = std::string(KALMORA_SOURCE_DIR) + "/examples/";
+    std::filesystem::create_directory(dir.root() / "a");
+    Document doc = smallModel();
+    doc.build->wing.airfoils = {src + "mh32.dat",
+                                dir.write("a/mh32.dat", readBytes(src + "rg15.dat")),
+                                dir.write("plate.dat", readBytes(src + "clarky.dat"))};
+    const AeroModel m = AeroModelOf(doc, calculated(doc), dir.path("p.xml"), true);
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const AeroAirfoil& a : m.airfoils) names.push_back({a.name, a.fileName});
+    EXPECT_EQ(names, (std::vector<std::pair<std::string, std::string>>{
+                         {"mh32", "p_mh32.dat"},
+                         {"mh32_2", "p_mh32_2.dat"},
+                         {"plate", "p_plate.dat"},
+                         {kFlatPlateName, "p_plate_2.dat"}}));
+}
+
 // "Datei → Exportieren → AVL…" and "XFLR5…": only after "Rechnen" on the
 // inputs shown, only to their own ending, and then the same files as the
 // command line writes.
