@@ -26,7 +26,8 @@ struct ReportOptions {
 int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err);
 
 struct RibOptions {
-    std::string output; // --ribs: the cut file (.dxf, .svg, .pdf); --cores: the folder
+    std::string output; // --ribs: the cut file (.dxf, .svg, .pdf); --cores: the folder;
+                        // --avl, --xflr5: the deck or plane file
     std::string model;  // the model file
     std::string sheet;  // --sheet A4|A3|WxH; empty: A4, for a .pdf one A4 page
     std::string dxf;    // --dxf r12|r2000; empty: r2000
@@ -45,5 +46,11 @@ int runRibs(const RibOptions& options, std::ostream& out, std::ostream& err,
 
 // `kalmora --cores FOLDER MODEL`: a pair of hot-wire sections per trapezoid.
 int runCores(const RibOptions& options, std::ostream& out, std::ostream& err);
+
+// `kalmora --avl DECK.avl MODEL` and `--xflr5 PLANE.xml MODEL` (`use`
+// output_use::Avl or Xflr5): the model calculated, written for the analysis
+// program with the airfoil files beside it.
+int runAnalysisExport(const RibOptions& options, unsigned use, std::ostream& out,
+                      std::ostream& err);
 
 } // namespace kalmora::cli

@@ -1,6 +1,6 @@
-// Rib templates and hot-wire sections from the command line: the model's
-// planform from its file, everything else from the build data (--build, else
-// the project file's).
+// Rib templates, hot-wire sections and the files of the analysis programs
+// (AVL, XFLR5) from the command line: the model's planform from its file,
+// everything else from the build data (--build, else the project file's).
 #include "app/cli.h"
 #include "app/document_services.h"
 #include "app/i18n.h"
@@ -8,6 +8,7 @@
 #include "app/memory_form.h"
 #include "app/rib_templates.h"
 #include "calc/visible_text.h"
+#include "model/calculation.h"
 #include "output/output_files.h"
 #include "platform/file_access.h"
 #include "platform/path_text.h"
@@ -149,6 +150,19 @@ int runCores(const RibOptions& o, std::ostream&, std::ostream& err) {
             OpenedModel m(o, err);
             if (!IsFolder(o.output)) throw ribs::RibError(kNoCoreFolder, {o.output});
             WriteCoreFiles(o.output, CoreSectionsOf(m.document), m.inputs(o));
+        },
+        err);
+}
+
+int runAnalysisExport(const RibOptions& o, unsigned use, std::ostream&, std::ostream& err) {
+    return reportFailures(
+        [&] {
+            OpenedModel m(o, err);
+            RefuseOutputOverInputs(o.output, m.inputs(o));
+            ModelState state;
+            const CalculationResults r = Calculate(m.document.model, kRange01To12, state);
+            if (!r.complete) throw KalmoraError(r.failure.value_or(kInputError));
+            WriteAnalysisFiles(o.output, use, m.document, r, m.inputs(o));
         },
         err);
 }

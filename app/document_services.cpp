@@ -1,9 +1,13 @@
-// The building plan, the rib templates and the hot-wire sections of a document.
+// The building plan, the rib templates, the hot-wire sections and the files of
+// the analysis programs of a document.
 #include "app/document_services.h"
 
 #include "app/main_controls.h"
 #include "app/rib_templates.h"
 #include "model/geometry.h"
+#include "output/avl_export.h"
+#include "output/output_files.h"
+#include "output/xflr5_export.h"
 
 #include <ctime>
 #include <exception>
@@ -122,6 +126,15 @@ std::string PlanDateToday() {
     char buf[16];
     std::strftime(buf, sizeof buf, "%d.%m.%Y", &tm);
     return buf;
+}
+
+void WriteAnalysisFiles(const std::string& path, unsigned use, const Document& document,
+                        const CalculationResults& results, const std::vector<std::string>& inputs,
+                        FileSystem& fs) {
+    const bool avl = use == output_use::Avl;
+    // XFLR5 stops without a foil for every section: the flat plate gets its file too.
+    const AeroModel model = AeroModelOf(document, results, path, !avl, fs);
+    WriteExportFiles(avl ? AvlFiles(path, model) : Xflr5Files(path, model), inputs, fs);
 }
 
 } // namespace kalmora

@@ -1,5 +1,6 @@
 #pragma once
-// The building plan, the rib templates and the hot-wire sections as functions
+// The building plan, the rib templates, the hot-wire sections and the files of
+// the analysis programs (AVL, XFLR5) as functions
 // of the document (its model, whose geometry they take, and its build data)
 // and the results of a run on it. The main window's commands and the command
 // line call these same functions.
@@ -72,5 +73,14 @@ PlanOnSheets SheetPlanOf(const Document& document, const CalculationResults* res
 
 // Today's date as the plan's title block shows it.
 std::string PlanDateToday();
+
+// The document for an analysis program at `path`: the AVL deck (`use`
+// output_use::Avl) or the XFLR5 plane file (output_use::Xflr5), with the
+// airfoil files beside it, all written together; `results` a complete run on
+// exactly this model. Raises OutputIsInputError when a file would replace one
+// of `inputs`, and as AeroModelOf and WriteExportFiles.
+void WriteAnalysisFiles(const std::string& path, unsigned use, const Document& document,
+                        const CalculationResults& results, const std::vector<std::string>& inputs,
+                        FileSystem& fs = SystemFileSystem());
 
 } // namespace kalmora

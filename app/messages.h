@@ -24,6 +24,17 @@ inline constexpr const char* kCalculatorNeedsRun =
 inline constexpr const char* kFlyingWingNoDecalage =
     "Ein Nurflügel hat kein Höhenleitwerk und damit keine Einstellwinkeldifferenz.";
 
+// The files for AVL and XFLR5 carry the CG of the results of the inputs on screen.
+inline constexpr const char* kAnalysisExportNeedsRun =
+    "Erst „Rechnen“: Die Dateien für AVL und XFLR5 brauchen die Ergebnisse der aktuellen "
+    "Eingaben.";
+inline constexpr const char* kAvlEndingRefused =
+    "Die Eingabedatei für AVL wird als .avl gespeichert; bitte einen Dateinamen mit dieser "
+    "Endung wählen.";
+inline constexpr const char* kXflr5EndingRefused =
+    "Die Flugzeugdatei für XFLR5 wird als .xml gespeichert; bitte einen Dateinamen mit dieser "
+    "Endung wählen.";
+
 // The line under the trim table: what the highlight means, or that the model is
 // unstable where the margin is negative.
 inline constexpr const char* kBandNoteText =

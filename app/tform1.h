@@ -173,6 +173,10 @@ class TForm1 : public EditChangeSink {
     std::pair<std::vector<PlanItem>, Tiling> SheetPlan(PaperSize paper) const {
         return SheetPlan(paper, planTailAtTrueDistance);
     }
+    // ---- the analysis programs: "Exportieren → AVL…" and "XFLR5…", the
+    // model with the results of "Rechnen" and the airfoil files beside it
+    void AVLExport1Click();
+    void XFLR5Export1Click();
     // The tail's placement for printing: set by the command line, and by the
     // paper dialog's box, which offers it again for the rest of the session.
     bool planTailAtTrueDistance = false;

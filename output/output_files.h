@@ -29,6 +29,8 @@ enum : unsigned {
     Plan = PlanSheets | PlanExport,
     RibSheet = 16, // --ribs (the PDF as templates tiled 1:1)
     Cores = 32,    // --cores, one section file per trapezoid end
+    Avl = 64,      // "Exportieren → AVL…", --avl (the deck, airfoil files beside it)
+    Xflr5 = 128,   // "Exportieren → XFLR5…", --xflr5 (the plane, airfoil files beside it)
 };
 } // namespace output_use
 
@@ -47,6 +49,8 @@ inline constexpr OutputFormat kOutputFormats[] = {
      output_use::Picture | output_use::PlanExport | output_use::RibSheet},
     {"dxf", "DXF-Zeichnung(*.dxf)", output_use::PlanExport | output_use::RibSheet},
     {"dat", "Profildatei(*.dat)", output_use::Cores},
+    {"avl", "AVL-Eingabedatei(*.avl)", output_use::Avl},
+    {"xml", "XFLR5-Flugzeug(*.xml)", output_use::Xflr5},
 };
 
 // The ending of the file name's last part, lower case, without the dot; empty

@@ -35,7 +35,9 @@ enum class DialogId {
     PlanPdfDialog,
     PlanExportDialog,
     RibFileDialog,
-    CoreFolderDialog
+    CoreFolderDialog,
+    AvlExportDialog,  // the AVL deck
+    Xflr5ExportDialog // the XFLR5 plane file
 };
 
 // One paper the building plan can be printed on, and what it takes: the sheets

@@ -1377,6 +1377,10 @@ Betriebsarten:
                                                 Rippenschablonen (Schneidedatei, PDF 1:1)
   kalmora --cores ORDNER MODELL.dam|.kalmora [--build BAUDATEN.json]
                                                 Profilpaare für Styroporkerne
+  kalmora --avl DECK.avl MODELL.dam|.kalmora [--build BAUDATEN.json]
+                                                Eingabedatei für AVL, Profile daneben
+  kalmora --xflr5 FLUGZEUG.xml MODELL.dam|.kalmora [--build BAUDATEN.json]
+                                                Flugzeugdatei für XFLR5, Profile daneben
   Jede Betriebsart nimmt --lang de|en (Sprache der Texte).
 
 Rückgabewerte: 0 Erfolg, 1 eine Datei oder eine Rechnung ist fehlgeschlagen,
@@ -1398,6 +1402,10 @@ Modes:
                                                 rib templates (cut file, PDF at 1:1)
   kalmora --cores FOLDER MODEL.dam|.kalmora [--build BUILD.json]
                                                 section pairs for foam cores
+  kalmora --avl DECK.avl MODEL.dam|.kalmora [--build BUILD.json]
+                                                input file for AVL, airfoils beside it
+  kalmora --xflr5 PLANE.xml MODEL.dam|.kalmora [--build BUILD.json]
+                                                plane file for XFLR5, airfoils beside it
   Every mode takes --lang de|en (language of the texts).
 
 Exit status: 0 success, 1 a file or a calculation failed,
@@ -1472,8 +1480,8 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>With --ribs and .dxf: r12 or r2000 (default r2000).</translation>
     </message>
     <message>
-        <source>Mit --ribs und --cores: Baudaten als JSON (Profildateien, Rippenabstand, Beplankung, Holme).</source>
-        <translation>With --ribs and --cores: build data as JSON (airfoil files, rib spacing, sheeting, spars).</translation>
+        <source>Mit --ribs, --cores, --avl und --xflr5: Baudaten als JSON (Profildateien, Rippenabstand, Beplankung, Holme).</source>
+        <translation>With --ribs, --cores, --avl and --xflr5: build data as JSON (airfoil files, rib spacing, sheeting, spars).</translation>
     </message>
     <message>
         <source>ORDNER</source>
@@ -1496,8 +1504,8 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>--dxf applies only with --ribs and a .dxf file</translation>
     </message>
     <message>
-        <source>--build gilt nur mit --ribs und --cores</source>
-        <translation>--build applies only with --ribs and --cores</translation>
+        <source>--build gilt nur mit --ribs, --cores, --avl und --xflr5</source>
+        <translation>--build applies only with --ribs, --cores, --avl and --xflr5</translation>
     </message>
     <message>
         <source>--dxf erwartet r12 oder r2000</source>
@@ -2042,6 +2050,70 @@ Exit status: 0 success, 1 a file or a calculation failed,
     <message>
         <source>--plan-tail-true gilt nur mit --plan</source>
         <translation>--plan-tail-true holds only with --plan</translation>
+    </message>
+    <message>
+        <source>Schreibt das Modell als Eingabedatei für AVL (.avl), die Profile daneben.</source>
+        <translation>Writes the model as an input file for AVL (.avl), the airfoils beside it.</translation>
+    </message>
+    <message>
+        <source>Schreibt das Modell als Flugzeugdatei für XFLR5 (.xml), die Profile daneben.</source>
+        <translation>Writes the model as a plane file for XFLR5 (.xml), the airfoils beside it.</translation>
+    </message>
+    <message>
+        <source>DECK</source>
+        <translation>DECK</translation>
+    </message>
+    <message>
+        <source>FLUGZEUG</source>
+        <translation>PLANE</translation>
+    </message>
+    <message>
+        <source>--avl braucht genau eine Modelldatei</source>
+        <translation>--avl needs exactly one model file</translation>
+    </message>
+    <message>
+        <source>--xflr5 braucht genau eine Modelldatei</source>
+        <translation>--xflr5 needs exactly one model file</translation>
+    </message>
+    <message>
+        <source>die Ausgabedatei muss auf .avl enden</source>
+        <translation>the output file must end in .avl</translation>
+    </message>
+    <message>
+        <source>die Ausgabedatei muss auf .xml enden</source>
+        <translation>the output file must end in .xml</translation>
+    </message>
+    <message>
+        <source>AVL-Eingabedatei(*.avl)</source>
+        <translation>AVL input file(*.avl)</translation>
+    </message>
+    <message>
+        <source>XFLR5-Flugzeug(*.xml)</source>
+        <translation>XFLR5 plane(*.xml)</translation>
+    </message>
+    <message>
+        <source>Expor&amp;tieren</source>
+        <translation>Expo&amp;rt</translation>
+    </message>
+    <message>
+        <source>&amp;AVL…</source>
+        <translation>&amp;AVL…</translation>
+    </message>
+    <message>
+        <source>&amp;XFLR5…</source>
+        <translation>&amp;XFLR5…</translation>
+    </message>
+    <message>
+        <source>Erst „Rechnen“: Die Dateien für AVL und XFLR5 brauchen die Ergebnisse der aktuellen Eingaben.</source>
+        <translation>“Calculate” first: the files for AVL and XFLR5 need the results of the current inputs.</translation>
+    </message>
+    <message>
+        <source>Die Eingabedatei für AVL wird als .avl gespeichert; bitte einen Dateinamen mit dieser Endung wählen.</source>
+        <translation>The input file for AVL is saved as .avl; please choose a file name with this ending.</translation>
+    </message>
+    <message>
+        <source>Die Flugzeugdatei für XFLR5 wird als .xml gespeichert; bitte einen Dateinamen mit dieser Endung wählen.</source>
+        <translation>The plane file for XFLR5 is saved as .xml; please choose a file name with this ending.</translation>
     </message>
 </context>
 </TS>

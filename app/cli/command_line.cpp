@@ -40,6 +40,10 @@ const char* const kDescription =
     "                                                Rippenschablonen (Schneidedatei, PDF 1:1)\n"
     "  kalmora --cores ORDNER MODELL.dam|.kalmora [--build BAUDATEN.json]\n"
     "                                                Profilpaare für Styroporkerne\n"
+    "  kalmora --avl DECK.avl MODELL.dam|.kalmora [--build BAUDATEN.json]\n"
+    "                                                Eingabedatei für AVL, Profile daneben\n"
+    "  kalmora --xflr5 FLUGZEUG.xml MODELL.dam|.kalmora [--build BAUDATEN.json]\n"
+    "                                                Flugzeugdatei für XFLR5, Profile daneben\n"
     "  Jede Betriebsart nimmt --lang de|en (Sprache der Texte).\n"
     "\n"
     "Rückgabewerte: 0 Erfolg, 1 eine Datei oder eine Rechnung ist fehlgeschlagen,\n"
@@ -67,6 +71,8 @@ struct Parser {
     CLI::Option* sheet = nullptr;
     CLI::Option* dxf = nullptr;
     CLI::Option* build = nullptr;
+    CLI::Option* avl = nullptr;
+    CLI::Option* xflr5 = nullptr;
     CLI::Option* lang = nullptr;
     std::vector<std::string> files;
 
@@ -114,8 +120,14 @@ struct Parser {
                       ".pdf eine A4-Seite).");
         dxf = value("--dxf", "VERSION", "Mit --ribs und .dxf: r12 oder r2000 (Vorgabe r2000).");
         build = value("--build", "BAUDATEN",
-                      "Mit --ribs und --cores: Baudaten als JSON (Profildateien, Rippenabstand, "
+                      "Mit --ribs, --cores, --avl und --xflr5: Baudaten als JSON (Profildateien, "
+                      "Rippenabstand, "
                       "Beplankung, Holme).");
+        avl = value("--avl", "DECK",
+                    "Schreibt das Modell als Eingabedatei für AVL (.avl), die Profile daneben.");
+        xflr5 = value("--xflr5", "FLUGZEUG",
+                      "Schreibt das Modell als Flugzeugdatei für XFLR5 (.xml), die Profile "
+                      "daneben.");
         lang = value("--lang", "SPRACHE", "Sprache der Texte: de oder en.");
         app.add_option(tr("DATEI"), files, tr("Modell- oder Profildateien."))
             ->option_text("...")
@@ -239,6 +251,8 @@ CommandLine parse(int argc, const char* const* argv) {
     line.sheet = single(p.sheet);
     line.dxf = single(p.dxf);
     line.build = single(p.build);
+    line.avl = single(p.avl);
+    line.xflr5 = single(p.xflr5);
     const std::string paper = single(p.paper);
 
     // At most one mode.
@@ -249,6 +263,8 @@ CommandLine parse(int argc, const char* const* argv) {
     if (p.plan->count() > 0) modes.push_back("--plan");
     if (p.ribs->count() > 0) modes.push_back("--ribs");
     if (p.cores->count() > 0) modes.push_back("--cores");
+    if (p.avl->count() > 0) modes.push_back("--avl");
+    if (p.xflr5->count() > 0) modes.push_back("--xflr5");
     if (modes.size() > 1) usage(modes[0] + " und " + modes[1] + " schließen einander aus");
     if (!modes.empty() && modes[0] != "--report" && !line.airfoils.empty())
         usage("--airfoil und " + modes[0] + " schließen einander aus");
@@ -265,6 +281,10 @@ CommandLine parse(int argc, const char* const* argv) {
         line.mode = Mode::Plan;
     else if (modes[0] == "--ribs")
         line.mode = Mode::Ribs;
+    else if (modes[0] == "--avl")
+        line.mode = Mode::Avl;
+    else if (modes[0] == "--xflr5")
+        line.mode = Mode::Xflr5;
     else
         line.mode = Mode::Cores;
 
@@ -279,8 +299,9 @@ CommandLine parse(int argc, const char* const* argv) {
     if (p.sheet->count() > 0 && line.mode != Mode::Ribs) usage("--sheet gilt nur mit --ribs");
     if (p.dxf->count() > 0 && (line.mode != Mode::Ribs || FileEnding(line.ribs) != "dxf"))
         usage("--dxf gilt nur mit --ribs und einer .dxf-Datei");
-    if (p.build->count() > 0 && line.mode != Mode::Ribs && line.mode != Mode::Cores)
-        usage("--build gilt nur mit --ribs und --cores");
+    if (p.build->count() > 0 && line.mode != Mode::Ribs && line.mode != Mode::Cores &&
+        line.mode != Mode::Avl && line.mode != Mode::Xflr5)
+        usage("--build gilt nur mit --ribs, --cores, --avl und --xflr5");
 
     // Values out of their set.
     if (!line.range.empty() && !oneOf(line.range, {"0.1", "0.5", "1.2"}))
@@ -337,6 +358,21 @@ CommandLine parse(int argc, const char* const* argv) {
     case Mode::Cores:
         if (n != 1) n == 0 ? usage("--cores braucht genau eine Modelldatei") : surplus(1);
         break;
+    case Mode::Avl:
+    case Mode::Xflr5: {
+        const bool avl = line.mode == Mode::Avl;
+        const unsigned use = avl ? output_use::Avl : output_use::Xflr5;
+        const std::string& output = avl ? line.avl : line.xflr5;
+        if (!TakesOutputName(use, output)) wrongEnding(use);
+        if (n != 1)
+            n == 0
+                ? usage(std::string(avl ? "--avl" : "--xflr5") + " braucht genau eine Modelldatei")
+                : surplus(1);
+        refuseInputAsOutput(output, line.build.empty()
+                                        ? std::vector<std::string>{line.files[0]}
+                                        : std::vector<std::string>{line.files[0], line.build});
+        break;
+    }
     case Mode::Help:
     case Mode::Version:
         break;
@@ -443,7 +479,10 @@ std::string QuoteWindowsArgument(const std::string& argument) {
 
 cli::RibOptions RibOptionsOf(const CommandLine& line) {
     cli::RibOptions o;
-    o.output = line.mode == Mode::Ribs ? line.ribs : line.cores;
+    o.output = line.mode == Mode::Ribs    ? line.ribs
+               : line.mode == Mode::Avl   ? line.avl
+               : line.mode == Mode::Xflr5 ? line.xflr5
+                                          : line.cores;
     o.model = line.files.front();
     o.sheet = line.sheet;
     o.dxf = line.dxf;
@@ -453,6 +492,10 @@ cli::RibOptions RibOptionsOf(const CommandLine& line) {
 
 int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (line.mode == Mode::Airfoil) return cli::runAirfoil(line.airfoils, out, err);
+    if (line.mode == Mode::Avl || line.mode == Mode::Xflr5)
+        return cli::runAnalysisExport(RibOptionsOf(line),
+                                      line.mode == Mode::Avl ? output_use::Avl : output_use::Xflr5,
+                                      out, err);
     if (line.mode == Mode::Ribs || line.mode == Mode::Cores) {
         // Printed templates are drawn with Qt: kalmora-gui writes them.
         if (line.mode == Mode::Ribs && FileEnding(line.ribs) == "pdf") return -1;

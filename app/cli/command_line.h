@@ -15,7 +15,20 @@
 
 namespace kalmora::cmdline {
 
-enum class Mode { Window, Report, Airfoil, Drawing, Pdf, Plan, Ribs, Cores, Help, Version };
+enum class Mode {
+    Window,
+    Report,
+    Airfoil,
+    Drawing,
+    Pdf,
+    Plan,
+    Ribs,
+    Cores,
+    Avl,
+    Xflr5,
+    Help,
+    Version
+};
 
 // What the command line asks for. File names are the argument bytes exactly as
 // given (they need not be valid UTF-8).
@@ -35,7 +48,9 @@ struct CommandLine {
     std::string cores;                 // --cores ORDNER
     std::string sheet;                 // --sheet A4|A3|BxH, with --ribs; empty: A4
     std::string dxf;                   // --dxf r12|r2000, with a .dxf of --ribs
-    std::string build;                 // --build BAUDATEN.json, with --ribs and --cores
+    std::string build;                 // --build BAUDATEN.json, with --ribs ... --xflr5
+    std::string avl;                   // --avl DECK.avl
+    std::string xflr5;                 // --xflr5 FLUGZEUG.xml
     std::string lang;                  // --lang de|en; empty: not given
 };
 
@@ -79,11 +94,11 @@ GuiProgram FindGuiProgram(const std::string& self, const std::string& installedF
 // backslashes before them).
 std::string QuoteWindowsArgument(const std::string& argument);
 
-// The options of --ribs or --cores.
+// The options of --ribs, --cores, --avl or --xflr5.
 cli::RibOptions RibOptionsOf(const CommandLine& line);
 
-// Runs --report, the airfoil list, --ribs (but a .pdf) and --cores, the modes
-// without a window system. Returns the exit status, or -1 for the other modes.
+// Runs --report, the airfoil list, --ribs (but a .pdf), --cores, --avl and
+// --xflr5, the modes without a window system. Returns the exit status, or -1 for the other modes.
 int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 } // namespace kalmora::cmdline

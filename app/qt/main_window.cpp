@@ -183,6 +183,13 @@ void MainWindow::buildMenu() {
                 a->setObjectName(name);
                 actions_.insert(name, a);
             }
+        } else if (std::any_of(menuTable().begin(), menuTable().end(),
+                               [&](const MenuDesc& x) { return x.parent == m.name; })) {
+            // An item with items of its own opens a submenu ("Exportieren").
+            QMenu* menu = menus.value(qs(m.parent))->addMenu(trq(m.caption));
+            menu->setObjectName(name);
+            menus.insert(name, menu);
+            actions_.insert(name, menu->menuAction());
         } else {
             QMenu* menu = menus.value(qs(m.parent));
             QAction* a = m.caption.empty() ? menu->addSeparator() : menu->addAction(trq(m.caption));
@@ -298,6 +305,8 @@ void MainWindow::bindEvents() {
     on(QStringLiteral("BauplanDrucken1"), &TForm1::BauplanDrucken1Click);
     on(QStringLiteral("BauplanPDF1"), &TForm1::BauplanPDF1Click);
     on(QStringLiteral("BauplanExportieren1"), &TForm1::BauplanExportieren1Click);
+    on(QStringLiteral("AVLExport1"), &TForm1::AVLExport1Click);
+    on(QStringLiteral("XFLR5Export1"), &TForm1::XFLR5Export1Click);
     on(QStringLiteral("N1"), &TForm1::N1Click);
     on(QStringLiteral("Ende2"), &TForm1::Ende2Click);
     on(QStringLiteral("Profil1"), &TForm1::Profil1Click);

@@ -169,7 +169,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "--dxf erwartet r12 oder r2000"},
         UsageCase{"BuildWithPlan",
                   {"--plan", "p.pdf", "m.dam", "--build", "b.json"},
-                  "--build gilt nur mit --ribs und --cores"},
+                  "--build gilt nur mit --ribs, --cores, --avl und --xflr5"},
+        UsageCase{"AvlWithoutModel", {"--avl", "d.avl"}, "--avl braucht genau eine Modelldatei"},
+        UsageCase{"AvlToXml", {"--avl", "d.xml", "m.dam"}, "die Ausgabedatei muss auf .avl enden"},
+        UsageCase{
+            "Xflr5WithoutModel", {"--xflr5", "f.xml"}, "--xflr5 braucht genau eine Modelldatei"},
+        UsageCase{
+            "Xflr5ToAvl", {"--xflr5", "f.avl", "m.dam"}, "die Ausgabedatei muss auf .xml enden"},
+        UsageCase{"AvlWithXflr5",
+                  {"--avl", "d.avl", "--xflr5", "f.xml", "m.dam"},
+                  "--avl und --xflr5 schließen einander aus"},
+        UsageCase{"Xflr5OverTheBuildFile",
+                  {"--xflr5", "b.xml", "m.dam", "--build", "b.xml"},
+                  "die Ausgabedatei ist zugleich eine Eingabedatei: b.xml"},
         UsageCase{"CoresWithTwoModels",
                   {"--cores", "kerne", "m.dam", "n.dam"},
                   "überzählige Datei: n.dam"},
@@ -246,6 +258,14 @@ TEST(CommandLine, EachModeTakesItsFilesAndValues) {
     EXPECT_EQ(cores.mode, Mode::Cores);
     EXPECT_EQ(cores.cores, "kerne");
     EXPECT_EQ(cores.files, std::vector<std::string>{"m.dam"});
+    const CommandLine avl = parseArgs({"--avl", "deck.AVL", "m.kalmora", "--build", "b.json"});
+    EXPECT_EQ(avl.mode, Mode::Avl);
+    EXPECT_EQ(RibOptionsOf(avl).output, "deck.AVL");
+    EXPECT_EQ(RibOptionsOf(avl).build, "b.json");
+    const CommandLine xflr5 = parseArgs({"m.dam", "--xflr5", "flugzeug.xml"});
+    EXPECT_EQ(xflr5.mode, Mode::Xflr5);
+    EXPECT_EQ(RibOptionsOf(xflr5).output, "flugzeug.xml");
+    EXPECT_EQ(RibOptionsOf(xflr5).model, "m.dam");
     // Printed templates are drawn with Qt: handed on to kalmora-gui.
     const CommandLine printed = parseArgs({"--ribs", "rippen.pdf", "m.kalmora"});
     EXPECT_EQ(printed.mode, Mode::Ribs);

@@ -2,6 +2,7 @@
 // the About box, the model-geometry window and the error display.
 #include "app/form_table.h"
 #include "app/memory_form.h"
+#include "app/messages.h"
 #include "app/qt/about_box.h"
 #include "app/qt/airfoil_window.h"
 #include "app/qt/form_edit.h"
@@ -35,6 +36,21 @@ class MainWindowTest : public QObject, ShownWindow {
   private slots:
     void init() { QVERIFY(openWindow()); }
     void cleanup() { window.reset(); }
+
+    // "Datei → Exportieren" opens a submenu of its own with "AVL…" and
+    // "XFLR5…", each running its command.
+    void exportSubmenuHoldsTheAnalysisPrograms() {
+        QMenu* file = window->menuAction(QStringLiteral("Datei1"))->menu();
+        QAction* exportItem = window->menuAction(QStringLiteral("Exportieren1"));
+        QVERIFY(exportItem && exportItem->menu());
+        QVERIFY(file->actions().contains(exportItem));
+        QStringList items;
+        for (QAction* a : exportItem->menu()->actions()) items << a->objectName();
+        QCOMPARE(items,
+                 (QStringList{QStringLiteral("AVLExport1"), QStringLiteral("XFLR5Export1")}));
+        window->menuAction(QStringLiteral("XFLR5Export1"))->trigger();
+        QCOMPARE(messages, QStringList{QString::fromUtf8(kAnalysisExportNeedsRun)});
+    }
 
     void windowFrame() {
         QCOMPARE(window->windowTitle(), QStringLiteral("Kalmora"));
