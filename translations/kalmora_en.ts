@@ -2025,7 +2025,7 @@ Exit status: 0 success, 1 a file or a calculation failed,
     </message>
     <message>
         <source>Schenk, Altenkirch und Rußow mit dem ebenen Ersatzleitwerk: Tiefe, Spannweite und Pfeilung × cos Γ</source>
-        <translation>Schenk, Altenkirch and Rußow with the flat equivalent tail: chord, span and sweep × cos Γ</translation>
+        <translation>Schenk, Altenkirch and Russow with the flat equivalent tail: chord, span and sweep × cos Γ</translation>
     </message>
     <message>
         <source>Leitwerksvolumen V̄h = %s (Hebelarm %s mm: Neutralpunkt Flügel bis Neutralpunkt Leitwerk)</source>
