@@ -1,7 +1,7 @@
 #pragma once
-// The typed model: what a builder enters, as wing and tail sections, tail
-// position, airfoil and weight. The window, the .dam file and the project file
-// are views of it.
+// The typed model: what a builder enters, as wing and tail sections (with the
+// dihedrals), tail position and V angle, fin, airfoil and weight. The window,
+// the .dam file and the project file are views of it.
 //
 // Every number keeps the text it was typed as: a model file is written back
 // byte for byte, and a number is converted exactly where the calculation has
