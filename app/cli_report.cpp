@@ -10,6 +10,7 @@
 #include "app/memory_form.h"
 #include "app/messages.h"
 #include "calc/model_state.h"
+#include "calc/number_text.h"
 #include "calc/visible_text.h"
 #include "model/calculation.h"
 #include "model/document.h"
@@ -31,6 +32,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -117,8 +119,46 @@ std::string tableRow(std::initializer_list<std::pair<std::string, std::size_t>> 
     return line + "\n";
 }
 
+// A figure as the report's tables write it, with a decimal point in both
+// languages.
+std::string decimal(double v, int decimals) {
+    return FormatFixed(v, 0, decimals);
+}
+
+std::string line(std::string_view pattern, const std::vector<std::string>& parts) {
+    return translateMessage(pattern, parts, currentLanguage()) + "\n";
+}
+
+// The tail volumes, a V-tail's areas and the wing's projection: what the
+// geometry table does not show.
+std::string shapeLines(const CalculationResults& r) {
+    std::string out;
+    if (r.wingProjectedSpan != r.wing.span || r.wingProjectedArea != r.wing.area)
+        out += line("Flügel mit V-Form, projiziert: Spannweite %s mm, Fläche %s dm²",
+                    {decimal(r.wingProjectedSpan, 0), decimal(r.wingProjectedArea, 2)});
+    if (!r.tail || !r.tailShape) return out;
+    const TailResults& t = *r.tailShape;
+    if (t.dihedralDeg != 0) {
+        out += line("V-Leitwerk Γ = %s°: wirksam waagerecht %s dm², senkrecht %s dm², "
+                    "projiziert %s dm²",
+                    {decimal(t.dihedralDeg, 1), decimal(t.areas.horizontal, 2),
+                     decimal(t.areas.vertical, 2), decimal(t.areas.projected, 2)});
+        out += line("Schenk, Altenkirch und Rußow mit dem ebenen Ersatzleitwerk: Tiefe, "
+                    "Spannweite und Pfeilung × cos Γ",
+                    {});
+    }
+    out += line("Leitwerksvolumen V̄h = %s (Hebelarm %s mm: Neutralpunkt Flügel bis "
+                "Neutralpunkt Leitwerk)",
+                {decimal(t.volume, 3), decimal(t.leverArm, 0)});
+    if (t.verticalVolume)
+        out += line("Seitenleitwerksvolumen V̄v = %s (wirksame Seitenfläche %s dm²)",
+                    {decimal(*t.verticalVolume, 3), decimal(t.verticalArea, 2)});
+    return out;
+}
+
 void printText(const std::string& file, const MemoryForm& form,
-               const std::vector<std::string>& messages, std::ostream& out) {
+               const std::vector<std::string>& messages, const CalculationResults* results,
+               std::ostream& out) {
     // Texts from the file are shown with their control characters escaped: a
     // downloaded model must not act on the user's terminal.
     out << tr("Modell:") << " " << VisibleText(form.text(model_edit::kName)) << "  ("
@@ -135,6 +175,7 @@ void printText(const std::string& file, const MemoryForm& form,
                          {form.cell(grid_role::kGeometry, kTailColumn, r), 0}});
     if (!form.caption(kRelativeTailArea).empty())
         out << tr(form.caption(kRelativeTailArea)) << "\n";
+    if (results && results->complete) out << shapeLines(*results);
     out << "\n"
         << tr("Neutralpunkt und Schwerpunkt des Modells") << " " << tr(form.caption(kFlyingWing))
         << "\n";
@@ -200,8 +241,20 @@ struct ReportRun {
         }
     }
 
+    // The model as opened: the inputs the controls do not hold come from it.
+    AircraftModel opened = EmptyModel();
+
+    // The model the controls show, with the inputs they do not hold.
+    AircraftModel model() const {
+        AircraftModel m = ModelOfControls(form);
+        CopyOutOfPlaneInputs(opened, m);
+        return m;
+    }
+
     void open(const std::string& path) {
-        notes = OpenIntoControls(form, path).notes;
+        OpenedIntoControls o = OpenIntoControls(form, path);
+        notes = std::move(o.notes);
+        opened = std::move(o.model);
         for (const std::string& note : notes) form.showMessage(note);
     }
 
@@ -213,7 +266,7 @@ struct ReportRun {
         exact = std::move(loaded);
     }
 
-    void calculate() { results = CalculateAndShow(form, ModelOfControls(form), state); }
+    void calculate() { results = CalculateAndShow(form, model(), state); }
 };
 
 } // namespace
@@ -261,7 +314,7 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
             std::vector<std::string> shown;
             for (const auto& m : s.form.messages) shown.push_back(tr(m));
             j["messages"] = shown;
-            j["model"] = ModelToJson(ModelOfControls(s.form));
+            j["model"] = ModelToJson(s.model());
             const bool current = s.results && s.results->complete;
             j["results"] = current ? ResultsJson(*s.results) : ordered_json(nullptr);
             j["lattice"] = LatticeJson(s.state.latticeResult);
@@ -273,7 +326,7 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
             out << j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) << "\n";
         } else {
             if (!first) out << "\n" << std::string(72, '-') << "\n\n";
-            printText(file, s.form, s.form.messages, out);
+            printText(file, s.form, s.form.messages, s.results ? &*s.results : nullptr, out);
         }
         first = false;
         if (!ok)

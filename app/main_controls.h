@@ -43,6 +43,8 @@ struct OpenedIntoControls {
     std::optional<ribs::RibBuildData> build;
     // The notes of what a later version's project file held that was left out.
     std::vector<std::string> notes;
+    // The model opened, for the inputs the controls do not hold (CopyOutOfPlaneInputs).
+    AircraftModel model;
 };
 OpenedIntoControls OpenIntoControls(FormView& form, const std::string& path,
                                     FileSystem& fs = SystemFileSystem());

@@ -217,6 +217,10 @@ class TForm1 : public EditChangeSink {
     // project file; not an input of the results.
     const std::optional<ribs::RibBuildData>& buildData() const { return document_.build; }
     void setBuildData(std::optional<ribs::RibBuildData> data) { document_.build = std::move(data); }
+    // ---- the inputs out of the wing's plane ("V-Leitwerk und V-Form"): the
+    // V-tail, the fin and the wing's dihedral, from `from` into the document
+    // (the main window's controls do not show them; a project file keeps them).
+    void setOutOfPlaneInputs(const AircraftModel& from);
     // The model's build data, else the defaults.
     ribs::RibBuildData ribBuildData() const;
     // Every rib (wing, then tail) and the hot-wire section pairs of the planform

@@ -87,6 +87,7 @@ void TForm1::Neu1Click() {
     // Nothing of the last model's results stays, computed or not.
     clearResults();
     document_.build.reset();
+    CopyOutOfPlaneInputs(EmptyModel(), document_.model);
     // A new model has no file yet: "Speichern" must not overwrite the last one.
     document_.fileName.clear();
     emptiedTexts_.clear();
@@ -113,6 +114,9 @@ void TForm1::openModelFile(const std::string& path) {
     // into the document. A .dam file without any text leaves the texts shown.
     AircraftModel model = opened.model ? std::move(*opened.model) : document_.model;
     if (!opened.model) model.tailHeight.text.assign(1, '0'); // the .dam file has no line for it
+    // The inputs without a control go to the document before the controls'
+    // change events write the rest.
+    CopyOutOfPlaneInputs(model, document_.model);
     ShowModelTexts(form_, model);
     document_.build = std::move(opened.build);
     const std::vector<std::string> ignored = std::move(opened.ignored);

@@ -34,6 +34,11 @@ void TForm1::cellChanged(GridId id, int col, int row) {
     inputsChanged();
 }
 
+void TForm1::setOutOfPlaneInputs(const AircraftModel& from) {
+    CopyOutOfPlaneInputs(from, document_.model);
+    inputsChanged();
+}
+
 void TForm1::inputsChanged() {
     // Cheap enough for every keystroke; a text set back to what was computed
     // (a language switch rewriting the grid's headings) changes nothing.
@@ -74,7 +79,9 @@ void TForm1::clearResults() {
 }
 
 void TForm1::readDocumentModel() {
-    document_.model = ModelOfControls(form_);
+    AircraftModel model = ModelOfControls(form_);
+    CopyOutOfPlaneInputs(document_.model, model);
+    document_.model = std::move(model);
 }
 
 } // namespace kalmora

@@ -2,9 +2,26 @@
 
 #include "calc/checked.h"
 
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace kalmora {
+
+double SurfacePlanform::projectedHalfSpan(std::size_t i) const {
+    if (flat()) return stations[i].halfSpan;
+    double y = stations.front().halfSpan;
+    for (std::size_t k = 1; k <= i && k < stations.size(); ++k)
+        y += (stations[k].halfSpan - stations[k - 1].halfSpan) *
+             std::cos(stations[k].dihedral * std::numbers::pi / 180);
+    return y;
+}
+
+bool SurfacePlanform::flat() const {
+    for (const Station& s : stations)
+        if (s.dihedral != 0) return false;
+    return true;
+}
 
 void ComputePlanformGeometry(ModelState& m) {
     const Planform& p = m.planform;

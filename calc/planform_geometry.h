@@ -11,11 +11,15 @@ namespace kalmora {
 // One rib of a surface's planform: where it stands along the half span (half
 // the span between the ribs of a pair), its chord, and its leading edge behind
 // the root's leading edge, all mm, each exactly the float32 value it was read as
-// (the half span halved exactly).
+// (the half span halved exactly). A panel with dihedral is measured along the
+// panel, as it is built flat on the board: the half span is then longer than
+// its projection, and the rib stands `height` above the root.
 struct Station {
     double halfSpan = 0;
     double chord = 0;
     double sweep = 0;
+    double dihedral = 0; // degrees, tip up, of the trapezoid ending here (0 at the root)
+    double height = 0;   // mm above the root's rib
     bool operator==(const Station&) const = default;
 };
 
@@ -26,6 +30,11 @@ struct SurfacePlanform {
     int trapezoids() const { return static_cast<int>(stations.size()) - 1; }
     const Station& root() const { return stations.front(); }
     const Station& tip() const { return stations.back(); }
+    // Station i's distance from the symmetry plane seen from the front: the
+    // half spans along the panels projected trapezoid by trapezoid.
+    double projectedHalfSpan(std::size_t i) const;
+    // Whether every trapezoid lies in the root's plane.
+    bool flat() const;
     bool operator==(const SurfacePlanform&) const = default;
 };
 

@@ -16,6 +16,9 @@ struct Vec {
 Vec operator-(const Vec& a, const Vec& b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
+Vec operator+(const Vec& a, const Vec& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
 Vec cross(const Vec& a, const Vec& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
@@ -39,14 +42,15 @@ double norm(const Vec& a) {
 constexpr double kCoreFactor = 0.25; // r0 per wing mean chord
 
 // One horseshoe: bound vortex from a to b (a the inboard end on the right half),
-// trailing legs from a and b to infinity along x, in the surface's own plane. Neighbouring strips
+// trailing legs from a and b to infinity along x, in the trapezoid's own plane. Neighbouring strips
 // share the ends of their bound vortices (the nodes), so each trailing leg is one node's.
 struct Panel {
     Vec a, b;
     int nodeA = 0, nodeB = 0; // indexes of a and b among the nodes
     Vec control;
-    double core = 0; // radius of its vortex core as the other surface feels it
-    int surface = 0; // 0 wing, 1 tail
+    Vec normal{0, 0, 1}; // of its trapezoid's plane, upwards (right half)
+    double core = 0;     // radius of its vortex core as the other surface feels it
+    int surface = 0;     // 0 wing, 1 tail
 };
 
 // A trailing leg's start: a bound vortex end, with the surface it belongs to.
@@ -55,33 +59,36 @@ struct Node {
     int surface = 0;
 };
 
-// Vertical velocity at p of a straight vortex segment from a to b of unit
-// strength. core > 0 smooths the segment with a Vatistas (n = 2) core: the
-// 1/h² of the distance h from the line becomes 1/sqrt(h⁴ + core⁴).
+// Velocity at p of a straight vortex segment from a to b of unit strength (its
+// vertical part is what a flat lattice needs). core > 0 smooths the segment
+// with a Vatistas (n = 2) core: the 1/h² of the distance h from the line
+// becomes 1/sqrt(h⁴ + core⁴).
 //
 // The point's offsets from the segment's ends, r1 = p - a and r2 = p - b, and
 // their lengths are given: they belong to the ends (the nodes), shared by
 // neighbouring segments and by the trailing legs from the same ends.
-double segmentW(const Vec& r0, const Vec& r1, const Vec& r2, double n1, double n2, double core) {
+Vec segmentV(const Vec& r0, const Vec& r1, const Vec& r2, double n1, double n2, double core) {
     const Vec c = cross(r1, r2);
-    if (n1 == 0 || n2 == 0) return 0;
+    if (n1 == 0 || n2 == 0) return {};
     const double c2 = dot(c, c);
     const double l2 = dot(r0, r0);
     const double den = core > 0 ? std::sqrt(c2 * c2 + core * core * core * core * l2 * l2) : c2;
-    if (den <= 1e-30 * l2 * l2) return 0; // on the line itself: no self-induction
+    if (den <= 1e-30 * l2 * l2) return {}; // on the line itself: no self-induction
     const double k = (dot(r0, r1) / n1 - dot(r0, r2) / n2) / den;
-    return c.z * k / (4 * std::numbers::pi);
+    constexpr double f = 4 * std::numbers::pi;
+    return {c.x * k / f, c.y * k / f, c.z * k / f};
 }
 
-// Vertical velocity at p of a vortex line from a to +∞ along x, unit strength;
-// r = p - a and its length nr given.
-double legW(const Vec& r, double nr, double core) {
+// Velocity at p of a vortex line from a to +∞ along x, unit strength; r = p - a
+// and its length nr given.
+Vec legV(const Vec& r, double nr, double core) {
     // e × r with e = (1, 0, 0)
     const Vec c{0, -r.z, r.y};
     const double h2 = r.y * r.y + r.z * r.z;
     const double den = core > 0 ? std::sqrt(h2 * h2 + core * core * core * core) : h2;
-    if (den <= 1e-30 || nr == 0) return 0;
-    return c.z * (1 + r.x / nr) / (den * 4 * std::numbers::pi);
+    if (den <= 1e-30 || nr == 0) return {};
+    const double f = 1 + r.x / nr, d = den * 4 * std::numbers::pi;
+    return {0, c.y * f / d, c.z * f / d};
 }
 
 double surfaceHalfArea(const LatticeSurface& s) {
@@ -94,7 +101,8 @@ double surfaceHalfArea(const LatticeSurface& s) {
 void checkSurface(const LatticeSurface& s) {
     if (s.ribs.size() < 2) throw LatticeError(kLatticeZeroSpan);
     for (const LatticeRib& r : s.ribs) {
-        if (!std::isfinite(r.y) || !std::isfinite(r.chord) || !std::isfinite(r.sweep))
+        if (!std::isfinite(r.y) || !std::isfinite(r.chord) || !std::isfinite(r.sweep) ||
+            !std::isfinite(r.dihedral))
             throw LatticeError(kLatticeUnsolvable);
         if (r.chord < 0) throw LatticeError(kLatticeNegativeChord);
     }
@@ -115,6 +123,41 @@ Section sectionAt(const LatticeSurface& s, double y) {
     const LatticeRib &r0 = s.ribs[i], &r1 = s.ribs[i + 1];
     const double t = std::clamp((y - r0.y) / (r1.y - r0.y), 0.0, 1.0);
     return {s.xOffset + r0.sweep + t * (r1.sweep - r0.sweep), r0.chord + t * (r1.chord - r0.chord)};
+}
+
+bool isFlat(const LatticeSurface& s) {
+    for (const LatticeRib& r : s.ribs)
+        if (r.dihedral != 0) return false;
+    return true;
+}
+
+// Where a point at span position y (along the panels) lies seen from the front:
+// its distance from the symmetry plane and its height above the root, each
+// trapezoid rising at its dihedral from the rib inboard of it.
+struct Front {
+    double y, z;
+};
+Front frontAt(const LatticeSurface& s, double y) {
+    if (isFlat(s)) return {y, 0};
+    Front f{s.ribs.front().y, 0};
+    for (std::size_t i = 0; i + 1 < s.ribs.size(); ++i) {
+        const LatticeRib &r0 = s.ribs[i], &r1 = s.ribs[i + 1];
+        const double g = r1.dihedral * std::numbers::pi / 180;
+        const double d = (i + 2 < s.ribs.size() ? std::min(y, r1.y) : y) - r0.y;
+        f.y += d * std::cos(g);
+        f.z += d * std::sin(g);
+        if (y <= r1.y) break;
+    }
+    return f;
+}
+
+// The upward normal of the trapezoid that holds span position y (right half).
+Vec normalAt(const LatticeSurface& s, double y) {
+    std::size_t i = 0;
+    while (i + 2 < s.ribs.size() && y > s.ribs[i + 1].y) ++i;
+    const double g = s.ribs[i + 1].dihedral * std::numbers::pi / 180;
+    if (g == 0) return {0, 0, 1};
+    return {0, -std::sin(g), std::cos(g)};
 }
 
 // Wing and tail must not cover each other in plan view: between two span
@@ -183,7 +226,9 @@ bool bends(const LatticeRib& before, const LatticeRib& at, const LatticeRib& aft
     const double le = before.sweep + t * (after.sweep - before.sweep);
     const double te = le + before.chord + t * (after.chord - before.chord);
     const double tolerance = kStraight * (after.y - before.y);
-    return std::abs(at.sweep - le) > tolerance || std::abs(at.sweep + at.chord - te) > tolerance;
+    // A change of dihedral is a bend seen from the front.
+    return std::abs(at.sweep - le) > tolerance || std::abs(at.sweep + at.chord - te) > tolerance ||
+           at.dihedral != after.dihedral;
 }
 
 std::vector<Run> runsOf(const LatticeSurface& s) {
@@ -193,7 +238,8 @@ std::vector<Run> runsOf(const LatticeSurface& s) {
     breaks.push_back(s.ribs.size() - 1);
     // The root bends when the first run and its mirror image meet at an angle.
     const LatticeRib& end = s.ribs[breaks[1]];
-    const LatticeRib mirror{-end.y, end.chord, end.sweep};
+    // A surface with dihedral meets its mirror image at an angle too.
+    const LatticeRib mirror{-end.y, end.chord, end.sweep, -end.dihedral};
     std::vector<Run> out;
     for (std::size_t k = 0; k + 1 < breaks.size(); ++k)
         out.push_back({s.ribs[breaks[k]].y, s.ribs[breaks[k + 1]].y,
@@ -258,14 +304,17 @@ void addPanels(std::vector<Panel>& panels, std::vector<Node>& nodes, const Latti
     const int first = static_cast<int>(nodes.size());
     for (double y : stations) {
         const Section sec = sectionAt(s, y);
+        const Front f = frontAt(s, y);
         for (int c = 0; c < chordwise; ++c) {
             const double quarter = (c + 0.25) / chordwise;
-            nodes.push_back({{sec.le + quarter * sec.chord, y, z}, surface});
+            nodes.push_back({{sec.le + quarter * sec.chord, f.y, z + f.z}, surface});
         }
     }
     int k = 0;
     for (const Strip& st : strips(runs, stations)) {
         const Section sm = sectionAt(s, st.ym);
+        const Front fm = frontAt(s, st.ym);
+        const Vec normal = normalAt(s, st.ym);
         for (int c = 0; c < chordwise; ++c) {
             const double threeQuarter = (c + 0.75) / chordwise;
             Panel p;
@@ -273,7 +322,8 @@ void addPanels(std::vector<Panel>& panels, std::vector<Node>& nodes, const Latti
             p.nodeB = p.nodeA + chordwise;
             p.a = nodes[std::size_t(p.nodeA)].at;
             p.b = nodes[std::size_t(p.nodeB)].at;
-            p.control = {sm.le + threeQuarter * sm.chord, st.ym, z};
+            p.control = {sm.le + threeQuarter * sm.chord, fm.y, z + fm.z};
+            p.normal = normal;
             p.core = core;
             p.surface = surface;
             panels.push_back(p);
@@ -308,7 +358,8 @@ LatticeSurface MakeLatticeSurface(const SurfacePlanform& planform, double xOffse
     LatticeSurface s;
     s.xOffset = xOffset;
     s.zOffset = zOffset;
-    for (const Station& st : planform.stations) s.ribs.push_back({st.halfSpan, st.chord, st.sweep});
+    for (const Station& st : planform.stations)
+        s.ribs.push_back({st.halfSpan, st.chord, st.sweep, st.dihedral});
     return s;
 }
 
@@ -356,7 +407,7 @@ LatticeSolution SolveLattice(const LatticeSurface& wing, const LatticeSurface* t
     const std::size_t nodeCount = nodes.size();
     std::vector<Vec> offset(nodeCount), offsetMirrored(nodeCount);
     std::vector<double> distance(nodeCount), distanceMirrored(nodeCount);
-    std::vector<double> leg(nodeCount), legMirrored(nodeCount);
+    std::vector<Vec> leg(nodeCount), legMirrored(nodeCount);
     for (Eigen::Index i = 0; i < n; ++i) {
         const Panel& dst = panels[std::size_t(i)];
         for (std::size_t k = 0; k < nodeCount; ++k) {
@@ -365,32 +416,38 @@ LatticeSolution SolveLattice(const LatticeSurface& wing, const LatticeSurface* t
             offsetMirrored[k] = dst.control - mirrored(nodes[k].at);
             distance[k] = norm(offset[k]);
             distanceMirrored[k] = norm(offsetMirrored[k]);
-            leg[k] = legW(offset[k], distance[k], c);
-            legMirrored[k] = legW(offsetMirrored[k], distanceMirrored[k], c);
+            leg[k] = legV(offset[k], distance[k], c);
+            legMirrored[k] = legV(offsetMirrored[k], distanceMirrored[k], c);
         }
+        // A panel in the wing's plane needs the vertical velocity alone.
+        const bool level = dst.normal.x == 0 && dst.normal.y == 0 && dst.normal.z == 1;
         for (Eigen::Index j = 0; j < n; ++j) {
             const Panel& src = panels[std::size_t(j)];
             const double c = dst.surface == src.surface ? 0.0 : src.core;
             const std::size_t a = std::size_t(src.nodeA), b = std::size_t(src.nodeB);
-            const double own =
-                segmentW(bound[std::size_t(j)], offset[a], offset[b], distance[a], distance[b], c) +
+            const Vec own =
+                segmentV(bound[std::size_t(j)], offset[a], offset[b], distance[a], distance[b], c) +
                 leg[b] - leg[a];
-            const double image =
-                segmentW(boundMirrored[std::size_t(j)], offsetMirrored[b], offsetMirrored[a],
+            const Vec image =
+                segmentV(boundMirrored[std::size_t(j)], offsetMirrored[b], offsetMirrored[a],
                          distanceMirrored[b], distanceMirrored[a], c) +
                 legMirrored[a] - legMirrored[b];
-            influence(i, j) = own + image;
+            const Vec v = own + image;
+            influence(i, j) = level ? v.z : dot(dst.normal, v);
         }
     }
-    // Flow tangency at a unit angle of attack (small-angle form, unit speed),
-    // decomposed in place. A pivot vanishing against the largest means the
-    // lattice has no unique solution.
+    // Flow tangency at a unit angle of attack (small-angle form, unit speed: the
+    // onset flow (1, 0, 1) against each panel's normal), decomposed in place. A pivot vanishing
+    // against the largest means the lattice has no unique solution.
     const Eigen::PartialPivLU<Eigen::Ref<Eigen::MatrixXd>> lu(influence);
     const Eigen::VectorXd pivots = lu.matrixLU().diagonal().cwiseAbs();
     if (!(pivots.minCoeff() > 1e-14 * pivots.maxCoeff())) throw LatticeError(kLatticeUnsolvable);
-    const Eigen::VectorXd gamma = lu.solve(Eigen::VectorXd::Constant(n, -1.0));
+    Eigen::VectorXd onset(n);
+    for (Eigen::Index i = 0; i < n; ++i) onset(i) = -panels[std::size_t(i)].normal.z;
+    const Eigen::VectorXd gamma = lu.solve(onset);
 
-    // Kutta–Joukowski on each bound vortex: lift Γ·Δy acting at its midpoint.
+    // Kutta–Joukowski on each bound vortex: lift Γ·Δy (Δy seen from the front)
+    // acting at its midpoint; the side forces of the two halves cancel.
     double lift = 0, moment = 0;
     for (Eigen::Index j = 0; j < n; ++j) {
         const Panel& p = panels[std::size_t(j)];

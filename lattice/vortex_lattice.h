@@ -1,9 +1,11 @@
 #pragma once
-// Neutral point and lift slope of a flat wing (and tail) by a horseshoe vortex
-// lattice. Each surface is flat and lies in a plane parallel to the wing's; the
-// tail's height above the wing's plane is its zOffset, and its trailing legs
-// run in its own plane. The right half is modelled and the left half enters as
-// its mirror image.
+// Neutral point and lift slope of a wing (and tail) by a horseshoe vortex
+// lattice. Each trapezoid of a surface is a plane panel at its dihedral, rising
+// from the rib inboard of it (a V-tail: every trapezoid at the V angle); the
+// tail's root stands zOffset above the wing's root. Every panel has its own
+// normal, every horseshoe acts with its full three-dimensional induced
+// velocity, and its trailing legs run rearwards in its trapezoid's plane. The
+// right half is modelled and the left half enters as its mirror image.
 //
 // Lengths in mm, x rearwards from the wing root's leading edge, y spanwise from
 // the symmetry plane, z upwards. The solver computes in double; the window keeps
@@ -25,9 +27,12 @@ class LatticeError : public KalmoraError {
 };
 
 struct LatticeRib {
-    double y = 0;     // mm from the symmetry plane (half the rib pair's span)
-    double chord = 0; // mm
-    double sweep = 0; // mm, leading edge behind the surface's root leading edge
+    // mm from the symmetry plane (half the rib pair's span), measured along the
+    // panels: the projection for a flat surface
+    double y = 0;
+    double chord = 0;    // mm
+    double sweep = 0;    // mm, leading edge behind the surface's root leading edge
+    double dihedral = 0; // degrees, tip up, of the trapezoid ending at this rib
 };
 
 struct LatticeSurface {
@@ -55,8 +60,8 @@ struct LatticeSolution {
     int panels = 0;            // panels of the whole lattice, both halves
 };
 
-// A surface's stations as lattice ribs, its root leading edge xOffset behind
-// the wing's and zOffset above the wing's plane.
+// A surface's stations (with their dihedrals) as lattice ribs, its root leading
+// edge xOffset behind the wing's and zOffset above the wing's root.
 LatticeSurface MakeLatticeSurface(const SurfacePlanform& planform, double xOffset,
                                   double zOffset = 0);
 

@@ -9,12 +9,15 @@
 #include "calc/planform_geometry.h"
 #include "calc/stability.h"
 #include "calc/trim_table.h"
+#include "calc/v_tail.h"
 #include "model/geometry.h"
 #include "model/rib_grid.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -111,10 +114,17 @@ void checkRibSpans(const ModelState& state) {
         if (p.ribSpan[i] == 0) throw RibSpanError();
 }
 
-// A surface placed for the lattice, from its stations. The one entry into the
-// lattice's geometry.
+// A surface placed for the lattice, from its stations (the wing's trapezoids at
+// their dihedrals). The one entry into the lattice's geometry.
 LatticeSurface surfaceOf(const ModelSurface& surface, double xOffset, double zOffset) {
     return MakeLatticeSurface(GeometryOf(surface), xOffset, zOffset);
+}
+
+// The tail, every trapezoid at the model's V angle.
+LatticeSurface tailSurfaceOf(const AircraftModel& m, double xOffset, double zOffset) {
+    SurfacePlanform g = GeometryOf(m.tail);
+    SetDihedral(g, m.tailDihedral.value());
+    return MakeLatticeSurface(g, xOffset, zOffset);
 }
 
 // The vortex-lattice neutral point into state.latticeResult; a model the
@@ -136,6 +146,54 @@ void computeLatticeNeutralPoint(ModelState& state, const LatticeSurface& wing,
         r = {};
         r.failure = kLatticeUnsolvable;
     }
+}
+
+// The wing's span and area seen from the front and from above.
+void projectWing(const AircraftModel& m, CalculationResults& r) {
+    r.wingProjectedSpan = r.wing.span;
+    r.wingProjectedArea = r.wing.area;
+    const SurfacePlanform g = GeometryOf(m.wing);
+    if (g.flat()) return;
+    double area = 0; // mm², one half
+    for (std::size_t i = 1; i < g.stations.size(); ++i) {
+        const Station &a = g.stations[i - 1], &b = g.stations[i];
+        area += (a.chord + b.chord) / 2 * (b.halfSpan - a.halfSpan) *
+                std::cos(b.dihedral * std::numbers::pi / 180);
+    }
+    r.wingProjectedSpan = 2 * g.projectedHalfSpan(g.stations.size() - 1);
+    r.wingProjectedArea = 2 * area / 10000;
+}
+
+// The handbook methods on the flat equivalent of a V-tail: the working table of
+// the tail scaled by cosΓ, its geometry in place of the tail's while they run;
+// the lever arm stays that of the V-tail (its quarter chord kept in place).
+void computeHandbookNeutralPoints(const AircraftModel& m, ModelState& state,
+                                  CalculationResults& r) {
+    const double gamma = m.tailDihedral.value();
+    const PlanformGeometry real = state.tailGeometry;
+    if (gamma != 0) {
+        ScaleToFlatEquivalent(state.planform, gamma);
+        ComputePlanformGeometry(state);
+        state.tailGeometry.span =
+            state.planform.ribSpan[std::size_t(state.planform.trapezoidCount)];
+    }
+    const PlanformGeometry equivalent = state.tailGeometry;
+    ComputeNeutralPointSchenk(state);
+    ComputeNeutralPointAltenkirch(state);
+    ComputeNeutralPointRussow(state);
+    state.tailGeometry = real;
+
+    TailResults t;
+    t.dihedralDeg = gamma;
+    t.areas = SplitVTailArea(real.area, gamma);
+    t.leverArm = state.neutralPoints.leverArm;
+    t.volume = HorizontalTailVolume(t.areas.horizontal, t.leverArm, r.wing.area, r.wing.meanChord);
+    t.verticalArea = t.areas.vertical + ParseDecimal(m.finArea.text);
+    if (!m.finLever.text.empty() && m.finLever.wellFormed())
+        t.verticalVolume = VerticalTailVolume(t.verticalArea, ParseDecimal(m.finLever.text),
+                                              r.wingProjectedArea, r.wingProjectedSpan);
+    if (gamma != 0) t.flatEquivalent = equivalent;
+    r.tailShape = t;
 }
 
 void computeTrimTable(const AircraftModel& m, ModelState& state, CalculationResults& r) {
@@ -179,6 +237,7 @@ CalculationResults Calculate(const AircraftModel& m, std::int32_t liftRange, Mod
         wing = surfaceOf(m.wing, 0, 0);
         ComputePlanformGeometry(state);
         r.wing = state.wingGeometry;
+        projectWing(m, r);
         r.reached = CalculationStep::WingGeometry;
         // A tail ahead of the wing has no meaning here; refuse it before anything
         // of the tail is read, so that no earlier tail result is shown as its own.
@@ -190,7 +249,7 @@ CalculationResults Calculate(const AircraftModel& m, std::int32_t liftRange, Mod
         if (state.currentSurface == 0) {
             checkRibSpans(state);
             state.modelData.tailHeight = m.tailHeight.value();
-            tail = surfaceOf(m.tail, state.modelData.tailDistance, state.modelData.tailHeight);
+            tail = tailSurfaceOf(m, state.modelData.tailDistance, state.modelData.tailHeight);
         }
         if (convertTailDistance(m, state) > 0) {
             ComputePlanformGeometry(state);
@@ -200,9 +259,7 @@ CalculationResults Calculate(const AircraftModel& m, std::int32_t liftRange, Mod
             r.reached = CalculationStep::TailGeometry;
             convertTailDistance(m, state);
             ComputeLeverArm(state);
-            ComputeNeutralPointSchenk(state);
-            ComputeNeutralPointAltenkirch(state);
-            ComputeNeutralPointRussow(state);
+            computeHandbookNeutralPoints(m, state, r);
         }
         computeLatticeNeutralPoint(state, *wing,
                                    state.modelData.tailDistance > 0 ? &*tail : nullptr);
@@ -264,7 +321,7 @@ LatticeSurfaces LatticeSurfacesOf(const AircraftModel& m) {
     readTailPlanform(m, state);
     if (state.currentSurface == 0) {
         checkRibSpans(state);
-        s.tail = surfaceOf(m.tail, state.modelData.tailDistance, m.tailHeight.value());
+        s.tail = tailSurfaceOf(m, state.modelData.tailDistance, m.tailHeight.value());
     }
     return s;
 }

@@ -43,7 +43,15 @@ int TrapezoidCount(const ModelSurface& surface);
 // The stations in use: root, kinks 1..n-1, tip. Raises as TrapezoidCount, and
 // ArithmeticError on a number beyond float range in any rib (in use or not),
 // as the calculation reads the ribs.
+// Each station's dihedral is its section's (the trapezoid ending there) and
+// its height follows from the half spans along the panels.
 SurfacePlanform GeometryOf(const ModelSurface& surface);
+
+// Gives every trapezoid the same dihedral (a V-tail's Γ) and the stations
+// their heights.
+void SetDihedral(SurfacePlanform& g, double degrees);
+// The stations' heights above the root from their half spans and dihedrals.
+void SetHeights(SurfacePlanform& g);
 
 // The model's planform: the wing, and the tail where the model has one.
 struct ModelGeometry {
@@ -52,7 +60,8 @@ struct ModelGeometry {
     double tailDistance = 0;             // mm, wing root LE to tail root LE
 };
 
-// The wing, then the tail at a tail distance above 0. Raises as GeometryOf
+// The wing, then the tail at a tail distance above 0 (its trapezoids at the
+// model's V angle). Raises as GeometryOf
 // (the wing first), KalmoraError(kNegativeTailDistance) for a negative tail
 // distance and KalmoraError(kPlanEmpty) for a wing without span or chord.
 ModelGeometry GeometryOf(const AircraftModel& model);

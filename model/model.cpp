@@ -46,10 +46,10 @@ namespace {
 ModelSurface emptySurface(int maxTrapezoids) {
     ModelSurface s;
     s.maxTrapezoids = maxTrapezoids;
-    s.sections.push_back({SectionRole::Root, 0, {}, {}, {}});
-    s.sections.push_back({SectionRole::Tip, 0, {}, {}, {}});
+    s.sections.push_back({SectionRole::Root, 0, {}, {}, {}, {}});
+    s.sections.push_back({SectionRole::Tip, 0, {}, {}, {}, {}});
     for (int k = 1; k < maxTrapezoids; ++k)
-        s.sections.push_back({SectionRole::Kink, k, {}, {}, {}});
+        s.sections.push_back({SectionRole::Kink, k, {}, {}, {}, {}});
     return s;
 }
 
@@ -116,9 +116,32 @@ ModelTexts ModelToTexts(const AircraftModel& model) {
     return texts;
 }
 
+bool IsZeroOrEmpty(const ModelNumber& n) {
+    return n.wellFormed() && ParseDecimal(n.text) == 0;
+}
+
+bool HasDihedral(const AircraftModel& model) {
+    for (const ModelSection& s : model.wing.sections)
+        if (!IsZeroOrEmpty(s.dihedral)) return true;
+    return !IsZeroOrEmpty(model.tailDihedral);
+}
+
+void CopyOutOfPlaneInputs(const AircraftModel& from, AircraftModel& to) {
+    to.tailDihedral = from.tailDihedral;
+    to.finArea = from.finArea;
+    to.finLever = from.finLever;
+    for (ModelSection& s : to.wing.sections) {
+        s.dihedral = {};
+        for (const ModelSection& f : from.wing.sections)
+            if (f.role == s.role && f.kink == s.kink) s.dihedral = f.dihedral;
+    }
+}
+
 bool FitsModelFile(const AircraftModel& model) {
-    // The tail height has no line: only its default (empty or zero) goes without loss.
-    return model.tailHeight.wellFormed() && ParseDecimal(model.tailHeight.text) == 0 &&
+    // The tail height, the dihedral and the fin have no line: only their
+    // defaults (empty or zero) go without loss.
+    return IsZeroOrEmpty(model.tailHeight) && !HasDihedral(model) && model.finArea.text.empty() &&
+           model.finLever.text.empty() &&
            model.wing.sections.size() == std::size_t(kWingMaxTrapezoids + 1) &&
            model.tail.sections.size() == std::size_t(kTailMaxTrapezoids + 1);
 }
@@ -163,11 +186,21 @@ std::optional<MalformedNumber> FirstMalformedPlanformNumber(const AircraftModel&
         return std::nullopt;
     };
     if (auto m = checkRibs(model.wing, kWingField)) return m;
+    const std::vector<const ModelSection*> inUse = model.wing.sectionsInUse();
+    for (std::size_t i = 1; i < inUse.size(); ++i)
+        if (!inUse[i]->dihedral.wellFormed())
+            return MalformedNumber{
+                {kWingField,
+                 RibRowName(inUse[i]->role == SectionRole::Tip ? 2 : inUse[i]->kink + 2),
+                 kDihedralField},
+                inUse[i]->dihedral.text};
     if (!model.tailDistance.wellFormed())
         return MalformedNumber{{kTailDistanceField}, model.tailDistance.text};
     if (ParseDecimal(model.tailDistance.text) <= 0) return std::nullopt; // a flying wing
     if (!model.tailHeight.wellFormed())
         return MalformedNumber{{kTailHeightField}, model.tailHeight.text};
+    if (!model.tailDihedral.wellFormed())
+        return MalformedNumber{{kTailDihedralField}, model.tailDihedral.text};
     return checkRibs(model.tail, kTailField);
 }
 
@@ -176,7 +209,9 @@ std::optional<MalformedNumber> FirstMalformedNumber(const AircraftModel& model) 
     if (ParseDecimal(model.tailDistance.text) <= 0) return std::nullopt; // a flying wing
     const std::pair<const ModelNumber*, const char*> fields[] = {{&model.airfoil.cm0, kCm0Field},
                                                                  {&model.airfoil.a0, kA0Field},
-                                                                 {&model.weight, kWeightField}};
+                                                                 {&model.weight, kWeightField},
+                                                                 {&model.finArea, kFinAreaField},
+                                                                 {&model.finLever, kFinLeverField}};
     for (const auto& [number, name] : fields)
         if (!number->wellFormed()) return MalformedNumber{{name}, number->text};
     return std::nullopt;

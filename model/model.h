@@ -1,7 +1,7 @@
 #pragma once
-// The typed model: what a builder enters, as wing and tail sections, tail
-// position, airfoil and weight. The window, the .dam file and the project file
-// are views of it.
+// The typed model: what a builder enters, as wing and tail sections (with the
+// dihedrals), tail position and V angle, fin, airfoil and weight. The window,
+// the .dam file and the project file are views of it.
 //
 // Every number keeps the text it was typed as: a model file is written back
 // byte for byte, and a number is converted exactly where the calculation has
@@ -37,6 +37,9 @@ struct ModelSection {
     SectionRole role = SectionRole::Root;
     int kink = 0; // 1.. for a kink
     ModelNumber span, chord, sweep;
+    // Wing only: the dihedral (degrees, tip up) of the trapezoid that ends at
+    // this rib; empty is 0, a flat trapezoid. The root has none.
+    ModelNumber dihedral;
     bool operator==(const ModelSection&) const = default;
 };
 
@@ -70,6 +73,12 @@ struct AircraftModel {
     ModelSurface tail;
     ModelNumber tailDistance; // mm, wing root LE to tail root LE; 0 = flying wing
     ModelNumber tailHeight;   // mm above the wing's plane, negative below
+    // The tail's V angle Γ (degrees): each tail panel rises by it from the root,
+    // its spans measured along the panel; empty or 0 is a flat tail.
+    ModelNumber tailDihedral;
+    // An optional fin: its area (dm²) and its lever (mm, wing neutral point to
+    // the fin's); empty when there is none.
+    ModelNumber finArea, finLever;
     ModelAirfoil airfoil;
     ModelNumber weight; // kg
     bool operator==(const AircraftModel&) const = default;
@@ -125,5 +134,18 @@ inline constexpr const char* kCm0Field = "Momentenbeiwert (cm0)";
 inline constexpr const char* kA0Field = "Nullauftriebswinkel (a0)";
 inline constexpr const char* kWeightField = "Modellgewicht in kg";
 inline constexpr const char* kTailHeightField = "Höhe des Höhenleitwerks über der Flügelebene";
+inline constexpr const char* kTailDihedralField = "V-Form des Leitwerks Γ (°)";
+inline constexpr const char* kDihedralField = "V-Form (°)";
+inline constexpr const char* kFinAreaField = "Seitenleitwerksfläche (dm²)";
+inline constexpr const char* kFinLeverField = "Hebelarm des Seitenleitwerks (mm)";
+
+// Whether a text stands for 0 where empty means 0: empty, or a number that is 0.
+bool IsZeroOrEmpty(const ModelNumber& n);
+// Whether the model leaves the wing's plane: a V-tail or a wing trapezoid with
+// dihedral (the project file keeps them; a .dam file knows only flat models).
+bool HasDihedral(const AircraftModel& model);
+// The inputs the main window's controls do not hold (the dihedrals, the V angle
+// and the fin) from `from` into `to`; the rest of `to` stays.
+void CopyOutOfPlaneInputs(const AircraftModel& from, AircraftModel& to);
 
 } // namespace kalmora

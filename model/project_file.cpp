@@ -27,7 +27,8 @@ const char* roleName(SectionRole role) {
 }
 
 bool isEmpty(const ModelSection& s) {
-    return s.span.text.empty() && s.chord.text.empty() && s.sweep.text.empty();
+    return s.span.text.empty() && s.chord.text.empty() && s.sweep.text.empty() &&
+           s.dihedral.text.empty();
 }
 
 ordered_json surfaceJson(const ModelSurface& surface) {
@@ -47,6 +48,9 @@ ordered_json surfaceJson(const ModelSurface& surface) {
         if (s->role != SectionRole::Root) j["span_mm"] = numberJson(s->span);
         j["chord_mm"] = numberJson(s->chord);
         j["sweep_mm"] = numberJson(s->sweep);
+        // Only where typed: a flat wing's file stays as it was.
+        if (s->role != SectionRole::Root && !s->dihedral.text.empty())
+            j["dihedral_deg"] = numberJson(s->dihedral);
         sections.push_back(j);
     }
     return ordered_json{{"trapezoids", numberJson(surface.trapezoids)}, {"sections", sections}};
@@ -80,7 +84,9 @@ class Reader {
                 ignored.push_back(where + "." + it.key());
     }
 
-    void surface(const nlohmann::json& j, ModelSurface& s, const std::string& where) {
+    // `dihedral`: the sections may have one (the wing's).
+    void surface(const nlohmann::json& j, ModelSurface& s, const std::string& where,
+                 bool dihedral) {
         if (!j.is_object()) {
             if (!j.is_null()) ignored.push_back(where);
             return;
@@ -109,7 +115,13 @@ class Reader {
                 ignored.push_back(at);
                 continue;
             }
-            unknownKeys(e, {"role", "kink", "span_mm", "chord_mm", "sweep_mm"}, at);
+            if (dihedral && target->role != SectionRole::Root)
+                unknownKeys(e, {"role", "kink", "span_mm", "chord_mm", "sweep_mm", "dihedral_deg"},
+                            at);
+            else
+                unknownKeys(e, {"role", "kink", "span_mm", "chord_mm", "sweep_mm"}, at);
+            if (dihedral && target->role != SectionRole::Root && e.contains("dihedral_deg"))
+                number(e["dihedral_deg"], target->dihedral, at + ".dihedral_deg");
             if (target->role != SectionRole::Root && e.contains("span_mm"))
                 number(e["span_mm"], target->span, at + ".span_mm");
             if (e.contains("chord_mm")) number(e["chord_mm"], target->chord, at + ".chord_mm");
@@ -136,6 +148,10 @@ nlohmann::ordered_json ModelToJson(const AircraftModel& m) {
     j["tail"] = surfaceJson(m.tail);
     j["tailDistance_mm"] = numberJson(m.tailDistance);
     j["tailHeight_mm"] = m.tailHeight.text.empty() ? ordered_json(0) : numberJson(m.tailHeight);
+    // The V-tail and the fin only where typed: a flat model's file stays as it was.
+    if (!m.tailDihedral.text.empty()) j["tailDihedral_deg"] = numberJson(m.tailDihedral);
+    if (!m.finArea.text.empty()) j["finArea_dm2"] = numberJson(m.finArea);
+    if (!m.finLever.text.empty()) j["finLever_mm"] = numberJson(m.finLever);
     ordered_json airfoil{{"name", m.airfoil.name},
                          {"cm0", numberJson(m.airfoil.cm0)},
                          {"a0_deg", numberJson(m.airfoil.a0)}};
@@ -183,17 +199,24 @@ ProjectFileContents ParseProjectFile(std::string_view bytes, const std::string& 
     }
     if (j.contains("model") && j["model"].is_object()) {
         const nlohmann::json& m = j["model"];
-        r.unknownKeys(
-            m, {"name", "wing", "tail", "tailDistance_mm", "tailHeight_mm", "airfoil", "weight_kg"},
-            "model");
+        r.unknownKeys(m,
+                      {"name", "wing", "tail", "tailDistance_mm", "tailHeight_mm",
+                       "tailDihedral_deg", "finArea_dm2", "finLever_mm", "airfoil", "weight_kg"},
+                      "model");
         AircraftModel& model = out.model;
         if (m.contains("name")) r.text(m["name"], model.name, "model.name");
-        if (m.contains("wing")) r.surface(m["wing"], model.wing, "model.wing");
-        if (m.contains("tail")) r.surface(m["tail"], model.tail, "model.tail");
+        if (m.contains("wing")) r.surface(m["wing"], model.wing, "model.wing", true);
+        if (m.contains("tail")) r.surface(m["tail"], model.tail, "model.tail", false);
         if (m.contains("tailDistance_mm"))
             r.number(m["tailDistance_mm"], model.tailDistance, "model.tailDistance_mm");
         if (m.contains("tailHeight_mm"))
             r.number(m["tailHeight_mm"], model.tailHeight, "model.tailHeight_mm");
+        const std::pair<const char*, ModelNumber*> shape[] = {
+            {"tailDihedral_deg", &model.tailDihedral},
+            {"finArea_dm2", &model.finArea},
+            {"finLever_mm", &model.finLever}};
+        for (const auto& [key, number] : shape)
+            if (m.contains(key)) r.number(m[key], *number, std::string("model.") + key);
         if (m.contains("weight_kg")) r.number(m["weight_kg"], model.weight, "model.weight_kg");
         if (m.contains("airfoil") && m["airfoil"].is_object()) {
             const nlohmann::json& a = m["airfoil"];

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace kalmora {
 
@@ -16,6 +17,14 @@ InputsFingerprint::InputsFingerprint(const AircraftModel& model) {
     };
     for (const std::string& t : texts) add(t);
     add(model.tailHeight.text);
+    // The inputs out of the wing's plane and the fin, only where typed: a flat
+    // model keeps the digest it always had.
+    std::vector<const ModelNumber*> shape{&model.tailDihedral, &model.finArea, &model.finLever};
+    for (const ModelSection& s : model.wing.sections) shape.push_back(&s.dihedral);
+    bool typed = false;
+    for (const ModelNumber* n : shape) typed = typed || !n->text.empty();
+    if (typed)
+        for (const ModelNumber* n : shape) add(n->text);
 }
 
 std::string InputsFingerprint::hex() const {

@@ -4,6 +4,7 @@
 #include "calc/model_state.h"
 #include "calc/stability.h"
 #include "calc/trim_table.h"
+#include "calc/v_tail.h"
 #include "model/model.h"
 
 #include <optional>
@@ -37,6 +38,25 @@ struct MethodNeutralPoint {
     double cgAtThermal = 0; // mm, neutral point − thermal margin × MAC
 };
 
+// The tail as tail volumes and, for a V-tail, as the horizontal and vertical
+// tail it stands for. Areas dm², lengths mm.
+struct TailResults {
+    double dihedralDeg = 0; // Γ; 0 a flat tail
+    VTailAreas areas;       // the tail's area (along its panels) split by Γ
+    // l_h = tail distance + tail neutral point − wing neutral point: wing
+    // neutral point to tail neutral point (not root quarter chord to root
+    // quarter chord).
+    double leverArm = 0;
+    double volume = 0;       // V̄_h = S·cos²Γ · l_h / (S_w · c_w)
+    double verticalArea = 0; // S·sin²Γ and the fin's area
+    // V̄_v = S_v · l_v / (S_w · b_w), b_w the wing's projected span; where a fin
+    // lever is typed.
+    std::optional<double> verticalVolume;
+    // The flat tail the handbook methods took for a V-tail (spans, chords and
+    // sweeps × cosΓ, its neutral point where the V-tail's is).
+    std::optional<PlanformGeometry> flatEquivalent;
+};
+
 // One column of the trim table.
 struct TrimResult {
     TrimColumn values;
@@ -57,6 +77,11 @@ struct CalculationResults {
     PlanformGeometry wing;
     std::optional<PlanformGeometry> tail;
     double relativeTailAreaPct = 0; // the tail's area in % of the wing's
+    // The wing seen from the front and from above: span and area of its
+    // trapezoids projected at their dihedrals (the typed ones for a flat wing).
+    double wingProjectedSpan = 0;         // mm
+    double wingProjectedArea = 0;         // dm²
+    std::optional<TailResults> tailShape; // with a tail
     // A tail typed in full with the distance left empty, computed as a flying wing.
     bool tailIgnored = false;
     std::vector<MethodNeutralPoint> neutralPoints; // handbook methods, then the lattice

@@ -1,5 +1,7 @@
 #include "output/report_json.h"
 
+#include "calc/checked.h"
+
 #include <charconv>
 #include <string>
 
@@ -37,7 +39,21 @@ ordered_json ResultsJson(const CalculationResults& r) {
     j["inputsFingerprint"] = r.inputs.hex();
     j["complete"] = r.complete;
     j["wing"] = surfaceJson(r.wing);
+    j["wing"]["projectedSpan_mm"] = ShortestJson(f32(r.wingProjectedSpan));
+    j["wing"]["projectedArea_dm2"] = ShortestJson(f32(r.wingProjectedArea));
     j["tail"] = r.tail ? surfaceJson(*r.tail) : ordered_json(nullptr);
+    if (r.tail && r.tailShape) {
+        const TailResults& t = *r.tailShape;
+        ordered_json& tail = j["tail"];
+        tail["dihedral_deg"] = ShortestJson(f32(t.dihedralDeg));
+        tail["areaEffective_dm2"] = ShortestJson(f32(t.areas.horizontal));
+        tail["areaVertical_dm2"] = ShortestJson(f32(t.verticalArea));
+        tail["areaProjected_dm2"] = ShortestJson(f32(t.areas.projected));
+        tail["leverArm_mm"] = ShortestJson(f32(t.leverArm));
+        tail["volume"] = ShortestJson(f32(t.volume));
+        tail["volumeVertical"] =
+            t.verticalVolume ? ShortestJson(f32(*t.verticalVolume)) : ordered_json(nullptr);
+    }
     j["margins_pctMac"] =
         ordered_json{{"slope", percent(r.margins.slope)}, {"thermal", percent(r.margins.thermal)}};
     ordered_json points = ordered_json::array();

@@ -2012,6 +2012,58 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>Tail height above the wing plane</translation>
     </message>
     <message>
+        <source>V-Form des Leitwerks Γ (°)</source>
+        <translation>Tail V angle Γ (°)</translation>
+    </message>
+    <message>
+        <source>V-Form (°)</source>
+        <translation>Dihedral (°)</translation>
+    </message>
+    <message>
+        <source>Seitenleitwerksfläche (dm²)</source>
+        <translation>Fin area (dm²)</translation>
+    </message>
+    <message>
+        <source>Hebelarm des Seitenleitwerks (mm)</source>
+        <translation>Fin lever arm (mm)</translation>
+    </message>
+    <message>
+        <source>V-Form Trapez %s (°)</source>
+        <translation>Dihedral trapezoid %s (°)</translation>
+    </message>
+    <message>
+        <source>gewünschte Höhenleitwerksfläche S_h (dm²)</source>
+        <translation>wanted horizontal tail area S_h (dm²)</translation>
+    </message>
+    <message>
+        <source>gewünschte Seitenleitwerksfläche S_v (dm²)</source>
+        <translation>wanted vertical tail area S_v (dm²)</translation>
+    </message>
+    <message>
+        <source>V-Leitwerk und V-Form: ungültiger Wert für „%s“.</source>
+        <translation>V-tail and dihedral: invalid value for “%s”.</translation>
+    </message>
+    <message>
+        <source>Flügel mit V-Form, projiziert: Spannweite %s mm, Fläche %s dm²</source>
+        <translation>Wing with dihedral, projected: span %s mm, area %s dm²</translation>
+    </message>
+    <message>
+        <source>V-Leitwerk Γ = %s°: wirksam waagerecht %s dm², senkrecht %s dm², projiziert %s dm²</source>
+        <translation>V-tail Γ = %s°: effective horizontal %s dm², vertical %s dm², projected %s dm²</translation>
+    </message>
+    <message>
+        <source>Schenk, Altenkirch und Rußow mit dem ebenen Ersatzleitwerk: Tiefe, Spannweite und Pfeilung × cos Γ</source>
+        <translation>Schenk, Altenkirch and Russow with the flat equivalent tail: chord, span and sweep × cos Γ</translation>
+    </message>
+    <message>
+        <source>Leitwerksvolumen V̄h = %s (Hebelarm %s mm: Neutralpunkt Flügel bis Neutralpunkt Leitwerk)</source>
+        <translation>Tail volume V̄h = %s (lever arm %s mm: wing neutral point to tail neutral point)</translation>
+    </message>
+    <message>
+        <source>Seitenleitwerksvolumen V̄v = %s (wirksame Seitenfläche %s dm²)</source>
+        <translation>Vertical tail volume V̄v = %s (effective vertical area %s dm²)</translation>
+    </message>
+    <message>
         <source>Version %s vom %s</source>
         <translation>Version %s of %s</translation>
     </message>

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 using namespace kalmora;
@@ -64,6 +66,42 @@ INSTANTIATE_TEST_SUITE_P(Model, GeometryCounts,
                              return std::string(info.param.wing ? "Wing" : "Tail") +
                                     std::to_string(info.param.count);
                          });
+
+TEST(Geometry, PanelsWithDihedralKeepTheirSpansAlongThePanelAndRise) {
+    AircraftModel m = EmptyModel();
+    m.wing = typedSurface(true, "2");
+    m.wing.sections[2].dihedral.text = "10"; // kink 1: the inner trapezoid
+    m.wing.sections[1].dihedral.text = "30"; // the tip: the outer one
+    m.tail = typedSurface(false, "2");
+    m.tailDistance.text = "800";
+    m.tailDihedral.text = "40";
+    const ModelGeometry g = GeometryOf(m);
+    const double rad = std::numbers::pi / 180;
+    // Wing: half spans 0, 550, 4500 along the panels.
+    ASSERT_EQ(g.wing.stations.size(), 3u);
+    EXPECT_EQ(g.wing.stations[1].halfSpan, 550);
+    EXPECT_EQ(g.wing.stations[1].dihedral, 10);
+    EXPECT_DOUBLE_EQ(g.wing.stations[1].height, 550 * std::sin(10 * rad));
+    EXPECT_DOUBLE_EQ(g.wing.tip().height, 550 * std::sin(10 * rad) + 3950 * std::sin(30 * rad));
+    EXPECT_DOUBLE_EQ(g.wing.projectedHalfSpan(2),
+                     550 * std::cos(10 * rad) + 3950 * std::cos(30 * rad));
+    EXPECT_FALSE(g.wing.flat());
+    // Tail: every trapezoid at Γ.
+    ASSERT_TRUE(g.tail);
+    for (std::size_t i = 1; i < g.tail->stations.size(); ++i) {
+        EXPECT_EQ(g.tail->stations[i].dihedral, 40);
+        EXPECT_DOUBLE_EQ(g.tail->stations[i].height,
+                         g.tail->stations[i].halfSpan * std::sin(40 * rad));
+        EXPECT_DOUBLE_EQ(g.tail->projectedHalfSpan(i),
+                         g.tail->stations[i].halfSpan * std::cos(40 * rad));
+    }
+    // Flat: heights 0 and the projection is the half span itself.
+    m.tailDihedral.text = "";
+    const ModelGeometry f = GeometryOf(m);
+    EXPECT_TRUE(f.tail->flat());
+    EXPECT_EQ(f.tail->projectedHalfSpan(2), f.tail->tip().halfSpan);
+    EXPECT_EQ(f.tail->tip().height, 0);
+}
 
 TEST(Geometry, HalfSpansAreTheFloatInputsHalvedExactly) {
     ModelSurface s = typedSurface(true, "1");

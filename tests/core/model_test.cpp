@@ -87,6 +87,27 @@ TEST(ModelTexts, OnlyTheDefaultTailHeightFitsTheModelFile) {
     }
 }
 
+TEST(ModelTexts, AModelOutOfTheWingsPlaneOrWithAFinDoesNotFitTheModelFile) {
+    const AircraftModel flat = ModelFromTexts(distinctTexts());
+    const std::pair<ModelNumber AircraftModel::*, const char*> fields[] = {
+        {&AircraftModel::tailDihedral, "40"},
+        {&AircraftModel::finArea, "1.5"},
+        {&AircraftModel::finLever, "800"}};
+    for (const auto& [field, text] : fields) {
+        AircraftModel m = flat;
+        m.*field = ModelNumber{"0"};
+        EXPECT_EQ(FitsModelFile(m), field == &AircraftModel::tailDihedral) << text;
+        m.*field = ModelNumber{text};
+        EXPECT_FALSE(FitsModelFile(m)) << text;
+    }
+    AircraftModel m = flat;
+    m.wing.sections[3].dihedral.text = "0";
+    EXPECT_TRUE(FitsModelFile(m));
+    m.wing.sections[3].dihedral.text = "5";
+    EXPECT_FALSE(FitsModelFile(m));
+    EXPECT_TRUE(HasDihedral(m));
+}
+
 TEST(ModelSurface, SectionsInUseFollowTheCountRootToTip) {
     AircraftModel m = EmptyModel();
     const auto roles = [&](const char* count) {
@@ -108,9 +129,9 @@ TEST(ModelSurface, SectionsInUseFollowTheCountRootToTip) {
 TEST(ModelSurface, RibsLoadIntoTheirSlotsAndTheRootSweepIsNotRead) {
     AircraftModel m = EmptyModel();
     ModelSurface& w = m.wing;
-    w.sections[0] = {SectionRole::Root, 0, {"-----"}, {"250"}, {"7"}};
-    w.sections[1] = {SectionRole::Tip, 0, {"2000"}, {"120"}, {"80"}};
-    w.sections[2] = {SectionRole::Kink, 1, {"1200"}, {"220"}, {"20"}};
+    w.sections[0] = {SectionRole::Root, 0, {"-----"}, {"250"}, {"7"}, {}};
+    w.sections[1] = {SectionRole::Tip, 0, {"2000"}, {"120"}, {"80"}, {}};
+    w.sections[2] = {SectionRole::Kink, 1, {"1200"}, {"220"}, {"20"}, {}};
     Planform p;
     p.ribSweep.fill(99);
     LoadRibs(w, p);

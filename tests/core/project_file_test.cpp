@@ -50,6 +50,32 @@ TEST(ProjectFile, EveryModelOfTheRepositoryComesBackTextForText) {
     }
 }
 
+TEST(ProjectFile, DihedralsAndTheFinComeBackAndAFlatModelWritesNoneOfThem) {
+    const std::string flat = FormatProjectFile(exampleModel());
+    for (const char* key : {"dihedral_deg", "tailDihedral_deg", "finArea_dm2", "finLever_mm"})
+        EXPECT_EQ(flat.find(key), std::string::npos) << key;
+    AircraftModel m = exampleModel();
+    m.tailHeight.text = "0"; // as a project file gives it back
+    m.tailDihedral.text = "40";
+    m.finArea.text = "1.50";
+    m.finLever.text = "820";
+    m.wing.sections[1].dihedral.text = "6"; // the tip
+    m.wing.sections[2].dihedral.text = "2.5";
+    const std::string bytes = FormatProjectFile(m);
+    const ProjectFileContents back = ParseProjectFile(bytes, "v.kalmora");
+    EXPECT_TRUE(back.ignored.empty());
+    EXPECT_EQ(back.model, m);
+    EXPECT_FALSE(FitsModelFile(m));
+    // The root has no dihedral, the tail's ribs none of their own: both named.
+    auto j = nlohmann::ordered_json::parse(bytes);
+    j["model"]["wing"]["sections"][0]["dihedral_deg"] = 3;
+    j["model"]["tail"]["sections"][1]["dihedral_deg"] = 3;
+    const ProjectFileContents named = ParseProjectFile(j.dump(), "v.kalmora");
+    EXPECT_EQ(named.ignored, (std::vector<std::string>{"model.wing.sections[0].dihedral_deg",
+                                                       "model.tail.sections[1].dihedral_deg"}));
+    EXPECT_EQ(named.model, m);
+}
+
 TEST(ProjectFile, KeepsTextsThatNoNumberGivesBack) {
     AircraftModel m = exampleModel();
     m.weight.text = "1.50";
