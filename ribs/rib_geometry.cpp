@@ -816,7 +816,7 @@ bool clearForFoot(const Polyline& outline, double x0, double x1) {
 // underside's edges between them give way to the foot's three sides.
 bool addFoot(Polyline& outline, double x0, double x1, double board) {
     const auto a = lowestCrossing(outline, x0), b = lowestCrossing(outline, x1);
-    if (!a || !b || a->first >= b->first) return false;
+    if (!a || !b || a->first > b->first) return false;
     Polyline out(outline.begin(), outline.begin() + static_cast<std::ptrdiff_t>(a->first) + 1);
     out.push_back({x0, a->second});
     out.push_back({x0, board});

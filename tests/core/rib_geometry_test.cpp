@@ -381,6 +381,24 @@ TEST(JigTabs, EveryRibStandsOnOneBoardLine) {
     }
 }
 
+// A flat plate's underside is a single edge: both feet stand on it.
+TEST(JigTabs, FlatPlateRibsStandOnTwoFeet) {
+    RibBuildData d = DefaultBuildData();
+    d.jigTabs = {10, 5};
+    const std::vector<Rib> ribs = BuildRibs(oneTrapezoid("mh32.dat", "mh32.dat"), d.tail, d, "HR");
+    ASSERT_FALSE(ribs.empty());
+    for (const Rib& r : ribs) {
+        SCOPED_TRACE(r.label);
+        EXPECT_TRUE(isSimple(r.outline));
+        const double board = -d.tail.plateThickness / 2 - 10;
+        int onBoard = 0;
+        for (std::size_t i = 0; i < r.outline.size(); ++i)
+            onBoard += std::fabs(r.outline[i].y - board) < 1e-9 &&
+                       std::fabs(r.outline[(i + 1) % r.outline.size()].y - board) < 1e-9;
+        EXPECT_EQ(onBoard, 2);
+    }
+}
+
 struct PairCase {
     const char* name;
     const char* inner;
