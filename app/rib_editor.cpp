@@ -82,6 +82,11 @@ RibEditor::RibEditor() : data_(ribs::DefaultBuildData()), numbers_(ribs::kBadBui
                  [](ribs::RibBuildData& d) -> double& { return d.minTrailingEdge; });
     numbers_.add({"twistAxis", "Drehachse der Schränkung (% Tiefe)", "%", upTo(100, 1)},
                  [](ribs::RibBuildData& d) -> double& { return d.twistAxisPercent; });
+    numbers_.add({"jigTabs.height", "Hellingfüße: unter der tiefsten Rippe (mm, 0 = keine)", "mm",
+                  upTo(500, 1)},
+                 [](ribs::RibBuildData& d) -> double& { return d.jigTabs.height; });
+    numbers_.add({"jigTabs.width", "Hellingfüße: Breite (mm)", "mm", NumberRule{1, 100, 1}},
+                 [](ribs::RibBuildData& d) -> double& { return d.jigTabs.width; });
     addSurfaceFields(numbers_, true);
     addSurfaceFields(numbers_, false);
     numbers_.load(data_);

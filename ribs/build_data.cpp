@@ -128,6 +128,9 @@ void to_json(nlohmann::json& j, const RibBuildData& d) {
              {"twistAxis", d.twistAxisPercent},      {"pairs", d.pairs},
              {"normalisedCores", d.normalisedCores}, {"wing", surfaceJson(d.wing)},
              {"tail", surfaceJson(d.tail)}};
+    // Written only when asked for: files without feet stay as they were.
+    if (d.jigTabs.height != 0)
+        j["jigTabs"] = json{{"height", d.jigTabs.height}, {"width", d.jigTabs.width}};
 }
 
 void from_json(const nlohmann::json& j, RibBuildData& d) {
@@ -140,6 +143,10 @@ void from_json(const nlohmann::json& j, RibBuildData& d) {
     take(j, "normalisedCores", d.normalisedCores);
     if (const auto w = j.find("wing"); w != j.end() && !w->is_null()) readSurface(*w, d.wing);
     if (const auto t = j.find("tail"); t != j.end() && !t->is_null()) readSurface(*t, d.tail);
+    if (const auto f = j.find("jigTabs"); f != j.end() && !f->is_null()) {
+        take(*f, "height", d.jigTabs.height);
+        take(*f, "width", d.jigTabs.width);
+    }
 }
 
 namespace {
@@ -149,6 +156,7 @@ namespace {
 const json& formatTemplate() {
     static const json t = [] {
         RibBuildData d = DefaultBuildData();
+        d.jigTabs.height = 1;
         for (SurfaceBuild* s : {&d.wing, &d.tail}) {
             s->airfoils = {""};
             s->trapezoids = {TrapezoidBuild{0, 0, 0, {Spar{}}}};

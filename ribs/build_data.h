@@ -67,6 +67,16 @@ struct SurfaceBuild {
     bool operator==(const SurfaceBuild&) const = default;
 };
 
+// Feet that carry each rib on the building board: every rib of a surface gets
+// two, down to one straight line `height` mm below the lowest point of any of
+// its ribs, so a tapered or twisted wing is built on a flat board and the feet
+// are cut off after. Height 0: none.
+struct JigTabs {
+    double height = 0; // mm below the lowest rib
+    double width = 6;  // mm along the chord
+    bool operator==(const JigTabs&) const = default;
+};
+
 struct RibBuildData {
     SurfaceBuild wing;
     SurfaceBuild tail;
@@ -75,6 +85,7 @@ struct RibBuildData {
     double twistAxisPercent = 25; // washout turns each rib about this chord position
     bool pairs = false;           // each rib twice, right and left (mirrored)
     bool normalisedCores = false; // hot-wire sections on chord 1 instead of mm
+    JigTabs jigTabs;
     bool operator==(const RibBuildData&) const = default;
 };
 

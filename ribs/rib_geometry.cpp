@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
+#include <optional>
 
 namespace kalmora::ribs {
 
@@ -778,6 +780,90 @@ void twistRib(Rib& rib, double degrees, double axisPercent) {
     for (Point& p : rib.leader) p = rotate(p, about, degrees);
 }
 
+// The lowest edge of `outline` that a vertical line at x crosses: its index
+// (from point i to i + 1) and the height there.
+std::optional<std::pair<std::size_t, double>> lowestCrossing(const Polyline& outline, double x) {
+    std::optional<std::pair<std::size_t, double>> best;
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& a = outline[i];
+        const Point& b = outline[(i + 1) % n];
+        if (!((a.x <= x && x < b.x) || (b.x <= x && x < a.x))) continue;
+        const double y = a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+        if (!best || y < best->second) best = {{i, y}};
+    }
+    return best;
+}
+
+// Whether the outline's lower edge between x0 and x1 runs on without a wall
+// (a notch or the sheeting's step): a foot there would close it.
+bool clearForFoot(const Polyline& outline, double x0, double x1) {
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& a = outline[i];
+        const Point& b = outline[(i + 1) % n];
+        if (std::max(a.x, b.x) < x0 || std::min(a.x, b.x) > x1) continue;
+        const auto below = lowestCrossing(outline, std::clamp((a.x + b.x) / 2, x0, x1));
+        if (!below) return false;
+        // Only the edges of the underside (a notch's wall reaches down to it).
+        if (std::min(a.y, b.y) > below->second + 0.5) continue;
+        if (std::fabs(b.y - a.y) > 2 * std::fabs(b.x - a.x)) return false;
+    }
+    return true;
+}
+
+// One foot from the underside down to `board` between x0 and x1: the
+// underside's edges between them give way to the foot's three sides.
+bool addFoot(Polyline& outline, double x0, double x1, double board) {
+    const auto a = lowestCrossing(outline, x0), b = lowestCrossing(outline, x1);
+    if (!a || !b || a->first > b->first) return false;
+    Polyline out(outline.begin(), outline.begin() + static_cast<std::ptrdiff_t>(a->first) + 1);
+    out.push_back({x0, a->second});
+    out.push_back({x0, board});
+    out.push_back({x1, board});
+    out.push_back({x1, b->second});
+    out.insert(out.end(), outline.begin() + static_cast<std::ptrdiff_t>(b->first) + 1,
+               outline.end());
+    outline = std::move(out);
+    return true;
+}
+
+// The feet of every rib of a surface, down to one board line under the lowest
+// of them; each foot about an eighth of the rib's length in from its ends,
+// moved along where a notch or the sheeting's step is in the way.
+void addJigTabs(std::vector<Rib>& ribs, const JigTabs& tabs) {
+    if (tabs.height <= 0 || ribs.empty()) return;
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const Rib& r : ribs)
+        for (const Point& p : r.outline) lowest = std::min(lowest, p.y);
+    const double board = lowest - tabs.height;
+    for (Rib& r : ribs) {
+        const auto [least, most] = std::minmax_element(r.outline.begin(), r.outline.end(),
+                                                       [](Point a, Point b) { return a.x < b.x; });
+        // Copied: the outline changes with the first foot.
+        const double lo = least->x, hi = most->x;
+        const double length = hi - lo;
+        const double w = tabs.width;
+        const double inset = std::max(length / 8, 1.0);
+        // Front foot: from its place rearwards, then forwards; the rear one the
+        // other way round; never past a quarter of the rib from its end.
+        for (const bool front : {true, false}) {
+            const double home = front ? lo + inset : hi - inset - w;
+            bool placed = false;
+            for (int k = 0; k <= 2 * static_cast<int>(length / 4) && !placed; ++k) {
+                const double step = (k + 1) / 2 * ((k % 2 == 1) == front ? 1.0 : -1.0);
+                const double x0 = home + step;
+                if (x0 < lo + 0.5 || x0 + w > hi - 0.5) continue;
+                if (std::fabs(x0 - home) > length / 4) continue;
+                if (!clearForFoot(r.outline, x0 - 0.5, x0 + w + 0.5)) continue;
+                placed = addFoot(r.outline, x0, x0 + w, board);
+            }
+            if (!placed)
+                throw RibError(front ? kNoRoomForFrontJigTab : kNoRoomForRearJigTab, {r.label});
+        }
+    }
+}
+
 Rib mirrored(const Rib& r) {
     Rib m = r;
     m.mirrored = true;
@@ -1008,6 +1094,9 @@ void CheckBuildData(const RibBuildData& d) {
     checkValue(buildLength(d.ribThickness), "ribThickness");
     checkValue(buildLength(d.minTrailingEdge), "minTrailingEdge");
     checkValue(finiteNonNegative(d.twistAxisPercent) && d.twistAxisPercent <= 100, "twistAxis");
+    checkValue(buildLength(d.jigTabs.height), "jigTabs.height");
+    checkValue(buildLength(d.jigTabs.width) && (d.jigTabs.height == 0 || d.jigTabs.width >= 1),
+               "jigTabs.width");
     checkSurface(d.wing, "wing");
     checkSurface(d.tail, "tail");
 }
@@ -1068,17 +1157,20 @@ std::vector<Rib> BuildRibs(const SurfaceGeometry& g, const SurfaceBuild& build,
         rib.span = rs.span;
         rib.sweep = a.sweep + rs.s * (b.sweep - a.sweep);
         twistRib(rib, twists[i] + rs.s * (twists[i + 1] - twists[i]), common.twistAxisPercent);
-        if (common.pairs) {
-            Rib left = mirrored(rib);
-            rib.label += "R";
-            left.label += "L";
-            ribs.push_back(std::move(rib));
-            ribs.push_back(std::move(left));
-        } else {
-            ribs.push_back(std::move(rib));
-        }
+        ribs.push_back(std::move(rib));
     }
-    return ribs;
+    addJigTabs(ribs, common.jigTabs);
+    if (!common.pairs) return ribs;
+    std::vector<Rib> both;
+    both.reserve(2 * ribs.size());
+    for (Rib& rib : ribs) {
+        Rib left = mirrored(rib);
+        rib.label += "R";
+        left.label += "L";
+        both.push_back(std::move(rib));
+        both.push_back(std::move(left));
+    }
+    return both;
 }
 
 std::vector<CoreSection> CoreSections(const SurfaceGeometry& g, const SurfaceBuild& build,

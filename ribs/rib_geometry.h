@@ -51,6 +51,10 @@ inline constexpr const char* kCoreSheetingTooThick =
     "Kernschnitt %s: Die Beplankung ist dicker als das Profil.";
 inline constexpr const char* kSheetingTooThick =
     "Rippe %s: Beplankung und Gurte sind dicker als das Profil.";
+inline constexpr const char* kNoRoomForFrontJigTab =
+    "Rippe %s: Kein Platz für den vorderen Hellingfuß; Holme und Beplankungsende stehen im Weg.";
+inline constexpr const char* kNoRoomForRearJigTab =
+    "Rippe %s: Kein Platz für den hinteren Hellingfuß; Holme und Beplankungsende stehen im Weg.";
 
 // A section on its own chord: both surfaces from the leading edge rearwards,
 // x from 0 to 1 rising.

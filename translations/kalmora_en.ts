@@ -1792,6 +1792,22 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>Sheet %s/%s</translation>
     </message>
     <message>
+        <source>Rippe %s: Kein Platz für den vorderen Hellingfuß; Holme und Beplankungsende stehen im Weg.</source>
+        <translation>Rib %s: no room for the front jig tab; spars and the end of the sheeting are in the way.</translation>
+    </message>
+    <message>
+        <source>Rippe %s: Kein Platz für den hinteren Hellingfuß; Holme und Beplankungsende stehen im Weg.</source>
+        <translation>Rib %s: no room for the rear jig tab; spars and the end of the sheeting are in the way.</translation>
+    </message>
+    <message>
+        <source>Hellingfüße: unter der tiefsten Rippe (mm, 0 = keine)</source>
+        <translation>Jig tabs: below the lowest rib (mm, 0 = none)</translation>
+    </message>
+    <message>
+        <source>Hellingfüße: Breite (mm)</source>
+        <translation>Jig tabs: width (mm)</translation>
+    </message>
+    <message>
         <source>Kernpaar %s: %s (innen), %s (außen)</source>
         <translation>Core pair %s: %s (inner), %s (outer)</translation>
     </message>

@@ -160,7 +160,9 @@ RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
     const auto numberRow = [&](const std::string& key) {
         row(editor_.field(key)->kind.label, number(key));
     };
-    for (const char* key : {"ribThickness", "minTrailingEdge", "twistAxis"}) numberRow(key);
+    for (const char* key :
+         {"ribThickness", "minTrailingEdge", "twistAxis", "jigTabs.height", "jigTabs.width"})
+        numberRow(key);
     pairs_ = new QCheckBox;
     pairs_->setObjectName(QStringLiteral("pairs"));
     captions_.emplace_back(pairs_, "Jede Rippe zweimal (rechts und links)");

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <ostream>
 
@@ -312,6 +313,92 @@ TEST(Ribs, PairsAreMirroredAndLabelledRightAndLeft) {
     EXPECT_DOUBLE_EQ(ribs[1].outline.back().x, -ribs[0].outline.front().x);
 }
 
+// A twisted, tapered wing with its bottom sheeted to 25 % and a spar notched
+// into both surfaces: with feet every rib reaches one board line 15 mm under
+// the lowest rib on two feet 6 mm wide, clear of the notch and the sheeting's
+// step, and is otherwise the rib without feet, twist and all.
+TEST(JigTabs, EveryRibStandsOnOneBoardLine) {
+    RibBuildData d = plainBuild();
+    d.wing.bottom = {1.5, 0, 25};
+    d.wing.trapezoids = {{100, 0, 3, {{60, 40, 10, 3, SparSide::Both}}}};
+    d.pairs = true;
+    const SurfaceGeometry g = oneTrapezoid("mh32.dat", "rg15.dat");
+    const std::vector<Rib> bare = BuildRibs(g, d.wing, d, "WR");
+    d.jigTabs = {15, 6};
+    const std::vector<Rib> footed = BuildRibs(g, d.wing, d, "WR");
+    ASSERT_EQ(bare.size(), footed.size());
+    double lowest = 0;
+    for (const Rib& r : bare)
+        for (const Point& p : r.outline) lowest = std::min(lowest, p.y);
+    const double board = lowest - 15;
+    for (std::size_t k = 0; k < footed.size(); ++k) {
+        const Rib& r = footed[k];
+        SCOPED_TRACE(r.label);
+        EXPECT_TRUE(isSimple(r.outline));
+        EXPECT_EQ(r.twist, bare[k].twist);
+        // The feet: edges on the board line, 6 mm each.
+        std::vector<std::pair<double, double>> feet;
+        const std::size_t n = r.outline.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Point a = r.outline[i], b = r.outline[(i + 1) % n];
+            if (std::fabs(a.y - board) < 1e-9 && std::fabs(b.y - board) < 1e-9)
+                feet.push_back(std::minmax(a.x, b.x));
+        }
+        ASSERT_EQ(feet.size(), 2u);
+        for (const auto& [x0, x1] : feet) EXPECT_NEAR(x1 - x0, 6, 1e-9);
+        // The underside's height at x (the lowest edge a vertical line crosses).
+        const Polyline& o = bare[k].outline;
+        const auto lowestAt = [&](double x) {
+            double low = std::numeric_limits<double>::infinity();
+            for (std::size_t i = 0; i < o.size(); ++i) {
+                const Point a = o[i], b = o[(i + 1) % o.size()];
+                if ((a.x <= x && x < b.x) || (b.x <= x && x < a.x))
+                    low = std::min(low, a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x));
+            }
+            return low;
+        };
+        // Outside the feet the outline is the bare rib's, point for point.
+        const auto underFoot = [&](const Point& p) {
+            for (const auto& [x0, x1] : feet)
+                if (p.x > x0 - 1e-9 && p.x < x1 + 1e-9 && p.y <= lowestAt(p.x) + 1e-6) return true;
+            return false;
+        };
+        for (const Point& p : o) {
+            if (underFoot(p)) continue;
+            EXPECT_TRUE(std::any_of(r.outline.begin(), r.outline.end(),
+                                    [&](const Point& q) { return q.x == p.x && q.y == p.y; }))
+                << p.x << " " << p.y;
+        }
+        // Each foot stands under an underside without a wall: the bare rib's
+        // lowest point over it changes smoothly.
+        for (const auto& [x0, x1] : feet) {
+            double last = lowestAt(x0);
+            for (double x = x0 + 0.05; x <= x1; x += 0.05) {
+                EXPECT_LT(std::fabs(lowestAt(x) - last), 0.2) << x;
+                last = lowestAt(x);
+            }
+        }
+    }
+}
+
+// A flat plate's underside is a single edge: both feet stand on it.
+TEST(JigTabs, FlatPlateRibsStandOnTwoFeet) {
+    RibBuildData d = DefaultBuildData();
+    d.jigTabs = {10, 5};
+    const std::vector<Rib> ribs = BuildRibs(oneTrapezoid("mh32.dat", "mh32.dat"), d.tail, d, "HR");
+    ASSERT_FALSE(ribs.empty());
+    for (const Rib& r : ribs) {
+        SCOPED_TRACE(r.label);
+        EXPECT_TRUE(isSimple(r.outline));
+        const double board = -d.tail.plateThickness / 2 - 10;
+        int onBoard = 0;
+        for (std::size_t i = 0; i < r.outline.size(); ++i)
+            onBoard += std::fabs(r.outline[i].y - board) < 1e-9 &&
+                       std::fabs(r.outline[(i + 1) % r.outline.size()].y - board) < 1e-9;
+        EXPECT_EQ(onBoard, 2);
+    }
+}
+
 struct PairCase {
     const char* name;
     const char* inner;
@@ -443,6 +530,21 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ChordBeyondAnyModel",
                   [](RibBuildData&, SurfaceGeometry& g) { g.stations[1].chord = 1e30; },
                   {"Flügel", "Spannweiten"}},
+        ErrorCase{"JigTabWithNoRoomUnderTheRib",
+                  [](RibBuildData& d, SurfaceGeometry&) {
+                      // A bottom spar every 4 mm: a foot would close a notch anywhere.
+                      std::vector<Spar> spars;
+                      for (double x = 8; x < 120; x += 4)
+                          spars.push_back({x, x, 2, 1, SparSide::Bottom});
+                      d.wing.trapezoids = {{0, 0, 0, spars}};
+                      d.jigTabs = {15, 6};
+                  },
+                  {"Rippe WR2", "vorderen Hellingfuß", "im Weg"}},
+        ErrorCase{"JigTabsNegative",
+                  [](RibBuildData& d, SurfaceGeometry&) {
+                      d.jigTabs = {-5, 6};
+                  },
+                  {"„jigTabs.height“"}},
         ErrorCase{"TipInsideTheRoot",
                   [](RibBuildData&, SurfaceGeometry& g) { g.stations[1].halfSpan = 0; },
                   {"Flügel", "Spannweiten"}}),
@@ -459,6 +561,9 @@ TEST(BuildData, JsonKeepsEveryValueAndDefaultsMissingKeys) {
     d.pairs = true;
     d.normalisedCores = true;
     d.twistAxisPercent = 30;
+    // Without feet the key is not written at all.
+    EXPECT_FALSE(nlohmann::json(d).contains("jigTabs"));
+    d.jigTabs = {15, 8};
     const nlohmann::json j = d;
     EXPECT_EQ(j.get<RibBuildData>(), d);
     EXPECT_EQ(nlohmann::json::parse(j.dump()).get<RibBuildData>(), d);
