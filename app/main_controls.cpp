@@ -351,6 +351,7 @@ OpenedIntoControls OpenIntoControls(FormView& form, const std::string& path, Fil
     ShowModelTexts(form, model);
     RestoreRibRows(form);
     OpenedIntoControls result{std::move(opened.build), {}};
+    result.masses = std::move(opened.masses);
     if (!opened.ignored.empty()) result.notes.push_back(OpeningNote(opened.ignored));
     return result;
 }

@@ -5,6 +5,7 @@
 // and the command line's report fills an in-memory form with the same ones from
 // the document and the calculation's results, without a window or its handlers.
 #include "calc/errors.h"
+#include "model/masses.h"
 #include "model/model.h"
 #include "model/results.h"
 #include "modelfile/model_file.h"
@@ -43,6 +44,7 @@ struct OpenedIntoControls {
     std::optional<ribs::RibBuildData> build;
     // The notes of what a later version's project file held that was left out.
     std::vector<std::string> notes;
+    std::optional<Masses> masses;
 };
 OpenedIntoControls OpenIntoControls(FormView& form, const std::string& path,
                                     FileSystem& fs = SystemFileSystem());

@@ -215,6 +215,10 @@ class TForm1 : public EditChangeSink {
     void setBuildData(std::optional<ribs::RibBuildData> data) { document_.build = std::move(data); }
     // The model's build data, else the defaults.
     ribs::RibBuildData ribBuildData() const;
+    // ---- masses ("Massen"): saved with the model in a project file; the
+    // results' weight when no weight is typed.
+    const std::optional<Masses>& masses() const { return document_.masses; }
+    void setMasses(std::optional<Masses> masses) { document_.masses = std::move(masses); }
     // Every rib (wing, then tail) and the hot-wire section pairs of the planform
     // in the window with the build data. Raise RibError naming the fault.
     std::vector<ribs::Rib> Ribs() const;
