@@ -106,8 +106,10 @@ void PrintMasses(const Masses& masses, const MassBalance& b, std::ostream& out) 
                 << tr("St [g/dm²]") << "\n";
             for (const BallastRow& r : b.ballast) {
                 std::string counts;
-                for (std::size_t i = 0; i < r.counts.size(); ++i)
-                    counts += (i ? "/" : "") + std::to_string(r.counts[i]);
+                for (std::size_t i = 0; i < r.counts.size(); ++i) {
+                    if (i) counts += '/';
+                    counts += std::to_string(r.counts[i]);
+                }
                 out << padded(counts, 12) << padded(fixed(r.ballastG), 12)
                     << padded(fixed(r.totalG), 12) << padded(fixed(r.cgMm, 2), 10)
                     << padded(fixed(r.deltaCgMm, 2), 10) << padded(fixed(r.loadingWingGdm2), 16)

@@ -230,6 +230,8 @@ class TForm1 : public EditChangeSink {
     int ribTrapezoids(bool wing) const;
     // "Rippen…" of the "Modell" menu.
     void Rippen1Click();
+    // "Massen…": shows the window "Massen".
+    void Massen1Click();
     // The window's "Rippen speichern…" (.dxf, .svg, .pdf) and "Kernschnitte
     // speichern…" (a folder).
     void RippenSpeichernClick();

@@ -192,16 +192,18 @@ std::optional<MassBalance> BalanceOf(const Masses& masses, const BalanceGeometry
     b.loadingStGdm2 = g.stAreaDm2() > 0 ? empty->massG / g.stAreaDm2() : 0;
     b.trimmed = *empty;
 
-    if (masses.trim && masses.target) {
+    // Without a target entered, the default one (10 % ahead of the lattice's
+    // neutral point, ±0.5 mm).
+    const MassTarget target = masses.target.value_or(MassTarget{});
+    if (masses.trim) {
         const TrimMass& trim = *masses.trim;
         const std::string name = trim.name.empty() ? "Blei" : trim.name;
-        const std::optional<double> np = neutralPointOf(g, masses.target->np);
+        const std::optional<double> np = neutralPointOf(g, target.np);
         if (!np || !(g.meanChordMm > 0)) {
             b.leadMessage = kLeadNoNeutralPoint;
-            b.leadParts = {MethodKey(masses.target->np)};
+            b.leadParts = {MethodKey(target.np)};
         } else {
-            const LeadResult lead =
-                LeadFor(*empty, trim, *np, masses.target->marginPct, g.meanChordMm);
+            const LeadResult lead = LeadFor(*empty, trim, *np, target.marginPct, g.meanChordMm);
             b.lead = lead;
             switch (lead.kind) {
             case LeadCase::Needed:
@@ -228,15 +230,12 @@ std::optional<MassBalance> BalanceOf(const Masses& masses, const BalanceGeometry
     }
 
     if (!masses.ballast.empty()) {
-        const double tolerance =
-            masses.target ? masses.target->toleranceMm : MassTarget{}.toleranceMm;
-        b.ballast = BallastCombinations(b.trimmed, masses.ballast, tolerance, g);
+        b.ballast = BallastCombinations(b.trimmed, masses.ballast, target.toleranceMm, g);
         b.tooManyCombinations = BallastCombinationCount(masses.ballast) > kMaxBallastCombinations;
     }
     if (masses.ballast.size() == 2)
-        b.split =
-            SplitFor(b.trimmed, masses.ballast[0], masses.ballast[1],
-                     masses.target ? masses.target->loadingGdm2 : std::nullopt, g.stAreaDm2());
+        b.split = SplitFor(b.trimmed, masses.ballast[0], masses.ballast[1], target.loadingGdm2,
+                           g.stAreaDm2());
     b.fai = FaiCheck(g.stAreaDm2(), b.trimmed.massG);
     return b;
 }

@@ -138,7 +138,8 @@ struct MassBalance {
     std::string leadMessage;
     std::vector<std::string> leadParts;
 };
-// Nothing without an empty model (no components, no weighing).
+// Nothing without an empty model (no components, no weighing). Without a
+// target entered, the default MassTarget is aimed at.
 std::optional<MassBalance> BalanceOf(const Masses& masses, const BalanceGeometry& g);
 
 // The trimmed model's mass as the weight field takes it (kg, to the gram:

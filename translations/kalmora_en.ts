@@ -1972,6 +1972,10 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>R&amp;ibs…</translation>
     </message>
     <message>
+        <source>&amp;Massen…</source>
+        <translation>&amp;Masses…</translation>
+    </message>
+    <message>
         <source>Die Rippen werden als DXF (.dxf), SVG (.svg) oder PDF (.pdf) gespeichert; bitte einen Dateinamen mit einer dieser Endungen wählen.</source>
         <translation>The ribs are saved as DXF (.dxf), SVG (.svg) or PDF (.pdf); please choose a file name with one of these endings.</translation>
     </message>
@@ -2154,6 +2158,110 @@ Exit status: 0 success, 1 a file or a calculation failed,
     <message>
         <source>FAI: Flächenbelastung über 75 g/dm²</source>
         <translation>FAI: loading over 75 g/dm²</translation>
+    </message>
+    <message>
+        <source>Massen: ungültiger Wert für „%s“.</source>
+        <translation>Masses: invalid value for “%s”.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Masse (g)</source>
+        <translation>Mass (g)</translation>
+    </message>
+    <message>
+        <source>x (mm)</source>
+        <translation>x (mm)</translation>
+    </message>
+    <message>
+        <source>Stück (g)</source>
+        <translation>Piece (g)</translation>
+    </message>
+    <message>
+        <source>höchstens (Stück)</source>
+        <translation>at most (pieces)</translation>
+    </message>
+    <message>
+        <source>Trimmblei: x (mm)</source>
+        <translation>Trim lead: x (mm)</translation>
+    </message>
+    <message>
+        <source>Trimmblei: Schritt (g)</source>
+        <translation>Trim lead: step (g)</translation>
+    </message>
+    <message>
+        <source>Trimmblei: höchstens (g)</source>
+        <translation>Trim lead: at most (g)</translation>
+    </message>
+    <message>
+        <source>Ziel: Stabilitätsmaß (% MAC)</source>
+        <translation>Target: static margin (% MAC)</translation>
+    </message>
+    <message>
+        <source>Ziel: Toleranz (mm)</source>
+        <translation>Target: tolerance (mm)</translation>
+    </message>
+    <message>
+        <source>Ziel: Flächenbelastung (g/dm²)</source>
+        <translation>Target: wing loading (g/dm²)</translation>
+    </message>
+    <message>
+        <source>Wägung: vordere Waage x (mm)</source>
+        <translation>Weighing: front scale x (mm)</translation>
+    </message>
+    <message>
+        <source>Wägung: hintere Waage x (mm)</source>
+        <translation>Weighing: rear scale x (mm)</translation>
+    </message>
+    <message>
+        <source>Wägung: vorne (g)</source>
+        <translation>Weighing: front (g)</translation>
+    </message>
+    <message>
+        <source>Wägung: hinten (g)</source>
+        <translation>Weighing: rear (g)</translation>
+    </message>
+    <message>
+        <source>Erst „Rechnen“: Die Massen brauchen Neutralpunkte und Flächen.</source>
+        <translation>“Calculate” first: the masses need neutral points and areas.</translation>
+    </message>
+    <message>
+        <source>Bauteile oder Wägung eingeben: Ohne Leermodell gibt es keinen Schwerpunkt.</source>
+        <translation>Enter components or a weighing: without an empty model there is no CG.</translation>
+    </message>
+    <message>
+        <source>Bauteile</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>Bauteil hinzufügen</source>
+        <translation>Add component</translation>
+    </message>
+    <message>
+        <source>Bauteil entfernen</source>
+        <translation>Remove component</translation>
+    </message>
+    <message>
+        <source>Trimmblei</source>
+        <translation>Trim lead</translation>
+    </message>
+    <message>
+        <source>Platz hinzufügen</source>
+        <translation>Add slot</translation>
+    </message>
+    <message>
+        <source>Platz entfernen</source>
+        <translation>Remove slot</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Wägung</source>
+        <translation>Weighing</translation>
     </message>
 </context>
 </TS>

@@ -208,8 +208,7 @@ TEST(MassBalance, TheLeadsLineSaysWhatToDo) {
     Masses m;
     m.components = {{"Rumpf", 1000, 90, {}, {}}};
     m.trim = TrimMass{"Blei Nase", -280, 1, 60.0};
-    m.target = MassTarget{};
-    m.target->np = NeutralPointMethod::VortexLattice;
+    // No target entered: 10 % ahead of the lattice's neutral point.
     const auto noseHeavy = BalanceOf(m, geometry());
     ASSERT_TRUE(noseHeavy);
     EXPECT_EQ(FillPattern(noseHeavy->leadMessage, noseHeavy->leadParts),
@@ -226,7 +225,7 @@ TEST(MassBalance, TheLeadsLineSaysWhatToDo) {
     const auto over = BalanceOf(m, geometry());
     EXPECT_EQ(FillPattern(over->leadMessage, over->leadParts),
               "Blei Nase: 21 g nötig, mehr als die höchstens 10 g.");
-    m.target->np = NeutralPointMethod::Russow;
+    m.target = MassTarget{NeutralPointMethod::Russow};
     const auto none = BalanceOf(m, geometry());
     EXPECT_FALSE(none->lead);
     EXPECT_EQ(FillPattern(none->leadMessage, none->leadParts),
