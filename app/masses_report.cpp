@@ -82,9 +82,9 @@ void PrintMasses(const Masses& masses, const MassBalance& b, std::ostream& out) 
         valueLine(out, "Gewogen [g]", fixed(b.weighed->massG));
         valueLine(out, "Schwerpunkt aus der Wägung [mm]", fixed(b.weighed->cgMm));
     }
+    if (!b.marginsPct.empty()) out << tr("Stabilitätsmaß [% MAC]") << "\n";
     for (const auto& [method, pct] : b.marginsPct)
-        out << padded(tr("Stabilitätsmaß [% MAC]") + " " + tr(MethodName(method)), 34) << fixed(pct)
-            << "\n";
+        out << padded("  " + tr(MethodName(method)), 34) << fixed(pct) << "\n";
     valueLine(out, "Flächenbelastung Flügel [g/dm²]", fixed(b.loadingWingGdm2));
     valueLine(out, "Flächenbelastung St [g/dm²]", fixed(b.loadingStGdm2));
     const std::string lead = LeadLine(b);

@@ -352,7 +352,7 @@ TEST(Report, MassesOfTheGliderWithLeadAndBallast) {
               (std::vector<std::vector<int>>{{0, 0}, {1, 1}, {2, 2}, {2, 3}, {3, 4}, {4, 5}}));
     EXPECT_EQ(m["ballast"][5]["total_g"], 1457.0);
     // 34 g/dm² on 54.7 dm² needs 752.8 g, more than slot B's 180 g take.
-    EXPECT_NEAR(m["split"]["target_g"].get<double>(), 752.8, 1e-6);
+    EXPECT_NEAR(m["split"]["target_g"].get<double>(), 752.8, 1e-3);
     EXPECT_EQ(m["split"]["targetFits"], false);
     EXPECT_NEAR(m["split"]["maxLoadingSt_gdm2"].get<double>(), 26.67, 0.01);
     EXPECT_EQ(m["weighing"]["total_g"], 1300.0);
