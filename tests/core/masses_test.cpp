@@ -225,7 +225,7 @@ TEST(MassBalance, TheLeadsLineSaysWhatToDo) {
     const auto over = BalanceOf(m, geometry());
     EXPECT_EQ(FillPattern(over->leadMessage, over->leadParts),
               "Blei Nase: 21 g nötig, mehr als die höchstens 10 g.");
-    m.target = MassTarget{NeutralPointMethod::Russow};
+    m.target = MassTarget{NeutralPointMethod::Russow, 10, 0.5, {}};
     const auto none = BalanceOf(m, geometry());
     EXPECT_FALSE(none->lead);
     EXPECT_EQ(FillPattern(none->leadMessage, none->leadParts),
