@@ -7,6 +7,7 @@
 #include "app/airfoil_file.h"
 #include "app/i18n.h"
 #include "app/main_controls.h"
+#include "app/masses_report.h"
 #include "app/memory_form.h"
 #include "app/messages.h"
 #include "calc/model_state.h"
@@ -158,6 +159,7 @@ std::string shapeLines(const CalculationResults& r) {
 
 void printText(const std::string& file, const MemoryForm& form,
                const std::vector<std::string>& messages, const CalculationResults* results,
+               const std::optional<Masses>& masses, const std::optional<MassBalance>& balance,
                std::ostream& out) {
     // Texts from the file are shown with their control characters escaped: a
     // downloaded model must not act on the user's terminal.
@@ -215,6 +217,10 @@ void printText(const std::string& file, const MemoryForm& form,
             << "\n";
     }
     out << tr("Rezahl [x 1000] bei Tiefe " + form.caption(kReynoldsChord)) << "\n";
+    if (masses && balance) {
+        out << "\n";
+        PrintMasses(*masses, *balance, out);
+    }
     for (const auto& m : messages) out << tr("Meldung:") << " " << VisibleText(tr(m)) << "\n";
 }
 
@@ -227,6 +233,8 @@ struct ReportRun {
     std::vector<std::string> notes; // what opening said without failing
     std::optional<CalculationResults> results;
     std::unique_ptr<airfoil::ThinAirfoil> exact;
+    std::optional<Masses> masses;
+    std::optional<MassBalance> balance;
 
     // Runs one step as the window's event loop does: an error that leaves it
     // is a message.
@@ -255,6 +263,7 @@ struct ReportRun {
         OpenedIntoControls o = OpenIntoControls(form, path);
         notes = std::move(o.notes);
         opened = std::move(o.model);
+        masses = std::move(o.masses);
         for (const std::string& note : notes) form.showMessage(note);
     }
 
@@ -266,7 +275,16 @@ struct ReportRun {
         exact = std::move(loaded);
     }
 
-    void calculate() { results = CalculateAndShow(form, model(), state); }
+    // A model with masses and no weight typed is computed with the trimmed
+    // model's weight, as the window fills it in.
+    void calculate() {
+        results = CalculateAndShow(form, model(), state);
+        balance = BalanceForRun(masses, results);
+        if (balance && FillWeightFromMasses(form, *balance)) {
+            results = CalculateAndShow(form, model(), state);
+            balance = BalanceForRun(masses, results);
+        }
+    }
 };
 
 } // namespace
@@ -318,6 +336,9 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
             const bool current = s.results && s.results->complete;
             j["results"] = current ? ResultsJson(*s.results) : ordered_json(nullptr);
             j["lattice"] = LatticeJson(s.state.latticeResult);
+            if (s.masses)
+                j["masses"] = s.balance ? MassesJson(*s.balance, LeadLine(*s.balance))
+                                        : ordered_json(nullptr);
             if (!options.airfoil.empty()) j["airfoil"] = exactValues(s.exact.get());
             // The texts of the controls exactly as the window shows them.
             j["form"] = ordered_json{{"inputs", inputs(s.form)},
@@ -326,7 +347,8 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
             out << j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) << "\n";
         } else {
             if (!first) out << "\n" << std::string(72, '-') << "\n\n";
-            printText(file, s.form, s.form.messages, s.results ? &*s.results : nullptr, out);
+            printText(file, s.form, s.form.messages, s.results ? &*s.results : nullptr, s.masses,
+                      s.balance, out);
         }
         first = false;
         if (!ok)

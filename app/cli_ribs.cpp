@@ -100,8 +100,8 @@ struct OpenedModel {
         }
         for (const std::string& note : opened.notes)
             err << "kalmora: " << VisibleText(tr(note)) << "\n";
-        document =
-            Document{ModelOfControls(form), given ? given : std::move(opened.build), o.model};
+        document = Document{ModelOfControls(form), given ? given : std::move(opened.build), o.model,
+                            std::move(opened.masses)};
     }
     // Every file of the call an output must not replace.
     std::vector<std::string> inputs(const RibOptions& o) const {

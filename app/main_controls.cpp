@@ -350,7 +350,7 @@ OpenedIntoControls OpenIntoControls(FormView& form, const std::string& path, Fil
     if (!opened.model) model.tailHeight.text.assign(1, '0'); // the .dam file has no line for it
     ShowModelTexts(form, model);
     RestoreRibRows(form);
-    OpenedIntoControls result{std::move(opened.build), {}, model};
+    OpenedIntoControls result{std::move(opened.build), {}, model, std::move(opened.masses)};
     if (!opened.ignored.empty()) result.notes.push_back(OpeningNote(opened.ignored));
     return result;
 }

@@ -5,6 +5,7 @@
 // and the command line's report fills an in-memory form with the same ones from
 // the document and the calculation's results, without a window or its handlers.
 #include "calc/errors.h"
+#include "model/masses.h"
 #include "model/model.h"
 #include "model/results.h"
 #include "modelfile/model_file.h"
@@ -45,6 +46,7 @@ struct OpenedIntoControls {
     std::vector<std::string> notes;
     // The model opened, for the inputs the controls do not hold (CopyOutOfPlaneInputs).
     AircraftModel model;
+    std::optional<Masses> masses;
 };
 OpenedIntoControls OpenIntoControls(FormView& form, const std::string& path,
                                     FileSystem& fs = SystemFileSystem());

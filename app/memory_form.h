@@ -56,6 +56,7 @@ class MemoryForm : public FormView {
     }
     void hideAirfoilWindow() override { airfoilVisible = false; }
     void showRibWindow() override { ribWindowVisible = true; }
+    void showMassWindow() override { massWindowVisible = true; }
     void saveAirfoilPicture(const std::string& path) override;
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
     void beep() override { ++beeps; }
@@ -76,6 +77,7 @@ class MemoryForm : public FormView {
     bool geometryVisible = false;
     bool airfoilVisible = false;
     bool ribWindowVisible = false;
+    bool massWindowVisible = false;
     AirfoilView airfoilWindow; // what the airfoil window showed last
     bool mainClosed = false;
     RadioId checkedRadio = RadioId::RadioButton1;

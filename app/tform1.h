@@ -223,6 +223,10 @@ class TForm1 : public EditChangeSink {
     void setOutOfPlaneInputs(const AircraftModel& from);
     // The model's build data, else the defaults.
     ribs::RibBuildData ribBuildData() const;
+    // ---- masses ("Massen"): saved with the model in a project file; the
+    // results' weight when no weight is typed.
+    const std::optional<Masses>& masses() const { return document_.masses; }
+    void setMasses(std::optional<Masses> masses) { document_.masses = std::move(masses); }
     // Every rib (wing, then tail) and the hot-wire section pairs of the planform
     // in the window with the build data. Raise RibError naming the fault.
     std::vector<ribs::Rib> Ribs() const;
@@ -234,6 +238,8 @@ class TForm1 : public EditChangeSink {
     int ribTrapezoids(bool wing) const;
     // "Rippen…" of the "Modell" menu.
     void Rippen1Click();
+    // "Massen…": shows the window "Massen".
+    void Massen1Click();
     // The window's "Rippen speichern…" (.dxf, .svg, .pdf) and "Kernschnitte
     // speichern…" (a folder).
     void RippenSpeichernClick();

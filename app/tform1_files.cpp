@@ -44,6 +44,8 @@ constexpr const char* kDamCannotHold =
 constexpr const char* kDamDropsBuildData = "die Baudaten der Rippen";
 constexpr const char* kDamDropsTailHeight = "die Höhe des Höhenleitwerks";
 constexpr const char* kDamDropsBoth = "die Baudaten der Rippen und die Höhe des Höhenleitwerks";
+constexpr const char* kDamDropsMasses = "die Massen";
+constexpr const char* kDamDropsMassesAndMore = "die Massen und weitere Angaben";
 constexpr const char* kSaveAsProject = "Als Projekt speichern";
 constexpr const char* kSaveDamWithout = "Nur .dam-Datei";
 constexpr const char* kCancelAnswer = "Abbrechen";
@@ -88,6 +90,7 @@ void TForm1::Neu1Click() {
     clearResults();
     document_.build.reset();
     CopyOutOfPlaneInputs(EmptyModel(), document_.model);
+    document_.masses.reset();
     // A new model has no file yet: "Speichern" must not overwrite the last one.
     document_.fileName.clear();
     emptiedTexts_.clear();
@@ -119,6 +122,7 @@ void TForm1::openModelFile(const std::string& path) {
     CopyOutOfPlaneInputs(model, document_.model);
     ShowModelTexts(form_, model);
     document_.build = std::move(opened.build);
+    document_.masses = std::move(opened.masses);
     const std::vector<std::string> ignored = std::move(opened.ignored);
     // A file whose counts do not read as numbers may be anything (an airfoil
     // file chosen by mistake): it is not the model's file, nor is the previous
@@ -171,11 +175,11 @@ void TForm1::Speichernunter1Click() {
 bool TForm1::writeModelFile(const std::string& path) {
     const AircraftModel& model = document_.model;
     if (IsProjectFileName(path)) {
-        WriteProjectFile(path, model, document_.build, *files_);
+        WriteProjectFile(path, model, document_.build, *files_, document_.masses);
         markModelSaved();
         return true;
     }
-    if (FitsModelFile(model) && !document_.build) {
+    if (FitsModelFile(model) && !document_.build && !document_.masses) {
         WriteModelFile(path, ModelToTexts(model), *files_);
         markModelSaved();
         return true;
@@ -184,9 +188,12 @@ bool TForm1::writeModelFile(const std::string& path) {
     // project file beside it, or, when the user says so, into the .dam file
     // without what it cannot hold (for programs that read only .dam files).
     const std::string project = projectNameFor(path);
-    const char* dropped = !document_.build       ? kDamDropsTailHeight
-                          : FitsModelFile(model) ? kDamDropsBuildData
-                                                 : kDamDropsBoth;
+    const char* dropped =
+        document_.masses
+            ? (!document_.build && FitsModelFile(model) ? kDamDropsMasses : kDamDropsMassesAndMore)
+        : !document_.build     ? kDamDropsTailHeight
+        : FitsModelFile(model) ? kDamDropsBuildData
+                               : kDamDropsBoth;
     const std::string projectName = BytesFromPath(PathFromBytes(project).filename());
     const std::size_t answer = dialogs_.ask(fillPattern(kDamCannotHold, {dropped, projectName}),
                                             {kSaveAsProject, kSaveDamWithout, kCancelAnswer});
@@ -195,7 +202,7 @@ bool TForm1::writeModelFile(const std::string& path) {
         if (existsAsEntry(project) &&
             dialogs_.ask(fillPattern(kReplaceFile, {projectName}), {kReplace, kCancelAnswer}) != 0)
             return false;
-        WriteProjectFile(project, model, document_.build, *files_);
+        WriteProjectFile(project, model, document_.build, *files_, document_.masses);
         document_.fileName = project;
         markModelSaved();
         return true;

@@ -1,8 +1,9 @@
 // "Rechnen": the calculation run on the model in the window, and the results
-// shown from what it computed.
+// shown from what it computed (with the weight of the masses where none is typed).
 #include "app/tform1.h"
 
 #include "app/main_controls.h"
+#include "app/masses_report.h"
 #include "app/messages.h"
 #include "calc/checked.h"
 #include "calc/number_text.h"
@@ -29,6 +30,16 @@ void TForm1::RunCalculation() {
     // shows what it computed, as far as it went.
     // A refused run leaves the results on screen as they were.
     if (auto r = CalculateAndShow(form_, currentModel(), model_)) results_ = std::move(r);
+    // A model with masses and no weight typed: the trimmed model's weight goes
+    // into the field (an input like any typed one), and the trim table is
+    // computed with it.
+    const std::optional<MassBalance> balance = BalanceForRun(document_.masses, results_);
+    if (balance && FillWeightFromMasses(form_, *balance))
+        if (auto r = CalculateAndShow(form_, currentModel(), model_)) results_ = std::move(r);
+}
+
+void TForm1::Massen1Click() {
+    form_.showMassWindow();
 }
 
 void TForm1::Click1() {

@@ -17,12 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string written =
-        kalmora::FormatProjectFile(read.model, read.buildData, "fuzz.kalmora");
+        kalmora::FormatProjectFile(read.model, read.buildData, "fuzz.kalmora", read.masses);
     const kalmora::ProjectFileContents again = kalmora::ParseProjectFile(written, "fuzz.kalmora");
     if (!again.ignored.empty()) std::abort();
     if (kalmora::ModelToTexts(again.model) != kalmora::ModelToTexts(read.model)) std::abort();
     if (again.buildData.has_value() != read.buildData.has_value()) std::abort();
-    if (kalmora::FormatProjectFile(again.model, again.buildData, "fuzz.kalmora") != written)
+    if (again.masses != read.masses) std::abort();
+    if (kalmora::FormatProjectFile(again.model, again.buildData, "fuzz.kalmora", again.masses) !=
+        written)
         std::abort();
     return 0;
 }

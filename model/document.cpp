@@ -25,6 +25,7 @@ OpenedDocument ReadDocument(const std::string& path, FileSystem& fs) {
         if (project.model.tailHeight.text.empty()) setNoTailHeight(project.model);
         d.model = std::move(project.model);
         d.build = std::move(project.buildData);
+        d.masses = std::move(project.masses);
         d.ignored = std::move(project.ignored);
         return d;
     }

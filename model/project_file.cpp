@@ -187,7 +187,8 @@ ProjectFileContents ParseProjectFile(std::string_view bytes, const std::string& 
     ProjectFileContents out;
     out.model = EmptyModel();
     Reader r;
-    r.unknownKeys(j, {"format", "model", "buildData"}, "");
+    r.unknownKeys(j, {"format", "model", "buildData", "masses"}, "");
+    if (j.contains("masses")) out.masses = MassesFromJson(j["masses"], "masses", r.ignored);
     if (j.contains("buildData")) {
         bool known = false;
         ribs::RibBuildData d =
@@ -242,9 +243,9 @@ ProjectFileContents ParseProjectFile(std::string_view bytes, const std::string& 
 
 std::string FormatProjectFile(const AircraftModel& model,
                               const std::optional<ribs::RibBuildData>& buildData,
-                              const std::string& path) {
+                              const std::string& path, const std::optional<Masses>& masses) {
     ordered_json j;
-    j["format"] = kProjectFormat;
+    j["format"] = masses ? kProjectFormatMasses : kProjectFormat;
     j["model"] = ModelToJson(model);
     j["buildData"] = ordered_json::object();
     if (buildData) {
@@ -252,6 +253,7 @@ std::string FormatProjectFile(const AircraftModel& model,
         ribs::RelativeAirfoilPaths(d, folderOf(path));
         j["buildData"] = ordered_json::parse(nlohmann::json(d).dump());
     }
+    if (masses) j["masses"] = MassesToJson(*masses);
     return j.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }
 
@@ -260,8 +262,9 @@ ProjectFileContents ReadProjectFile(const std::string& path, FileSystem& fs) {
 }
 
 void WriteProjectFile(const std::string& path, const AircraftModel& model,
-                      const std::optional<ribs::RibBuildData>& buildData, FileSystem& fs) {
-    WriteModelFileBytes(path, FormatProjectFile(model, buildData, path), fs);
+                      const std::optional<ribs::RibBuildData>& buildData, FileSystem& fs,
+                      const std::optional<Masses>& masses) {
+    WriteModelFileBytes(path, FormatProjectFile(model, buildData, path, masses), fs);
 }
 
 std::string IgnoredKeysList(const std::vector<std::string>& keys) {

@@ -1,16 +1,22 @@
 #pragma once
 // The project file (.kalmora): the typed model as JSON, with room for what the
-// .dam file has no line for (the tail's height, the build data of the ribs).
+// .dam file has no line for (the tail's height, the build data of the ribs, the
+// masses).
 //
 //   {"format": "kalmora/1.0", "model": {...}, "buildData": {...}}
+//   {"format": "kalmora/1.1", "model": {...}, "buildData": {...}, "masses": {...}}
 //
 // "buildData" is the JSON of ribs/build_data.h, empty for a model without;
 // airfoil files below the project file's folder are named relative to it.
+// "masses" (model/masses.h) is there only for a model with masses; the format
+// names the oldest minor version that reads everything the file holds, so a
+// file without masses is written as version 1.0 always was.
 //
 // A reader takes every file of major version 1. Keys it does not know (a file
 // from a later minor version) are left out and named, never a reason to
 // refuse; a later major version is refused. Numbers are JSON numbers where that
 // writes the typed text back exactly ("2000", "-0.05"), else strings ("1.50").
+#include "model/masses.h"
 #include "model/model.h"
 #include "platform/file_access.h"
 #include "ribs/build_data.h"
@@ -25,6 +31,8 @@
 namespace kalmora {
 
 inline constexpr const char* kProjectFormat = "kalmora/1.0";
+// The format of a file with masses.
+inline constexpr const char* kProjectFormatMasses = "kalmora/1.1";
 inline constexpr const char* kProjectEnding = "kalmora";
 
 // The model as JSON, as the project file and the JSON report hold it.
@@ -35,6 +43,8 @@ struct ProjectFileContents {
     // The build data of the ribs, airfoil files resolved against the file's
     // folder; nothing when the file holds none.
     std::optional<ribs::RibBuildData> buildData;
+    // The masses; nothing when the file holds none.
+    std::optional<Masses> masses;
     // Keys and values this version does not read, as JSON paths ("model.vTail").
     std::vector<std::string> ignored;
 };
@@ -46,13 +56,15 @@ ProjectFileContents ParseProjectFile(std::string_view bytes, const std::string& 
 // airfoil files are named relative to).
 std::string FormatProjectFile(const AircraftModel& model,
                               const std::optional<ribs::RibBuildData>& buildData = std::nullopt,
-                              const std::string& path = {});
+                              const std::string& path = {},
+                              const std::optional<Masses>& masses = std::nullopt);
 
 ProjectFileContents ReadProjectFile(const std::string& path, FileSystem& fs = SystemFileSystem());
 // Written as model files are (WriteModelFileBytes: safe, with its messages).
 void WriteProjectFile(const std::string& path, const AircraftModel& model,
                       const std::optional<ribs::RibBuildData>& buildData = std::nullopt,
-                      FileSystem& fs = SystemFileSystem());
+                      FileSystem& fs = SystemFileSystem(),
+                      const std::optional<Masses>& masses = std::nullopt);
 
 // The keys for kProjectIgnored, separated by commas: the first 20, then how many
 // more (a file of many thousand keys makes no message of many thousand lines).

@@ -79,6 +79,66 @@ ordered_json ResultsJson(const CalculationResults& r) {
     return j;
 }
 
+namespace {
+
+ordered_json optionalNumber(const std::optional<double>& v) {
+    return v ? ordered_json(*v) : ordered_json(nullptr);
+}
+
+} // namespace
+
+ordered_json MassesJson(const MassBalance& b, const std::string& leadLine) {
+    ordered_json j;
+    j["total_g"] = b.empty ? ordered_json(b.empty->massG) : ordered_json(nullptr);
+    j["cg_mm"] = b.empty ? ordered_json(b.empty->cgMm) : ordered_json(nullptr);
+    ordered_json margins = ordered_json::object();
+    for (const auto& [method, pct] : b.marginsPct) margins[MethodKey(method)] = pct;
+    j["margins_pctMac"] = margins;
+    j["loading_gdm2"] = ordered_json{{"wing", b.loadingWingGdm2}, {"st", b.loadingStGdm2}};
+    if (b.lead)
+        j["trim"] = ordered_json{{"exact_g", b.lead->exactG},
+                                 {"rounded_g", b.lead->roundedG},
+                                 {"cg_mm", b.lead->cgMm},
+                                 {"margin_pct", b.lead->marginPct},
+                                 {"message", leadLine}};
+    else if (!leadLine.empty())
+        j["trim"] = ordered_json{{"exact_g", nullptr},
+                                 {"rounded_g", nullptr},
+                                 {"cg_mm", nullptr},
+                                 {"margin_pct", nullptr},
+                                 {"message", leadLine}};
+    else
+        j["trim"] = nullptr;
+    ordered_json rows = ordered_json::array();
+    for (const BallastRow& r : b.ballast)
+        rows.push_back(ordered_json{
+            {"counts", r.counts},
+            {"ballast_g", r.ballastG},
+            {"total_g", r.totalG},
+            {"cg_mm", r.cgMm},
+            {"deltaCg_mm", r.deltaCgMm},
+            {"loading_gdm2", ordered_json{{"wing", r.loadingWingGdm2}, {"st", r.loadingStGdm2}}}});
+    j["ballast"] = rows;
+    j["ballastTooManyCombinations"] = b.tooManyCombinations;
+    if (b.split)
+        j["split"] = ordered_json{{"target_g", optionalNumber(b.split->targetBallastG)},
+                                  {"slotA_g", optionalNumber(b.split->slotAG)},
+                                  {"slotB_g", optionalNumber(b.split->slotBG)},
+                                  {"targetFits", b.split->targetFits},
+                                  {"maxBallast_g", b.split->maxBallastG},
+                                  {"maxLoadingSt_gdm2", b.split->maxLoadingStGdm2}};
+    else
+        j["split"] = nullptr;
+    j["weighing"] = b.weighed
+                        ? ordered_json{{"total_g", b.weighed->massG}, {"cg_mm", b.weighed->cgMm}}
+                        : ordered_json(nullptr);
+    j["fai"] = ordered_json{{"stOver150dm2", b.fai.areaOver},
+                            {"massOver5kg", b.fai.massOver},
+                            {"loadingUnder12gdm2", b.fai.loadingUnder},
+                            {"loadingOver75gdm2", b.fai.loadingOver}};
+    return j;
+}
+
 ordered_json LatticeJson(const LatticeResult& r) {
     if (r.solved)
         return ordered_json{{"neutralPoint", ShortestJson(r.neutralPoint)},

@@ -2,6 +2,7 @@
 // The JSON report's semantic part: the typed results as numbers, each the
 // float (or double) the program computed, in the shortest form that reads
 // back to it. What the window shows rounds these.
+#include "model/mass_balance.h"
 #include "model/results.h"
 
 #include <nlohmann/json.hpp>
@@ -22,5 +23,10 @@ nlohmann::ordered_json ResultsJson(const CalculationResults& results);
 // radian on the wing's area, panels of both halves), null when the run stopped
 // before it, null figures with the reason when the lattice refused the model.
 nlohmann::ordered_json LatticeJson(const LatticeResult& lattice);
+
+// "masses": the empty model (or the weighing's), its margins and loadings, the
+// lead with its line (`leadLine`, in the language of the report), the ballast
+// combinations, the split of two slots and the FAI flags.
+nlohmann::ordered_json MassesJson(const MassBalance& balance, const std::string& leadLine);
 
 } // namespace kalmora

@@ -84,6 +84,8 @@ class FormView {
     virtual void hideAirfoilWindow() = 0;
     // The window "Rippen": shown (it reads the build data and the ribs from TForm1).
     virtual void showRibWindow() = 0;
+    // The window "Massen": shown (it reads the masses and the results from TForm1).
+    virtual void showMassWindow() = 0;
     // Writes the section's picture shown there, as saveGeometryPicture does.
     virtual void saveAirfoilPicture(const std::string& path) = 0;
 

@@ -1728,6 +1728,14 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>the build data of the ribs and the height of the horizontal tail</translation>
     </message>
     <message>
+        <source>die Massen</source>
+        <translation>the masses</translation>
+    </message>
+    <message>
+        <source>die Massen und weitere Angaben</source>
+        <translation>the masses and further data</translation>
+    </message>
+    <message>
         <source>Als Projekt speichern</source>
         <translation>Save as project</translation>
     </message>
@@ -2008,6 +2016,10 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>R&amp;ibs…</translation>
     </message>
     <message>
+        <source>&amp;Massen…</source>
+        <translation>&amp;Masses…</translation>
+    </message>
+    <message>
         <source>Die Rippen werden als DXF (.dxf), SVG (.svg) oder PDF (.pdf) gespeichert; bitte einen Dateinamen mit einer dieser Endungen wählen.</source>
         <translation>The ribs are saved as DXF (.dxf), SVG (.svg) or PDF (.pdf); please choose a file name with one of these endings.</translation>
     </message>
@@ -2182,6 +2194,232 @@ Exit status: 0 success, 1 a file or a calculation failed,
     <message>
         <source>Die Flugzeugdatei für XFLR5 wird als .xml gespeichert; bitte einen Dateinamen mit dieser Endung wählen.</source>
         <translation>The plane file for XFLR5 is saved as .xml; please choose a file name with this ending.</translation>
+        <source>Blei</source>
+        <translation>Lead</translation>
+    </message>
+    <message>
+        <source>%s: %s g (genau %s g), Schwerpunkt %s mm, %s % MAC</source>
+        <translation>%s: %s g (exactly %s g), CG %s mm, %s % MAC</translation>
+    </message>
+    <message>
+        <source>Kein Blei nötig: Der Schwerpunkt liegt %s mm vor dem Ziel (%s mm); Ausgleich müsste hinter %s mm ans Heck.</source>
+        <translation>No lead needed: the CG lies %s mm ahead of the target (%s mm); a balancing mass would go at the tail, behind %s mm.</translation>
+    </message>
+    <message>
+        <source>Kein Blei nötig: Der Schwerpunkt liegt %s mm hinter dem Ziel (%s mm); Ausgleich müsste vor %s mm in die Nase.</source>
+        <translation>No lead needed: the CG lies %s mm behind the target (%s mm); a balancing mass would go in the nose, ahead of %s mm.</translation>
+    </message>
+    <message>
+        <source>%s: %s g nötig, mehr als die höchstens %s g.</source>
+        <translation>%s: %s g needed, more than the %s g at most.</translation>
+    </message>
+    <message>
+        <source>%s liegt am Ziel-Schwerpunkt (%s mm): Blei dort verschiebt ihn nicht.</source>
+        <translation>%s lies at the target CG (%s mm): lead there does not move it.</translation>
+    </message>
+    <message>
+        <source>Der Neutralpunkt „%s“ ist für dieses Modell nicht gerechnet.</source>
+        <translation>The neutral point “%s” is not computed for this model.</translation>
+    </message>
+    <message>
+        <source>Für %s g/dm²: %s g Ballast, %s g in %s und %s g in %s (Schwerpunkt gehalten).</source>
+        <translation>For %s g/dm²: %s g of ballast, %s g in %s and %s g in %s (CG held).</translation>
+    </message>
+    <message>
+        <source>Für %s g/dm²: %s g Ballast, %s g in %s und %s g in %s – mehr, als die Plätze fassen.</source>
+        <translation>For %s g/dm²: %s g of ballast, %s g in %s and %s g in %s – more than the slots hold.</translation>
+    </message>
+    <message>
+        <source>Höchstens %s g/dm² mit gehaltenem Schwerpunkt (%s g Ballast).</source>
+        <translation>At most %s g/dm² with the CG held (%s g of ballast).</translation>
+    </message>
+    <message>
+        <source>Massen</source>
+        <translation>Masses</translation>
+    </message>
+    <message>
+        <source>Leermodell [g]</source>
+        <translation>Empty model [g]</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt [mm]</source>
+        <translation>CG [mm]</translation>
+    </message>
+    <message>
+        <source>Gewogen [g]</source>
+        <translation>Weighed [g]</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt aus der Wägung [mm]</source>
+        <translation>CG from the weighing [mm]</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß [% MAC]</source>
+        <translation>Static margin [% MAC]</translation>
+    </message>
+    <message>
+        <source>Flächenbelastung Flügel [g/dm²]</source>
+        <translation>Wing loading, wing [g/dm²]</translation>
+    </message>
+    <message>
+        <source>Flächenbelastung St [g/dm²]</source>
+        <translation>Wing loading, St [g/dm²]</translation>
+    </message>
+    <message>
+        <source>Ballast</source>
+        <translation>Ballast</translation>
+    </message>
+    <message>
+        <source>Zu viele Kombinationen: keine Liste.</source>
+        <translation>Too many combinations: no list.</translation>
+    </message>
+    <message>
+        <source>Anzahlen</source>
+        <translation>Counts</translation>
+    </message>
+    <message>
+        <source>Ballast [g]</source>
+        <translation>Ballast [g]</translation>
+    </message>
+    <message>
+        <source>Gesamt [g]</source>
+        <translation>Total [g]</translation>
+    </message>
+    <message>
+        <source>ΔSP [mm]</source>
+        <translation>ΔCG [mm]</translation>
+    </message>
+    <message>
+        <source>Flügel [g/dm²]</source>
+        <translation>Wing [g/dm²]</translation>
+    </message>
+    <message>
+        <source>St [g/dm²]</source>
+        <translation>St [g/dm²]</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt nicht zwischen den beiden Ballastplätzen.</source>
+        <translation>The CG does not lie between the two ballast slots.</translation>
+    </message>
+    <message>
+        <source>FAI: Fläche St über 150 dm²</source>
+        <translation>FAI: area St over 150 dm²</translation>
+    </message>
+    <message>
+        <source>FAI: Masse über 5 kg</source>
+        <translation>FAI: mass over 5 kg</translation>
+    </message>
+    <message>
+        <source>FAI: Flächenbelastung unter 12 g/dm²</source>
+        <translation>FAI: loading under 12 g/dm²</translation>
+    </message>
+    <message>
+        <source>FAI: Flächenbelastung über 75 g/dm²</source>
+        <translation>FAI: loading over 75 g/dm²</translation>
+    </message>
+    <message>
+        <source>Massen: ungültiger Wert für „%s“.</source>
+        <translation>Masses: invalid value for “%s”.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Masse (g)</source>
+        <translation>Mass (g)</translation>
+    </message>
+    <message>
+        <source>x (mm)</source>
+        <translation>x (mm)</translation>
+    </message>
+    <message>
+        <source>Stück (g)</source>
+        <translation>Piece (g)</translation>
+    </message>
+    <message>
+        <source>höchstens (Stück)</source>
+        <translation>at most (pieces)</translation>
+    </message>
+    <message>
+        <source>Trimmblei: x (mm)</source>
+        <translation>Trim lead: x (mm)</translation>
+    </message>
+    <message>
+        <source>Trimmblei: Schritt (g)</source>
+        <translation>Trim lead: step (g)</translation>
+    </message>
+    <message>
+        <source>Trimmblei: höchstens (g)</source>
+        <translation>Trim lead: at most (g)</translation>
+    </message>
+    <message>
+        <source>Ziel: Stabilitätsmaß (% MAC)</source>
+        <translation>Target: static margin (% MAC)</translation>
+    </message>
+    <message>
+        <source>Ziel: Toleranz (mm)</source>
+        <translation>Target: tolerance (mm)</translation>
+    </message>
+    <message>
+        <source>Ziel: Flächenbelastung (g/dm²)</source>
+        <translation>Target: wing loading (g/dm²)</translation>
+    </message>
+    <message>
+        <source>Wägung: vordere Waage x (mm)</source>
+        <translation>Weighing: front scale x (mm)</translation>
+    </message>
+    <message>
+        <source>Wägung: hintere Waage x (mm)</source>
+        <translation>Weighing: rear scale x (mm)</translation>
+    </message>
+    <message>
+        <source>Wägung: vorne (g)</source>
+        <translation>Weighing: front (g)</translation>
+    </message>
+    <message>
+        <source>Wägung: hinten (g)</source>
+        <translation>Weighing: rear (g)</translation>
+    </message>
+    <message>
+        <source>Erst „Rechnen“: Die Massen brauchen Neutralpunkte und Flächen.</source>
+        <translation>“Calculate” first: the masses need neutral points and areas.</translation>
+    </message>
+    <message>
+        <source>Bauteile oder Wägung eingeben: Ohne Leermodell gibt es keinen Schwerpunkt.</source>
+        <translation>Enter components or a weighing: without an empty model there is no CG.</translation>
+    </message>
+    <message>
+        <source>Bauteile</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>Bauteil hinzufügen</source>
+        <translation>Add component</translation>
+    </message>
+    <message>
+        <source>Bauteil entfernen</source>
+        <translation>Remove component</translation>
+    </message>
+    <message>
+        <source>Trimmblei</source>
+        <translation>Trim lead</translation>
+    </message>
+    <message>
+        <source>Platz hinzufügen</source>
+        <translation>Add slot</translation>
+    </message>
+    <message>
+        <source>Platz entfernen</source>
+        <translation>Remove slot</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Wägung</source>
+        <translation>Weighing</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "app/qt/geometry_window.h"
 #include "app/qt/image_canvas.h"
 #include "app/qt/language.h"
+#include "app/qt/mass_window.h"
 #include "app/qt/program_icon.h"
 #include "app/qt/rib_window.h"
 #include "app/qt/safe_file.h"
@@ -102,6 +103,8 @@ void MainWindow::dispatch(const std::function<void()>& handler) {
     updateCaption();
     // Another model, or another planform: the rib window follows.
     if (ribs_ && ribs_->isVisible() && !inRibWindow_) ribs_->modelMayHaveChanged();
+    // Another model's masses, or a run's results: the masses' window follows.
+    if (masses_ && masses_->isVisible() && !inMassWindow_) masses_->modelMayHaveChanged();
 }
 
 RibWindow* MainWindow::ribWindow() {
@@ -113,6 +116,22 @@ RibWindow* MainWindow::ribWindow() {
             inRibWindow_ = false;
         });
     return ribs_;
+}
+
+MassWindow* MainWindow::massWindow() {
+    if (!masses_)
+        masses_ = new MassWindow(this, *form1_, [this](const std::function<void()>& handler) {
+            inMassWindow_ = true;
+            dispatch(handler);
+            inMassWindow_ = false;
+        });
+    return masses_;
+}
+
+void MainWindow::showMassWindow() {
+    massWindow()->reload();
+    masses_->show();
+    masses_->raise();
 }
 
 void MainWindow::showRibWindow() {
@@ -287,6 +306,7 @@ void MainWindow::retranslate() {
     if (geometry_) geometry_->retranslate();
     if (airfoil_) airfoil_->retranslate();
     if (ribs_) ribs_->retranslate();
+    if (masses_) masses_->retranslate();
     updateCaption();
 }
 
@@ -313,6 +333,7 @@ void MainWindow::bindEvents() {
     on(QStringLiteral("Rechnen1"), &TForm1::Button1MouseDown);
     on(QStringLiteral("Modellgeometrie1"), &TForm1::Button3Click);
     on(QStringLiteral("Rippen1"), &TForm1::Rippen1Click);
+    on(QStringLiteral("Massen1"), &TForm1::Massen1Click);
     on(QStringLiteral("Info1"), &TForm1::Info1Click);
     on(QStringLiteral("Hilfe1"), &TForm1::Hilfe1Click);
     connect(actions_.value(QStringLiteral("Deutsch1")), &QAction::triggered, this,

@@ -27,6 +27,7 @@ class FormGrid;
 class GeometryWindow;
 class AirfoilWindow;
 class RibWindow;
+class MassWindow;
 
 class MainWindow : public QMainWindow, public FormView {
     Q_OBJECT
@@ -88,6 +89,8 @@ class MainWindow : public QMainWindow, public FormView {
     void hideAirfoilWindow() override;
     void showRibWindow() override;
     RibWindow* ribWindow();
+    void showMassWindow() override;
+    MassWindow* massWindow();
     void saveAirfoilPicture(const std::string& path) override;
     void showMessage(std::string_view text) override;
     void beep() override;
@@ -121,6 +124,8 @@ class MainWindow : public QMainWindow, public FormView {
     AirfoilWindow* airfoil_ = nullptr;
     RibWindow* ribs_ = nullptr;
     bool inRibWindow_ = false;
+    MassWindow* masses_ = nullptr;
+    bool inMassWindow_ = false;
     std::unique_ptr<TForm1> form1_;
     bool closeConfirmed_ = false; // "Ende" has asked already
 };

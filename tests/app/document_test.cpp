@@ -27,7 +27,7 @@ Document read(const std::string& path) {
     const OpenedDocument opened = ReadDocument(path);
     EXPECT_TRUE(opened.model) << path;
     EXPECT_TRUE(opened.ignored.empty()) << path;
-    return Document{opened.model.value_or(AircraftModel{}), opened.build, path};
+    return Document{opened.model.value_or(AircraftModel{}), opened.build, path, opened.masses};
 }
 
 // The document with its airfoil files named by where they lead: a copy written

@@ -278,3 +278,36 @@ TEST_F(ProjectFiles, BuildDataTravelsWithTheModelButNotIntoTheResults) {
     open(path("segler.dam"));
     EXPECT_FALSE(f.buildData());
 }
+
+TEST_F(ProjectFiles, MassesTravelWithTheModelAndAreNeverDroppedUnasked) {
+    const std::string project = path("massen.kalmora");
+    fs::copy_file(std::string(KALMORA_SOURCE_DIR) + "/tests/data/masses/segler_massen.kalmora",
+                  project);
+    const std::string before = readBytes(project);
+    open(project);
+    ASSERT_TRUE(form.messages.empty()) << form.messages[0];
+    ASSERT_TRUE(f.masses());
+    EXPECT_EQ(f.masses()->ballast.size(), 2u);
+    EXPECT_FALSE(f.modelChanged());
+    run(&TForm1::Speichern1Click);
+    EXPECT_EQ(readBytes(project), before);
+
+    Masses changed = *f.masses();
+    changed.components[0].massG = 640;
+    f.setMasses(changed);
+    EXPECT_TRUE(f.modelChanged());
+    // A model that fits the .dam file but has masses is asked about.
+    f.setBuildData(std::nullopt);
+    form.setText(model_edit::kTailHeight, "0");
+    dialogs.answers.push_back(path("kopie.dam"));
+    dialogs.askAnswers.push_back(0);
+    run(&TForm1::Speichernunter1Click);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_NE(dialogs.questions[0].find("kann die Massen nicht aufnehmen"), std::string::npos)
+        << dialogs.questions[0];
+    EXPECT_EQ(ReadProjectFile(path("kopie.kalmora")).masses, changed);
+
+    // "Neu" has none.
+    run(&TForm1::Neu1Click);
+    EXPECT_FALSE(f.masses());
+}

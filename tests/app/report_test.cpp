@@ -319,3 +319,66 @@ TEST(Report, ListsWhatTheWindowShowsAfterOpeningAndRunning) {
         EXPECT_EQ(j["results"].is_null(), w.f.results() == nullptr) << c.name;
     }
 }
+
+namespace {
+
+const std::string kMassesFile =
+    std::string(KALMORA_SOURCE_DIR) + "/tests/data/masses/segler_massen.kalmora";
+
+} // namespace
+
+TEST(Report, MassesOfTheGliderWithLeadAndBallast) {
+    const Report r = run({{kMassesFile}, "", "", true});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    // The weight typed (1.5 kg) stays: the masses do not replace it.
+    EXPECT_EQ(j["model"]["weight_kg"], 1.5);
+    const auto& m = j["masses"];
+    // 620 g at 100, 380 g at 150, 95 g at −150 mm.
+    EXPECT_EQ(m["total_g"], 1095.0);
+    EXPECT_NEAR(m["cg_mm"].get<double>(), 95.662100456621, 1e-9);
+    EXPECT_NEAR(m["margins_pctMac"]["vortexLattice"].get<double>(), 8.1, 0.05);
+    EXPECT_NEAR(m["loading_gdm2"]["wing"].get<double>(), 1095 / 48.7, 1e-4);
+    EXPECT_NEAR(m["loading_gdm2"]["st"].get<double>(), 1095 / 54.7, 1e-4);
+    // 10 % ahead of the lattice's neutral point: 91.71 mm, 11.65 g of nose lead.
+    EXPECT_NEAR(m["trim"]["exact_g"].get<double>(), 11.6531, 1e-3);
+    EXPECT_EQ(m["trim"]["rounded_g"], 12.0);
+    EXPECT_NEAR(m["trim"]["cg_mm"].get<double>(), 91.5899, 1e-3);
+    EXPECT_EQ(m["trim"]["message"],
+              "Blei Nase: 12 g (genau 11,7 g), Schwerpunkt 91,6 mm, 10,1 % MAC");
+    std::vector<std::vector<int>> counts;
+    for (const auto& row : m["ballast"]) counts.push_back(row["counts"]);
+    EXPECT_EQ(counts,
+              (std::vector<std::vector<int>>{{0, 0}, {1, 1}, {2, 2}, {2, 3}, {3, 4}, {4, 5}}));
+    EXPECT_EQ(m["ballast"][5]["total_g"], 1457.0);
+    // 34 g/dm² on 54.7 dm² needs 752.8 g, more than slot B's 180 g take.
+    EXPECT_NEAR(m["split"]["target_g"].get<double>(), 752.8, 1e-3);
+    EXPECT_EQ(m["split"]["targetFits"], false);
+    EXPECT_NEAR(m["split"]["maxLoadingSt_gdm2"].get<double>(), 26.67, 0.01);
+    EXPECT_EQ(m["weighing"]["total_g"], 1300.0);
+    EXPECT_EQ(m["fai"]["massOver5kg"], false);
+
+    const Report text = run({{kMassesFile}, "", "", false});
+    EXPECT_NE(text.out.find("Blei Nase: 12 g (genau 11,7 g)"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("4/5         350.0       1457.0      91.55"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("Höchstens 26,7 g/dm² mit gehaltenem Schwerpunkt (352,0 g Ballast)."),
+              std::string::npos);
+}
+
+TEST(Report, WithoutATypedWeightTheMassesGiveIt) {
+    std::ifstream in(kMassesFile, std::ios::binary);
+    auto j = nlohmann::ordered_json::parse(in);
+    j["model"]["weight_kg"] = "";
+    const std::string path = writeTemp("ohne_gewicht.kalmora", j.dump(2));
+    const auto withMasses = nlohmann::json::parse(run({{path}, "", "", true}).out);
+    // The empty model and 12 g of lead.
+    EXPECT_EQ(withMasses["model"]["weight_kg"], 1.107);
+    EXPECT_EQ(withMasses["form"]["inputs"]["Edit11"], "1.107");
+    // The trim table computes with it: as a model typed with 1.107 kg.
+    j["model"]["weight_kg"] = 1.107;
+    j.erase("masses");
+    const std::string typed = writeTemp("mit_gewicht.kalmora", j.dump(2));
+    const auto same = nlohmann::json::parse(run({{typed}, "", "", true}).out);
+    EXPECT_EQ(withMasses["results"]["trim"], same["results"]["trim"]);
+}

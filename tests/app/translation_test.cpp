@@ -6,6 +6,7 @@
 #include "app/form_table.h"
 #include "app/headless_window.h"
 #include "app/i18n.h"
+#include "app/masses_report.h"
 #include "app/messages.h"
 #include "calc/errors.h"
 #include "modelfile/model_file.h"
@@ -209,6 +210,10 @@ TEST(EnglishEverywhere, FormAndMenuTablesAndFixedMessages) {
         check(m);
     for (const char* m : kRibRowNames) check(m);
     for (const char* m : kTrimRowNames) check(m);
+    for (const char* m :
+         {kLeadNeeded, kLeadNotNeeded, kLeadNotNeededTail, kLeadOverLimit, kLeadNoPosition,
+          kLeadNoNeutralPoint, kSplitLine, kSplitTooMuch, kSplitMost})
+        check(m);
     EXPECT_TRUE(missing.empty()) << "no English text for:" << joined(missing);
 }
 
@@ -368,7 +373,8 @@ TEST(EnglishEverywhere, CommandLineReportsAndAirfoilLists) {
     for (bool json : {false, true}) {
         cli::ReportOptions o;
         o.modelFiles = {kExamples + "segler.dam", kExamples + "nurfluegel.dam", broken,
-                        dir.path("fehlt.dam")};
+                        dir.path("fehlt.dam"),
+                        std::string(KALMORA_TEST_DATA) + "/masses/segler_massen.kalmora"};
         o.airfoil = kExamples + "mh32.dat";
         o.json = json;
         std::ostringstream out, err;
