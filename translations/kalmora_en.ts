@@ -1816,8 +1816,8 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>Rib spacing (mm)</translation>
     </message>
     <message>
-        <source>Anzahl Rippen</source>
-        <translation>Number of ribs</translation>
+        <source>Anzahl Rippen (0: nach Abstand)</source>
+        <translation>Number of ribs (0: by spacing)</translation>
     </message>
     <message>
         <source>Schränkung (°)</source>
@@ -1852,8 +1852,8 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>Rib</translation>
     </message>
     <message>
-        <source>Spannweite (mm)</source>
-        <translation>Span (mm)</translation>
+        <source>Abstand von der Mitte (mm)</source>
+        <translation>Distance from centre (mm)</translation>
     </message>
     <message>
         <source>Profiltiefe (mm)</source>

@@ -28,8 +28,6 @@ namespace kalmora::qt {
 
 namespace {
 
-constexpr const char* kListColumns[] = {"Rippe", "Spannweite (mm)", "Profiltiefe (mm)"};
-
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -185,7 +183,7 @@ RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
     errorLabel->setObjectName(QStringLiteral("ribError"));
     errorLabel->setWordWrap(true);
     errorLabel->setStyleSheet(QStringLiteral("color: #b00000"));
-    ribList = table(QStringLiteral("ribList"), {std::begin(kListColumns), std::end(kListColumns)});
+    ribList = table(QStringLiteral("ribList"), {kRibListColumns.begin(), kRibListColumns.end()});
     ribList->setSelectionBehavior(QAbstractItemView::SelectRows);
     ribList->setSelectionMode(QAbstractItemView::SingleSelection);
     ribList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -363,7 +361,7 @@ void RibWindow::retranslate() {
         tabs->setTabText(1, trq("Flügel"));
         tabs->setTabText(2, trq("Höhenleitwerk"));
     }
-    setHeaders(ribList, {std::begin(kListColumns), std::end(kListColumns)});
+    setHeaders(ribList, {kRibListColumns.begin(), kRibListColumns.end()});
     for (bool wing : {true, false}) {
         SurfaceFields& f = wing ? wing_ : tail_;
         setHeaders(f.trapezoids, captionsOf(editor_.trapezoids(wing)));

@@ -67,8 +67,14 @@ class RibWindowTest : public QObject, ShownWindow {
         QCOMPARE(ribs->ribList->rowCount(), 1 + 9 + 12 + 6);
         QCOMPARE(cell(0, 0), QStringLiteral("WR1"));
         QCOMPARE(cell(0, 2), QStringLiteral("250.0"));
+        // The kink rib lies 500 mm from the centre line (the main window's span of
+        // that kink is the full width, 1000 mm): the column says so.
+        QCOMPARE(ribs->ribList->horizontalHeaderItem(1)->text(),
+                 QStringLiteral("Abstand von der Mitte (mm)"));
         QCOMPARE(cell(9, 1), QStringLiteral("500.0"));
         QCOMPARE(cell(9, 2), QStringLiteral("220.0"));
+        QCOMPARE(table("wing.trapezoids")->horizontalHeaderItem(1)->text(),
+                 QStringLiteral("Anzahl Rippen (0: nach Abstand)"));
         QCOMPARE(cell(22, 0), QStringLiteral("HR1"));
         QVERIFY(ribs->preview->rib());
         QCOMPARE(ribs->preview->rib()->label, std::string("WR1"));
