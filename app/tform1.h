@@ -99,8 +99,14 @@ class TForm1 : public EditChangeSink {
     bool UndoEmptying(EditId id);
     // The focus went to another control: the emptied text is no longer offered.
     void ForgetEmptying(EditId id);
-    void Edit1KeyUp();
-    void Edit2KeyUp();
+    // A key released in a trapezoid count: `editing` when the key edits the
+    // field (a character, Backspace, Delete, paste); a field emptied by such a
+    // key says nothing, another key in the empty field says to click it.
+    void Edit1KeyUp(bool editing);
+    void Edit2KeyUp(bool editing);
+    // A key that edits.
+    void Edit1KeyUp() { Edit1KeyUp(true); }
+    void Edit2KeyUp() { Edit2KeyUp(true); }
     // Key press filters: return the character to insert, or nothing to drop it.
     std::optional<char> EditKeyPress(char key);
     std::optional<char> StringGrid1KeyPress(char key);
@@ -262,7 +268,7 @@ class TForm1 : public EditChangeSink {
     void redrawGeometry();
     // Empties every result on screen and forgets what they were computed from.
     void clearResults();
-    void countKeyUp(EditId edit, GridId grid, int maximum);
+    void countKeyUp(EditId edit, GridId grid, int maximum, bool editing);
     // Empties the field for a new entry, keeping its text for UndoEmptying.
     void emptyForNewEntry(EditId id);
     void ShowRibRows(GridId grid, int count);

@@ -345,8 +345,10 @@ void MainWindow::bindEvents() {
         connect(edit(id), &FormEdit::focusLeft, this,
                 [this, id] { dispatch([this, id] { form1_->ForgetEmptying(id); }); });
     }
-    connect(edit(EditId::Edit1), &FormEdit::keyReleased, this, call(&TForm1::Edit1KeyUp));
-    connect(edit(EditId::Edit2), &FormEdit::keyReleased, this, call(&TForm1::Edit2KeyUp));
+    connect(edit(EditId::Edit1), &FormEdit::keyReleased, this,
+            [this](bool editing) { dispatch([this, editing] { form1_->Edit1KeyUp(editing); }); });
+    connect(edit(EditId::Edit2), &FormEdit::keyReleased, this,
+            [this](bool editing) { dispatch([this, editing] { form1_->Edit2KeyUp(editing); }); });
     connect(edit(EditId::Edit8), &FormEdit::mousePressed, this, call(&TForm1::Edit8MouseDown));
     connect(edit(EditId::Edit9), &FormEdit::mousePressed, this, call(&TForm1::Edit9MouseDown));
     connect(edit(EditId::Edit10), &FormEdit::mousePressed, this, call(&TForm1::Edit10MouseDown));

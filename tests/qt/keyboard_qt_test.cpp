@@ -174,8 +174,11 @@ class KeyboardTest : public QObject, ShownWindow {
         tab(); // its release lands in the empty wing count
         QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit1)));
         QCOMPARE(messages, QStringList());
-        // A key pressed and released in the field still runs it.
+        // A key pressed and released in the field still runs it: Backspace
+        // edits the empty field and says nothing, a cursor key asks for a click.
         key(Qt::Key_Backspace);
+        QCOMPARE(messages, QStringList());
+        key(Qt::Key_Left);
         QCOMPARE(messages, QStringList{QStringLiteral("Zum Ändern mit Mouse anklicken")});
     }
 
