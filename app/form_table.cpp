@@ -195,10 +195,12 @@ constexpr std::array kMenu{
 // Reading order: down the input side (the model name first, the weight before
 // "Rechnen"), then the results and the single-value fields. The three range
 // buttons are one stop, as a group of radio buttons is.
-constexpr std::array<std::string_view, 22> kTabOrder{
+// The result grids (StringGrid3, StringGrid4) are no stops: nothing is typed
+// there, and a click still selects their cells for copying.
+constexpr std::array<std::string_view, 20> kTabOrder{
     "Edit7", "Edit1", "StringGrid1", "Edit2", "StringGrid2", "Edit3", "Edit12", "Button2",
     "Edit4", "Edit5", "Edit6", "RadioButton1", "RadioButton2", "RadioButton3", "Button3",
-    "Edit11", "Button1", "StringGrid3", "StringGrid4", "Edit8", "Edit9", "Edit10",
+    "Edit11", "Button1", "Edit8", "Edit9", "Edit10",
 };
 // clang-format on
 

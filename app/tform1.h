@@ -66,6 +66,8 @@ class TForm1 : public EditChangeSink {
     // Change events raised by the form when an edit's text or a cell changes.
     void editChanged(EditId id) override;
     void cellChanged(GridId id, int col, int row) override;
+    // A rib cell being typed: its results go at the first key, as a field's do.
+    void cellEditorTyped(GridId id, int col, int row, std::string_view text) override;
 
     // ---- start-up and small commands
     void FormCreate();

@@ -34,6 +34,14 @@ void TForm1::cellChanged(GridId id, int col, int row) {
     inputsChanged();
 }
 
+void TForm1::cellEditorTyped(GridId id, int col, int row, std::string_view text) {
+    if (id != grid_role::kWingRibs && id != grid_role::kTailRibs) return;
+    if (col < rib_grid::kSpanColumn || row < rib_grid::kRootRow) return; // headings
+    // The model reads the confirmed cells only; a text typed into the editor
+    // is an input of the next run, so the results of this one go now.
+    if (results_ && text != form_.cell(id, col, row)) clearResults();
+}
+
 void TForm1::inputsChanged() {
     // Cheap enough for every keystroke; a text set back to what was computed
     // (a language switch rewriting the grid's headings) changes nothing.

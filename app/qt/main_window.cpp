@@ -119,6 +119,8 @@ void MainWindow::showRibWindow() {
     ribWindow()->reload();
     ribs_->show();
     ribs_->raise();
+    // Opened again while open (behind the main window): it takes the keyboard.
+    ribs_->activateWindow();
 }
 
 void MainWindow::updateCaption() {
@@ -148,7 +150,7 @@ void MainWindow::buildControls() {
     central_->setFont(windowFont(WindowId::Form1));
     buildWindow(WindowId::Form1, central_, widgets_);
     // Tab walks the rib cells one by one (not the root's span, which shows only
-    // "-----"); the result grids are one stop each, nothing reads them.
+    // "-----"); the result grids are no stops, nothing is typed there.
     grid(GridId::StringGrid1)->setTabThroughCells(true, {{1, 1}});
     grid(GridId::StringGrid2)->setTabThroughCells(true, {{1, 1}});
     grid(GridId::StringGrid3)->setTabThroughCells(false);
@@ -362,10 +364,17 @@ void MainWindow::bindEvents() {
         connect(edit(id), &QLineEdit::textEdited, this,
                 [this, id] { dispatch([this, id] { form1_->editChanged(id); }); });
     }
-    for (GridId id : {GridId::StringGrid1, GridId::StringGrid2})
+    for (GridId id : {GridId::StringGrid1, GridId::StringGrid2}) {
         connect(grid(id), &QTableWidget::itemChanged, this, [this, id](QTableWidgetItem* it) {
             dispatch([this, id, it] { form1_->cellChanged(id, it->column(), it->row()); });
         });
+        connect(grid(id), &FormGrid::cellEditorTyped, this,
+                [this, id](int col, int row, const QString& text) {
+                    dispatch([&] { form1_->cellEditorTyped(id, col, row, text.toStdString()); });
+                });
+        // Enter in a rib cell computes, as in a field.
+        connect(grid(id), &FormGrid::enterPressed, this, call(&TForm1::Button1MouseDown));
+    }
 
     const auto filter = [this](std::optional<char> (TForm1::*handler)(char)) {
         return [this, handler](char c) {
@@ -552,6 +561,12 @@ void MainWindow::commitPendingEdits() {
         emit delegate->closeEditor(w, QAbstractItemDelegate::NoHint);
         return;
     }
+}
+
+void MainWindow::focusEdit(EditId id) {
+    FormEdit* e = edit(id);
+    e->setFocus(Qt::OtherFocusReason);
+    e->selectAll();
 }
 
 void MainWindow::setRadioChecked(RadioId id) {

@@ -1,5 +1,6 @@
 #include "app/qt/qt_platform.h"
 
+#include "app/mnemonics.h"
 #include "app/qt/language.h"
 #include "app/qt/paper_dialog.h"
 #include "app/qt/safe_file.h"
@@ -55,6 +56,15 @@ QString selectedEntry(const std::string& filter, int index) {
     const QStringList entries = toQtFilter(filter).split(QStringLiteral(";;"));
     if (index >= 1 && index <= entries.size()) return entries[index - 1];
     return {};
+}
+
+// A question box's buttons in the language shown, each with its mnemonic.
+QStringList buttonCaptions(const std::vector<std::string>& german) {
+    std::vector<std::string> shown;
+    for (const std::string& g : german) shown.push_back(trq(g).toStdString());
+    QStringList out;
+    for (const std::string& s : WithMnemonics(shown)) out << QString::fromStdString(s);
+    return out;
 }
 
 } // namespace
@@ -123,9 +133,10 @@ void QtDialogs::printerSetup() {
 SaveChangesAnswer QtDialogs::askSaveChanges(const std::string& question) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kalmora"), trq(question),
                     QMessageBox::NoButton, owner());
-    QPushButton* yes = box.addButton(trq("Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(trq("Nein"), QMessageBox::NoRole);
-    QPushButton* cancel = box.addButton(trq("Abbrechen"), QMessageBox::RejectRole);
+    const QStringList labels = buttonCaptions({"Ja", "Nein", "Abbrechen"});
+    QPushButton* yes = box.addButton(labels[0], QMessageBox::YesRole);
+    QPushButton* no = box.addButton(labels[1], QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(labels[2], QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel);
     box.exec();
@@ -138,11 +149,13 @@ std::size_t QtDialogs::ask(const std::string& question, const std::vector<std::s
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kalmora"), trq(question),
                     QMessageBox::NoButton, owner());
     std::vector<QPushButton*> buttons;
+    const QStringList labels = buttonCaptions(answers);
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const bool last = i + 1 == answers.size();
-        buttons.push_back(box.addButton(trq(answers[i]), i == 0 ? QMessageBox::AcceptRole
-                                                         : last ? QMessageBox::RejectRole
-                                                                : QMessageBox::DestructiveRole));
+        buttons.push_back(box.addButton(labels[static_cast<qsizetype>(i)],
+                                        i == 0 ? QMessageBox::AcceptRole
+                                        : last ? QMessageBox::RejectRole
+                                               : QMessageBox::DestructiveRole));
     }
     if (buttons.empty()) return 0;
     box.setDefaultButton(buttons.front());

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -247,6 +248,14 @@ RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
     connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
     retranslate();
     reload();
+}
+
+void RibWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        closeButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 QDoubleSpinBox* RibWindow::number(const std::string& key) {

@@ -96,7 +96,7 @@ class KeyboardTest : public QObject, ShownWindow {
         const QStringList expected{
             "Edit7",   "Edit1",       "StringGrid1", "Edit2", "StringGrid2",  "Edit3",   "Edit12",
             "Button2", "Edit4",       "Edit5",       "Edit6", "RadioButton1", "Button3", "Edit11",
-            "Button1", "StringGrid3", "StringGrid4", "Edit8", "Edit9",        "Edit10",  "Edit7"};
+            "Button1", "Edit8", "Edit9", "Edit10", "Edit7"};
         QCOMPARE(walked.join(' '), expected.join(' '));
         QCOMPARE(messages, QStringList());
     }
