@@ -83,8 +83,13 @@ TEST_F(Results, NewLeavesTheScreenAsAtStart) {
     compute();
     click(&TForm1::Edit8MouseDown);
     type(EditId::Edit8, "90");
+    form.focusedEdit.reset();
     run(&TForm1::Neu1Click);
     EXPECT_EQ(normalised(screenOf(form)), normalised(screenOf(HeadlessWindow().form)));
+    // The root rib still shows that it has no span, and the name comes first.
+    for (GridId g : {GridId::StringGrid1, GridId::StringGrid2})
+        EXPECT_EQ(form.cell(g, rib_grid::kSpanColumn, rib_grid::kRootRow), "-----");
+    EXPECT_EQ(form.focusedEdit, model_edit::kName);
 }
 
 struct InputEdit {

@@ -93,10 +93,10 @@ class KeyboardTest : public QObject, ShownWindow {
             if (w->objectName() != walked.last()) walked << w->objectName();
             if (w == window->edit(EditId::Edit7)) break;
         }
-        const QStringList expected{
-            "Edit7",   "Edit1",       "StringGrid1", "Edit2", "StringGrid2",  "Edit3",   "Edit12",
-            "Button2", "Edit4",       "Edit5",       "Edit6", "RadioButton1", "Button3", "Edit11",
-            "Button1", "Edit8", "Edit9", "Edit10", "Edit7"};
+        const QStringList expected{"Edit7", "Edit1",        "StringGrid1", "Edit2",  "StringGrid2",
+                                   "Edit3", "Edit12",       "Button2",     "Edit4",  "Edit5",
+                                   "Edit6", "RadioButton1", "Button3",     "Edit11", "Button1",
+                                   "Edit8", "Edit9",        "Edit10",      "Edit7"};
         QCOMPARE(walked.join(' '), expected.join(' '));
         QCOMPARE(messages, QStringList());
     }
@@ -182,6 +182,15 @@ class KeyboardTest : public QObject, ShownWindow {
         QCOMPARE(messages, QStringList{QStringLiteral("Zum Ändern mit Mouse anklicken")});
     }
 
+    void newPutsTheCursorInTheName() {
+        FormEdit* distance = window->edit(EditId::Edit3);
+        distance->setFocus();
+        QTRY_COMPARE(focused(), static_cast<QWidget*>(distance));
+        key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit7)));
+        QCOMPARE(messages, QStringList());
+    }
+
     void buttonsAnswerSpaceAndEnter() {
         auto* run = window->findChild<FormButton*>(QStringLiteral("Button1"));
         for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
@@ -197,7 +206,9 @@ class KeyboardTest : public QObject, ShownWindow {
         QTRY_COMPARE(focused(), static_cast<QWidget*>(geometry));
         key(Qt::Key_Return);
         QVERIFY(window->geometryWindow()->isVisible());
-        window->hideGeometryWindow();
+        // Escape closes it again.
+        QTest::keyClick(window->geometryWindow(), Qt::Key_Escape);
+        QVERIFY(!window->geometryWindow()->isVisible());
     }
 
     // One whole model typed and computed without the mouse, in reading order.

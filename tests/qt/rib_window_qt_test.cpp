@@ -287,6 +287,33 @@ class RibWindowTest : public QObject, ShownWindow {
         QCOMPARE(window->airfoilWindow()->parentWidget(), static_cast<QWidget*>(window.get()));
     }
 
+    // "Rippen…" on the open window gives it the keyboard; Escape in a cell
+    // editor drops the typing only, Escape in the window closes it; the same
+    // for the airfoil window.
+    void rippenFocusesTheOpenWindowAndEscapeClosesIt() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->menuAction(QStringLiteral("Rippen1"))->trigger();
+        QTRY_VERIFY(ribs->isActiveWindow());
+        QTableWidget* spacing = table("wing.trapezoids");
+        ribs->findChild<QTabWidget*>(QStringLiteral("ribTabs"))->setCurrentIndex(1);
+        spacing->setFocus();
+        spacing->setCurrentCell(0, 0);
+        spacing->editItem(spacing->item(0, 0));
+        QTRY_VERIFY(spacing->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(ribs->isVisible());
+        QCOMPARE(spacing->item(0, 0)->text(), QStringLiteral("60"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!ribs->isVisible());
+        window->menuAction(QStringLiteral("Profil1"))->trigger();
+        QTRY_VERIFY(window->airfoilWindow()->isVisible());
+        QTest::keyClick(window->airfoilWindow(), Qt::Key_Escape);
+        QVERIFY(!window->airfoilWindow()->isVisible());
+        QVERIFY(messages.isEmpty());
+    }
+
     // A spacing typed into the rib window's table and not confirmed: "Speichern"
     // of the main window saves it.
     void aNumberStillInACellEditorIsSaved() {
