@@ -168,9 +168,9 @@ constexpr std::array kControls{
 constexpr std::array kMenu{
     MenuDesc{.name = "Datei1", .caption = "&Datei"},
     MenuDesc{.name = "Neu1", .caption = "&Neu", .parent = "Datei1"},
-    MenuDesc{.name = "ffnen1", .caption = "Ö&ffnen", .parent = "Datei1"},
+    MenuDesc{.name = "ffnen1", .caption = "Ö&ffnen…", .parent = "Datei1"},
     MenuDesc{.name = "Speichern1", .caption = "&Speichern", .parent = "Datei1"},
-    MenuDesc{.name = "Speichernunter1", .caption = "Speichern &unter", .parent = "Datei1"},
+    MenuDesc{.name = "Speichernunter1", .caption = "Speichern &unter…", .parent = "Datei1"},
     MenuDesc{.name = "N3", .caption = "", .parent = "Datei1"},
     MenuDesc{.name = "ErgebnisDrucken1", .caption = "&Drucken", .parent = "Datei1"},
     MenuDesc{.name = "AlsPDF1", .caption = "Als &PDF speichern…", .parent = "Datei1"},

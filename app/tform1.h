@@ -214,6 +214,10 @@ class TForm1 : public EditChangeSink {
     // Whether the document (the model with its tail height, the build data)
     // differs from the one last opened, saved or started with.
     bool modelChanged() const;
+    // The main window's title: the model file's name before `base` (the
+    // program's caption in the language shown), "*" before both while the
+    // model has unsaved changes.
+    std::string windowTitle(const std::string& base) const;
     // The document the window edits, as its inputs now stand.
     const Document& document() const { return document_; }
 
@@ -285,6 +289,14 @@ class TForm1 : public EditChangeSink {
     // Before a command that would discard changed texts: asks whether to save
     // them first. True when the command may go on ("Nein", or "Ja" and saved).
     bool confirmDiscardChanges();
+    // A save dialog of any output: it starts in the folder last saved into (or
+    // the model file's), with `name` (no folder, no ending) proposed; the
+    // chosen file's folder is remembered.
+    std::optional<std::string> askSaveName(DialogId id, FileDialogRequest req,
+                                           const std::string& name = "");
+    // The model file's name without folder and ending ("segler"), else the
+    // model's name, else nothing.
+    std::string modelStem() const;
 
     FormView& form_;
     Dialogs& dialogs_;
@@ -299,6 +311,7 @@ class TForm1 : public EditChangeSink {
     bool exactValuesTaken_ = false; // "Exakte Werte übernehmen" put them into the fields
     std::vector<std::string> openingNotes_;
     std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
+    std::string lastSaveFolder_;     // where the last save dialog saved
     // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.
     std::string offeredFileName_;
     // The document of the inputs now in the window (its file name that of

@@ -6,6 +6,7 @@
 #include "output/airfoil_drawing.h"
 #include "output/output_files.h"
 #include "platform/airfoil_view.h"
+#include "platform/path_text.h"
 
 #include <cmath>
 
@@ -111,7 +112,10 @@ void TForm1::Form4Button2Click() {
     req.filter = OutputDialogFilter(output_use::Picture);
     req.filterIndex = 0;
     req.defaultExt = "png";
-    const auto path = dialogs_.saveFile(DialogId::SaveDialog4, req);
+    // The airfoil file's name proposed; the ending follows the kind chosen.
+    const auto path = askSaveName(
+        DialogId::SaveDialog4, req,
+        currentAirfoil_ ? BytesFromPath(PathFromBytes(currentAirfoil_->fileName).stem()) : "");
     if (!path) return;
     RefuseOutputOverInputs(*path, inputFiles());
     form_.saveAirfoilPicture(*path);

@@ -159,7 +159,7 @@ void TForm1::Speichernunter1Click() {
     request.filterIndex = project ? 2 : 1;
     request.defaultExt = project ? kProjectEnding : "dam";
     request.fileName = document_.fileName.empty() ? offeredFileName_ : document_.fileName;
-    const auto path = dialogs_.saveFile(DialogId::SaveDialog1, request);
+    const auto path = askSaveName(DialogId::SaveDialog1, request);
     if (!path) return;
     // The chosen name holds from here on, also when writing fails; a save the
     // user refuses at a question changes nothing.

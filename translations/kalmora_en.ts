@@ -76,16 +76,16 @@
         <translation>&amp;New</translation>
     </message>
     <message>
-        <source>Ö&amp;ffnen</source>
-        <translation>&amp;Open</translation>
+        <source>Ö&amp;ffnen…</source>
+        <translation>&amp;Open…</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <source>Speichern &amp;unter</source>
-        <translation>Save &amp;as</translation>
+        <source>Speichern &amp;unter…</source>
+        <translation>Save &amp;as…</translation>
     </message>
     <message>
         <source>&amp;Drucken</source>

@@ -124,11 +124,8 @@ void MainWindow::showRibWindow() {
 }
 
 void MainWindow::updateCaption() {
-    const QString base = trq(findWindow(WindowId::Form1).caption);
-    const std::string& file = form1_->modelFileName();
-    setWindowTitle(file.empty() ? base
-                                : QFileInfo(QString::fromStdString(file)).fileName() +
-                                      QStringLiteral(" – ") + base);
+    const std::string base = trq(findWindow(WindowId::Form1).caption).toStdString();
+    setWindowTitle(QString::fromStdString(form1_->windowTitle(base)));
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

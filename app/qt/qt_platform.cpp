@@ -31,9 +31,13 @@ QString toQtFilter(const std::string& filter) {
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString title = trq(parts[i].toStdString());
-        // Qt reads the patterns from the parentheses of the title.
+        // Qt reads the patterns from the parentheses of the title; the name
+        // stands apart from them ("PDF-Datei (*.pdf)").
         if (!title.contains(QLatin1Char('(')))
             title += QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+        else if (const qsizetype open = title.indexOf(QLatin1Char('('));
+                 open > 0 && title[open - 1] != QLatin1Char(' '))
+            title.insert(open, QLatin1Char(' '));
         entries << title;
     }
     return entries.join(QStringLiteral(";;"));
@@ -87,8 +91,12 @@ std::optional<std::string> QtDialogs::run(DialogId id, const FileDialogRequest& 
     const QString chosen = req.filterIndex > 0 ? selectedEntry(req.filter, req.filterIndex) : last;
     if (!chosen.isEmpty()) dlg.selectNameFilter(chosen);
     // File names are the system's bytes, as far as Qt can carry them.
-    if (!req.fileName.empty())
-        dlg.selectFile(QFile::decodeName(QByteArray::fromStdString(req.fileName)));
+    // A preset ending in a separator is the folder to start in.
+    const QString preset = QFile::decodeName(QByteArray::fromStdString(req.fileName));
+    if (preset.endsWith(QLatin1Char('/')) || preset.endsWith(QLatin1Char('\\')))
+        dlg.setDirectory(preset);
+    else if (!preset.isEmpty())
+        dlg.selectFile(preset);
     if (save && !req.defaultExt.empty()) {
         // A name typed without extension gets the one of the kind chosen.
         const auto follow = [&dlg](const QString& entry) {

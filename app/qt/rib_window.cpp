@@ -2,6 +2,7 @@
 
 #include "app/qt/cell_table.h"
 #include "app/qt/language.h"
+#include "app/qt/qt_platform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -300,7 +301,8 @@ QWidget* RibWindow::surfacePage(bool wing) {
     });
     connect(choose, &QPushButton::clicked, this, [this, &f, wing] {
         const QStringList files = QFileDialog::getOpenFileNames(
-            this, trq("Profildatei"), QString(), trq("Profildatei(*.dat)") + QStringLiteral(";;*"));
+            this, trq("Profildatei"), QString(),
+            toQtFilter("Profildatei(*.dat)|*.dat") + QStringLiteral(";;*"));
         if (files.isEmpty()) return;
         f.airfoils->setText(files.join(QStringLiteral("; ")));
         editor_.setAirfoils(wing, f.airfoils->text().toStdString());
