@@ -57,6 +57,12 @@ class TForm1 : public EditChangeSink {
     // Runs one handler as the event loop would: an error that leaves it goes to
     // the general error display (the message box with the error's text).
     void handle(const std::function<void()>& handler);
+    // Where "Hilfe" looks for the user guide (the installed documentation
+    // folder first), and how it opens it (in the system's viewer; false when
+    // it cannot, then the message names the file). Without either, "Hilfe"
+    // says where to look.
+    std::vector<std::string> guideFolders;
+    std::function<bool(const std::string&)> openDocument;
     // The general error display; replaceable (tests turn errors into failures).
     std::function<void(const std::string&)> errorDisplay;
     // Where a note goes that is no failure (a plan written without what the

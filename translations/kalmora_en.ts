@@ -428,6 +428,10 @@
         <translation>( flying wing )</translation>
     </message>
     <message>
+        <source>Hilfe: Siehe %s</source>
+        <translation>Help: see %s</translation>
+    </message>
+    <message>
         <source>Hilfe: Siehe ReadMe-Dokument</source>
         <translation>Help: see the user guide (USERGUIDE.md)</translation>
     </message>
