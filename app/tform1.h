@@ -143,6 +143,10 @@ class TForm1 : public EditChangeSink {
 
     // ---- airfoil file and the airfoil window ("Profil")
     void Button2MouseDown();
+    // "Aus den Rippenprofilen": the wing's cm0 and a0 from the airfoil files of
+    // its ribs (build data) and their washout, into Edit5 and Edit6, the files'
+    // names into Edit4. Raises as the ribs do when a file is missing or unusable.
+    void Button4Click();
     // Menu item "Profil": shows the airfoil window.
     void Profil1Click();
     // "Exakte Werte übernehmen": the exact a0 and cm0 into Edit6 and Edit5.

@@ -428,6 +428,18 @@
         <translation>( flying wing )</translation>
     </message>
     <message>
+        <source>Aus den Rippenprofilen</source>
+        <translation>From the rib airfoils</translation>
+    </message>
+    <message>
+        <source>Für jeden Schnitt des Flügels fehlt ein Profil.</source>
+        <translation>An airfoil is missing for a section of the wing.</translation>
+    </message>
+    <message>
+        <source>Der Flügel hat keine Fläche.</source>
+        <translation>The wing has no area.</translation>
+    </message>
+    <message>
         <source>Hilfe: Siehe %s</source>
         <translation>Help: see %s</translation>
     </message>

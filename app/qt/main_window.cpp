@@ -325,6 +325,7 @@ void MainWindow::bindEvents() {
     pressed("Button1", &TForm1::Button1MouseDown);
     pressed("Button2", &TForm1::Button2MouseDown);
     connect(button("Button3"), &QPushButton::clicked, this, call(&TForm1::Button3Click));
+    connect(button("Button4"), &QPushButton::clicked, this, call(&TForm1::Button4Click));
     showCalculateKey();
     // Enter in an input field computes, as "Rechnen" does.
     for (EditId id : {EditId::Edit1, EditId::Edit2, EditId::Edit3, EditId::Edit4, EditId::Edit5,

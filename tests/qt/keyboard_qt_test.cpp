@@ -93,10 +93,10 @@ class KeyboardTest : public QObject, ShownWindow {
             if (w->objectName() != walked.last()) walked << w->objectName();
             if (w == window->edit(EditId::Edit7)) break;
         }
-        const QStringList expected{"Edit7", "Edit1",        "StringGrid1", "Edit2",  "StringGrid2",
-                                   "Edit3", "Edit12",       "Button2",     "Edit4",  "Edit5",
-                                   "Edit6", "RadioButton1", "Button3",     "Edit11", "Button1",
-                                   "Edit8", "Edit9",        "Edit10",      "Edit7"};
+        const QStringList expected{"Edit7",   "Edit1",  "StringGrid1",  "Edit2",   "StringGrid2",
+                                   "Edit3",   "Edit12", "Button2",      "Button4", "Edit4",
+                                   "Edit5",   "Edit6",  "RadioButton1", "Button3", "Edit11",
+                                   "Button1", "Edit8",  "Edit9",        "Edit10",  "Edit7"};
         QCOMPARE(walked.join(' '), expected.join(' '));
         QCOMPARE(messages, QStringList());
     }
