@@ -3,6 +3,7 @@
 
 #include "app/main_controls.h"
 #include "app/rib_templates.h"
+#include "app/translated_plan.h"
 #include "model/geometry.h"
 
 #include <ctime>
@@ -119,9 +120,8 @@ std::string PlanDateToday() {
 #else
     localtime_r(&now, &tm);
 #endif
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%d.%m.%Y", &tm);
-    return buf;
+    // In the form of the language shown.
+    return PlanDateText(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, currentLanguage());
 }
 
 } // namespace kalmora
