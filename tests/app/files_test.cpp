@@ -392,10 +392,14 @@ TEST_F(Files, NeuEmptiesTheModelAndForgetsItsFile) {
                       EditId::Edit6, EditId::Edit7})
         EXPECT_EQ(form.text(id), "");
     EXPECT_EQ(form.text(EditId::Edit11), "L30");
+    // Every input cell empty; the root rib's span, no input, keeps its "-----".
+    const auto emptied = [&](GridId g, int c, int r) {
+        EXPECT_EQ(form.cell(g, c, r), c == 1 && r == 1 ? "-----" : "") << c << "," << r;
+    };
     for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 3; ++c) EXPECT_EQ(form.cell(GridId::StringGrid1, c, r), "");
+        for (int c = 1; c <= 3; ++c) emptied(GridId::StringGrid1, c, r);
     for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 3; ++c) EXPECT_EQ(form.cell(GridId::StringGrid2, c, r), "");
+        for (int c = 1; c <= 3; ++c) emptied(GridId::StringGrid2, c, r);
     EXPECT_EQ(form.cell(GridId::StringGrid3, 2, 4), "");
     EXPECT_EQ(form.cell(GridId::StringGrid3, 1, 1), "dm²");
     EXPECT_EQ(form.cell(GridId::StringGrid4, 5, 2), "");

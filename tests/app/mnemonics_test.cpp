@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
             "OwnMnemonicFirst", {"Nicht speichern", "&Nein"}, {"N&icht speichern", "&Nein"}},
         // Umlauts and signs are passed over; "&&" is an ampersand, no mnemonic.
         MnemonicCase{"NoLetterOrAmpersand", {"Über", "1 && 2", "--"}, {"Ü&ber", "1 && 2", "--"}},
-        MnemonicCase{"NoFreeLetter", {"Ab", "ba", "AB"}, {"&Ab", "b&a", "AB"}}),
+        MnemonicCase{"NoFreeLetter", {"Ab", "ba", "AB"}, {"&Ab", "&ba", "AB"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
