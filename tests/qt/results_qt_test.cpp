@@ -92,6 +92,7 @@ class ResultsTest : public QObject, ShownWindow {
         const QString tip = g->item(rib_grid::kTipRow, rib_grid::kChordColumn)->text();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         type(QStringLiteral("1"));
+        QVERIFY(QApplication::focusWidget() != g); // in the cell's editor
         QVERIFY(g->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(cell(GridId::StringGrid4, trim_grid::kFirstColumn, trim_grid::kCgRow),
                  std::string());
@@ -103,7 +104,7 @@ class ResultsTest : public QObject, ShownWindow {
         QCOMPARE(cell(GridId::StringGrid4, trim_grid::kFirstColumn, trim_grid::kCgRow),
                  std::string());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(!g->isAncestorOf(QApplication::focusWidget()));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g));
         QTest::keyClick(g, Qt::Key_Return);
         QTRY_VERIFY(!cell(GridId::StringGrid4, trim_grid::kFirstColumn, trim_grid::kCgRow).empty());
         QVERIFY(messages.isEmpty());
