@@ -164,12 +164,12 @@ class FilesTest : public QObject {
         QtDialogs real;
         QStringList buttons;
         QList<Qt::Key> keys{Qt::Key_Escape, Qt::Key_N, Qt::Key_N, Qt::Key_A};
-        QMessageBox* answered = nullptr;
         QTimer driver;
         connect(&driver, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == answered || keys.isEmpty()) return;
-            answered = box;
+            // Each box once (one box may stand where the last one stood).
+            if (!box || box->property("answered").toBool() || keys.isEmpty()) return;
+            box->setProperty("answered", true);
             if (buttons.isEmpty()) {
                 for (QAbstractButton* b : box->buttons()) buttons << b->text();
                 QCOMPARE(box->defaultButton()->text(), QStringLiteral("&Als Projekt speichern"));
