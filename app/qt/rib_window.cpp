@@ -1,6 +1,5 @@
 #include "app/qt/rib_window.h"
 
-#include "app/qt/anchored_layout.h"
 #include "app/qt/cell_table.h"
 #include "app/qt/language.h"
 #include "app/qt/qt_platform.h"
@@ -77,8 +76,6 @@ QTableWidget* table(const QString& objectName, const std::vector<std::string>& c
     setHeaders(t, columns);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->verticalHeader()->setVisible(false);
-    // As wide as its columns (in either language), so the window can make room.
-    t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     return t;
 }
 
@@ -219,7 +216,6 @@ RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
     rightLayout->addWidget(right, 1);
     rightLayout->addLayout(buttons);
     auto* split = new QSplitter(Qt::Horizontal);
-    split->setObjectName(QStringLiteral("ribSplit"));
     split->addWidget(tabs);
     split->addWidget(rightBox);
     split->setStretchFactor(1, 1);
@@ -253,22 +249,6 @@ RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
     connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
     retranslate();
     reload();
-}
-
-void RibWindow::fitToContents() {
-    // Longer captions (English) widen the tables: the window grows so that the
-    // pages show them whole, as far as the screen allows.
-    if (auto* split = findChild<QSplitter*>(QStringLiteral("ribSplit"))) {
-        QWidget* pages = split->widget(0);
-        const int wanted = pages->sizeHint().width();
-        QList<int> sizes = split->sizes();
-        const int total = sizes.value(0) + sizes.value(1);
-        resize(fittedToScreen(this, QSize(std::max(width(), wanted + 320), height())));
-        if (sizes.size() == 2 && sizes[0] < wanted) {
-            const int all = std::max(total, split->width());
-            split->setSizes({wanted, std::max(all - wanted, 200)});
-        }
-    }
 }
 
 void RibWindow::keyPressEvent(QKeyEvent* e) {
@@ -402,7 +382,6 @@ void RibWindow::retranslate() {
                 for (int i = 0; i < box->count(); ++i) box->setItemText(i, trq(kSparSideNames[i]));
     }
     showRibs();
-    fitToContents();
 }
 
 void RibWindow::fill() {

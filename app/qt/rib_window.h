@@ -80,8 +80,6 @@ class RibWindow : public QWidget {
         QTableWidget* spars = nullptr;
     };
     QWidget* surfacePage(bool wing);
-    // Wider when the tables' captions need it (within the screen).
-    void fitToContents();
     // The spin box of the editor's number field `key`, in range and decimals as
     // the field keeps its number.
     QDoubleSpinBox* number(const std::string& key);

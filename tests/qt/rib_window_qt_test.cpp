@@ -20,8 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -247,21 +245,6 @@ class RibWindowTest : public QObject, ShownWindow {
         }
         ribs->retranslate();
         QCOMPARE(missing.texts, std::vector<std::string>());
-    }
-
-    // The longer English captions widen the window so that the spar table
-    // shows every column, within the screen.
-    void theEnglishSparTableShowsEveryColumn() {
-        {
-            LanguageScope english(Language::English);
-            ribs->retranslate();
-            ribs->findChild<QTabWidget*>(QStringLiteral("ribTabs"))->setCurrentIndex(1);
-            QTableWidget* spars = table("wing.spars");
-            QTRY_VERIFY(spars->isVisible());
-            QTRY_COMPARE(spars->horizontalScrollBar()->maximum(), 0);
-            QVERIFY(ribs->screen()->availableGeometry().width() >= ribs->width());
-        }
-        ribs->retranslate();
     }
 
     // Tab leaves each table after its last cell (Shift+Tab before its first);
