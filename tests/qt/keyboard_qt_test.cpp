@@ -239,6 +239,7 @@ class KeyboardTest : public QObject, ShownWindow {
         QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit12)));
         tab();
         tab(); // over "Profildatei"
+        tab(); // and "Aus den Rippenprofilen"
         type("MH 32");
         tab();
         type("-0,05"); // cm0, the comma becomes a point
