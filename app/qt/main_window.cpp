@@ -631,6 +631,7 @@ void MainWindow::hideAboutBox() {
 }
 void MainWindow::showGeometryWindow() {
     geometryWindow()->show();
+    keepOnScreen(geometry_);
     geometry_->raise();
 }
 void MainWindow::hideGeometryWindow() {
