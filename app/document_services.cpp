@@ -4,6 +4,7 @@
 
 #include "app/main_controls.h"
 #include "app/rib_templates.h"
+#include "app/translated_plan.h"
 #include "model/geometry.h"
 #include "output/avl_export.h"
 #include "output/output_files.h"
@@ -123,9 +124,8 @@ std::string PlanDateToday() {
 #else
     localtime_r(&now, &tm);
 #endif
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%d.%m.%Y", &tm);
-    return buf;
+    // In the form of the language shown.
+    return PlanDateText(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, currentLanguage());
 }
 
 void WriteAnalysisFiles(const std::string& path, unsigned use, const Document& document,

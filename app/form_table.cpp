@@ -74,6 +74,7 @@ constexpr std::array kControls{
     ControlDesc{.window = W::Form1, .name = "Edit12", .kind = K::Edit, .x = 286, .y = 356, .width = 45, .height = 21, .caption = "0", .handCursor = true},
     ControlDesc{.window = W::Form1, .name = "Label8", .kind = K::Label, .x = 0, .y = 386, .caption = "Flügelprofil", .fontPx = 15, .underline = true, .color = kBlue},
     ControlDesc{.window = W::Form1, .name = "Button2", .kind = K::Button, .x = 124, .y = 403, .width = 91, .height = 21, .caption = "Profildatei", .handCursor = true},
+    ControlDesc{.window = W::Form1, .name = "Button4", .kind = K::Button, .x = 222, .y = 403, .width = 150, .height = 21, .caption = "Aus den Rippenprofilen", .handCursor = true},
     ControlDesc{.window = W::Form1, .name = "Label9", .kind = K::Label, .x = 0, .y = 438, .caption = "Profilname"},
     ControlDesc{.window = W::Form1, .name = "Edit4", .kind = K::Edit, .x = 124, .y = 430, .width = 91, .height = 21, .handCursor = true},
     ControlDesc{.window = W::Form1, .name = "Label10", .kind = K::Label, .x = 0, .y = 465, .caption = "Momentenbeiwert (cm0)"},
@@ -168,9 +169,9 @@ constexpr std::array kControls{
 constexpr std::array kMenu{
     MenuDesc{.name = "Datei1", .caption = "&Datei"},
     MenuDesc{.name = "Neu1", .caption = "&Neu", .parent = "Datei1"},
-    MenuDesc{.name = "ffnen1", .caption = "Ö&ffnen", .parent = "Datei1"},
+    MenuDesc{.name = "ffnen1", .caption = "Ö&ffnen…", .parent = "Datei1"},
     MenuDesc{.name = "Speichern1", .caption = "&Speichern", .parent = "Datei1"},
-    MenuDesc{.name = "Speichernunter1", .caption = "Speichern &unter", .parent = "Datei1"},
+    MenuDesc{.name = "Speichernunter1", .caption = "Speichern &unter…", .parent = "Datei1"},
     MenuDesc{.name = "N3", .caption = "", .parent = "Datei1"},
     MenuDesc{.name = "ErgebnisDrucken1", .caption = "&Drucken", .parent = "Datei1"},
     MenuDesc{.name = "AlsPDF1", .caption = "Als &PDF speichern…", .parent = "Datei1"},
@@ -199,10 +200,12 @@ constexpr std::array kMenu{
 // Reading order: down the input side (the model name first, the weight before
 // "Rechnen"), then the results and the single-value fields. The three range
 // buttons are one stop, as a group of radio buttons is.
-constexpr std::array<std::string_view, 22> kTabOrder{
+// The result grids (StringGrid3, StringGrid4) are no stops: nothing is typed
+// there, and a click still selects their cells for copying.
+constexpr std::array<std::string_view, 21> kTabOrder{
     "Edit7", "Edit1", "StringGrid1", "Edit2", "StringGrid2", "Edit3", "Edit12", "Button2",
-    "Edit4", "Edit5", "Edit6", "RadioButton1", "RadioButton2", "RadioButton3", "Button3",
-    "Edit11", "Button1", "StringGrid3", "StringGrid4", "Edit8", "Edit9", "Edit10",
+    "Button4", "Edit4", "Edit5", "Edit6", "RadioButton1", "RadioButton2", "RadioButton3", "Button3",
+    "Edit11", "Button1", "Edit8", "Edit9", "Edit10",
 };
 // clang-format on
 

@@ -67,6 +67,7 @@ void MemoryForm::typeIntoCellEditor(GridId id, int col, int row, std::string tex
     commitPendingEdits();
     (void)cell(id, col, row); // a cell outside the grid fails here, as setCell would
     pending_ = PendingEdit{id, col, row, std::move(text)};
+    if (sink_) sink_->cellEditorTyped(id, col, row, pending_->text);
 }
 
 void MemoryForm::commitPendingEdits() {

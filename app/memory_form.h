@@ -42,6 +42,7 @@ class MemoryForm : public FormView {
     GridCell currentCell(GridId id) const override;
     void commitPendingEdits() override;
     void setRadioChecked(RadioId id) override { checkedRadio = id; }
+    void focusEdit(EditId id) override { focusedEdit = id; }
     void showAboutBox() override { aboutVisible = true; }
     void hideAboutBox() override { aboutVisible = false; }
     void showGeometryWindow() override { geometryVisible = true; }
@@ -81,6 +82,7 @@ class MemoryForm : public FormView {
     AirfoilView airfoilWindow; // what the airfoil window showed last
     bool mainClosed = false;
     RadioId checkedRadio = RadioId::RadioButton1;
+    std::optional<EditId> focusedEdit; // the edit last given the focus
     RecordingCanvas canvas;
     std::vector<std::string> savedPictures;        // files written by saveGeometryPicture
     std::vector<std::string> savedAirfoilPictures; // and by saveAirfoilPicture

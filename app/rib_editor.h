@@ -22,7 +22,8 @@ class TForm1;
 
 // The columns of the trapezoid and spar tables (German captions).
 inline constexpr const char* kTrapezoidSpacing = "Rippenabstand (mm)";
-inline constexpr const char* kTrapezoidCount = "Anzahl Rippen";
+// A count of 0 takes the spacing; the caption says so.
+inline constexpr const char* kTrapezoidCount = "Anzahl Rippen (0: nach Abstand)";
 inline constexpr const char* kTrapezoidWashout = "Schränkung (°)";
 inline constexpr const char* kSparTrapezoid = "Trapez";
 inline constexpr const char* kSparSide = "Lage";
@@ -30,6 +31,10 @@ inline constexpr const char* kSparSide = "Lage";
 inline constexpr std::array<ribs::SparSide, 4> kSparSides = {
     ribs::SparSide::Top, ribs::SparSide::Bottom, ribs::SparSide::Both, ribs::SparSide::Through};
 inline constexpr std::array<const char*, 4> kSparSideNames = {"oben", "unten", "beide", "durch"};
+// The columns of the list of ribs: name, distance from the centre line (not
+// the span, which is the full width of the wing), chord.
+inline constexpr std::array<const char*, 3> kRibListColumns = {
+    "Rippe", "Abstand von der Mitte (mm)", "Profiltiefe (mm)"};
 // The most ribs a trapezoid's count cell takes.
 inline constexpr double kMaxRibCount = 5000;
 

@@ -4,6 +4,7 @@
 
 #include "airfoil/t_prof.h"
 #include "airfoil/thin_airfoil.h"
+#include "app/help.h"
 #include "app/i18n.h"
 #include "app/messages.h"
 #include "calc/errors.h"
@@ -79,7 +80,18 @@ void TForm1::OKButtonClick() {
 }
 
 void TForm1::Hilfe1Click() {
-    form_.showMessage(kHelpText);
+    const auto guide = FindGuide(currentLanguage(), guideFolders, [this](const std::string& p) {
+        const int fd = files_->openForReading(p);
+        if (fd < 0) return false;
+        files_->close(fd);
+        return true;
+    });
+    if (!guide) {
+        form_.showMessage(kHelpText);
+        return;
+    }
+    if (openDocument && openDocument(*guide)) return;
+    form_.showMessage("Hilfe: Siehe " + *guide);
 }
 
 void TForm1::Button3Click() {

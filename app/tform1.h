@@ -57,6 +57,12 @@ class TForm1 : public EditChangeSink {
     // Runs one handler as the event loop would: an error that leaves it goes to
     // the general error display (the message box with the error's text).
     void handle(const std::function<void()>& handler);
+    // Where "Hilfe" looks for the user guide (the installed documentation
+    // folder first), and how it opens it (in the system's viewer; false when
+    // it cannot, then the message names the file). Without either, "Hilfe"
+    // says where to look.
+    std::vector<std::string> guideFolders;
+    std::function<bool(const std::string&)> openDocument;
     // The general error display; replaceable (tests turn errors into failures).
     std::function<void(const std::string&)> errorDisplay;
     // Where a note goes that is no failure (a plan written without what the
@@ -66,6 +72,8 @@ class TForm1 : public EditChangeSink {
     // Change events raised by the form when an edit's text or a cell changes.
     void editChanged(EditId id) override;
     void cellChanged(GridId id, int col, int row) override;
+    // A rib cell being typed: its results go at the first key, as a field's do.
+    void cellEditorTyped(GridId id, int col, int row, std::string_view text) override;
 
     // ---- start-up and small commands
     void FormCreate();
@@ -99,8 +107,14 @@ class TForm1 : public EditChangeSink {
     bool UndoEmptying(EditId id);
     // The focus went to another control: the emptied text is no longer offered.
     void ForgetEmptying(EditId id);
-    void Edit1KeyUp();
-    void Edit2KeyUp();
+    // A key released in a trapezoid count: `editing` when the key edits the
+    // field (a character, Backspace, Delete, paste); a field emptied by such a
+    // key says nothing, another key in the empty field says to click it.
+    void Edit1KeyUp(bool editing);
+    void Edit2KeyUp(bool editing);
+    // A key that edits.
+    void Edit1KeyUp() { Edit1KeyUp(true); }
+    void Edit2KeyUp() { Edit2KeyUp(true); }
     // Key press filters: return the character to insert, or nothing to drop it.
     std::optional<char> EditKeyPress(char key);
     std::optional<char> StringGrid1KeyPress(char key);
@@ -129,6 +143,10 @@ class TForm1 : public EditChangeSink {
 
     // ---- airfoil file and the airfoil window ("Profil")
     void Button2MouseDown();
+    // "Aus den Rippenprofilen": the wing's cm0 and a0 from the airfoil files of
+    // its ribs (build data) and their washout, into Edit5 and Edit6, the files'
+    // names into Edit4. Raises as the ribs do when a file is missing or unusable.
+    void Button4Click();
     // Menu item "Profil": shows the airfoil window.
     void Profil1Click();
     // "Exakte Werte übernehmen": the exact a0 and cm0 into Edit6 and Edit5.
@@ -210,6 +228,10 @@ class TForm1 : public EditChangeSink {
     // Whether the document (the model with its tail height, the build data)
     // differs from the one last opened, saved or started with.
     bool modelChanged() const;
+    // The main window's title: the model file's name before `base` (the
+    // program's caption in the language shown), "*" before both while the
+    // model has unsaved changes.
+    std::string windowTitle(const std::string& base) const;
     // The document the window edits, as its inputs now stand.
     const Document& document() const { return document_; }
 
@@ -276,7 +298,7 @@ class TForm1 : public EditChangeSink {
     void redrawGeometry();
     // Empties every result on screen and forgets what they were computed from.
     void clearResults();
-    void countKeyUp(EditId edit, GridId grid, int maximum);
+    void countKeyUp(EditId edit, GridId grid, int maximum, bool editing);
     // Empties the field for a new entry, keeping its text for UndoEmptying.
     void emptyForNewEntry(EditId id);
     void ShowRibRows(GridId grid, int count);
@@ -291,6 +313,14 @@ class TForm1 : public EditChangeSink {
     // Before a command that would discard changed texts: asks whether to save
     // them first. True when the command may go on ("Nein", or "Ja" and saved).
     bool confirmDiscardChanges();
+    // A save dialog of any output: it starts in the folder last saved into (or
+    // the model file's), with `name` (no folder, no ending) proposed; the
+    // chosen file's folder is remembered.
+    std::optional<std::string> askSaveName(DialogId id, FileDialogRequest req,
+                                           const std::string& name = "");
+    // The model file's name without folder and ending ("segler"), else the
+    // model's name, else nothing.
+    std::string modelStem() const;
 
     FormView& form_;
     Dialogs& dialogs_;
@@ -305,6 +335,7 @@ class TForm1 : public EditChangeSink {
     bool exactValuesTaken_ = false; // "Exakte Werte übernehmen" put them into the fields
     std::vector<std::string> openingNotes_;
     std::string openDialogFileName_; // OpenDialog1 offers the file it opened last
+    std::string lastSaveFolder_;     // where the last save dialog saved
     // A file whose counts did not read: SaveDialog1 offers it, "Speichern" asks.
     std::string offeredFileName_;
     // The document of the inputs now in the window (its file name that of

@@ -1,13 +1,17 @@
 #include "airfoil/t_prof.h"
 #include "airfoil/thin_airfoil.h"
 #include "app/airfoil_file.h"
+#include "app/rib_templates.h"
 #include "app/tform1.h"
 #include "calc/number_text.h"
+#include "calc/wing_airfoil.h"
 #include "output/airfoil_drawing.h"
 #include "output/output_files.h"
 #include "platform/airfoil_view.h"
+#include "platform/path_text.h"
 
 #include <cmath>
+#include <map>
 
 namespace kalmora {
 
@@ -111,7 +115,10 @@ void TForm1::Form4Button2Click() {
     req.filter = OutputDialogFilter(output_use::Picture);
     req.filterIndex = 0;
     req.defaultExt = "png";
-    const auto path = dialogs_.saveFile(DialogId::SaveDialog4, req);
+    // The airfoil file's name proposed; the ending follows the kind chosen.
+    const auto path = askSaveName(
+        DialogId::SaveDialog4, req,
+        currentAirfoil_ ? BytesFromPath(PathFromBytes(currentAirfoil_->fileName).stem()) : "");
     if (!path) return;
     RefuseOutputOverInputs(*path, inputFiles());
     form_.saveAirfoilPicture(*path);
@@ -119,6 +126,48 @@ void TForm1::Form4Button2Click() {
 
 void TForm1::Form4Button3Click() {
     form_.hideAirfoilWindow();
+}
+
+void TForm1::Button4Click() {
+    // The wing's stations with the airfoil file of each, as the ribs take them.
+    RibSurfaces surfaces;
+    try {
+        surfaces = LoadRibSurfaces(GeometryOf(currentModel()), ribBuildData(), *files_);
+    } catch (const KalmoraError&) {
+        RethrowInWindowWords();
+    }
+    const ribs::SurfaceGeometry& wing = surfaces.wing;
+    // Each file's exact values once; a section without a file is a flat plate.
+    std::map<std::string, SectionAirfoil> values;
+    std::vector<SectionAirfoil> sections;
+    std::string names;
+    for (const ribs::Section& section : wing.sections) {
+        if (section.file.empty()) {
+            sections.push_back({});
+            continue;
+        }
+        auto it = values.find(section.file);
+        if (it == values.end()) {
+            TProfil2 airfoil;
+            std::string note;
+            const std::unique_ptr<airfoil::ThinAirfoil> exact =
+                LoadAirfoilFile(section.file, airfoil, note);
+            if (!exact) throw AirfoilError(note);
+            it = values
+                     .emplace(section.file, SectionAirfoil{double(exact->zeroLiftAngle),
+                                                           double(exact->zeroMomentCoefficient)})
+                     .first;
+            names += (names.empty() ? "" : " / ") + airfoil.fileName;
+        }
+        sections.push_back(it->second);
+    }
+    std::vector<double> washout;
+    for (const ribs::TrapezoidBuild& t : ribBuildData().wing.trapezoids)
+        washout.push_back(t.washout);
+    const WingAirfoilValues v = WingAirfoilFromSections(wing.stations, sections, washout);
+    form_.setText(model_edit::kAirfoilName, names);
+    form_.setText(model_edit::kCm0, Cm0Text(v.cm0));
+    form_.setText(model_edit::kA0, A0Text(v.a0));
 }
 
 } // namespace kalmora

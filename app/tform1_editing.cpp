@@ -46,17 +46,18 @@ void TForm1::ForgetEmptying(EditId id) {
     emptiedTexts_.erase(id);
 }
 
-void TForm1::Edit1KeyUp() {
-    countKeyUp(model_edit::kWingTrapezoids, grid_role::kWingRibs, kWingMaxTrapezoids);
+void TForm1::Edit1KeyUp(bool editing) {
+    countKeyUp(model_edit::kWingTrapezoids, grid_role::kWingRibs, kWingMaxTrapezoids, editing);
 }
-void TForm1::Edit2KeyUp() {
-    countKeyUp(model_edit::kTailTrapezoids, grid_role::kTailRibs, kTailMaxTrapezoids);
+void TForm1::Edit2KeyUp(bool editing) {
+    countKeyUp(model_edit::kTailTrapezoids, grid_role::kTailRibs, kTailMaxTrapezoids, editing);
 }
 
-void TForm1::countKeyUp(EditId edit, GridId grid, int maximum) {
+void TForm1::countKeyUp(EditId edit, GridId grid, int maximum, bool editing) {
     const std::string text = form_.text(edit);
     if (text.empty()) {
-        form_.showMessage(kClickToChange);
+        // Emptied by Backspace on the way to a new count: the user is typing.
+        if (!editing) form_.showMessage(kClickToChange);
         return;
     }
     // A text that is no integer goes to the general error display as it is.

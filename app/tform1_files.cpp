@@ -85,7 +85,9 @@ void TForm1::Neu1Click() {
                                  std::pair{grid_role::kTailRibs, rib_grid::kTailLastRow}})
         for (int row = rib_grid::kRootRow; row <= lastRow; ++row)
             for (int col = rib_grid::kSpanColumn; col <= rib_grid::kSweepColumn; ++col)
-                form_.setCell(grid, col, row, "");
+                // The root rib's span is no input: it keeps its "-----".
+                if (row != rib_grid::kRootRow || col != rib_grid::kSpanColumn)
+                    form_.setCell(grid, col, row, "");
     // Nothing of the last model's results stays, computed or not.
     clearResults();
     document_.build.reset();
@@ -96,6 +98,8 @@ void TForm1::Neu1Click() {
     emptiedTexts_.clear();
     offeredFileName_.clear();
     markModelSaved();
+    // A new model starts with its name, as the window does.
+    form_.focusEdit(model_edit::kName);
 }
 
 void TForm1::ffnen1Click() {
@@ -163,7 +167,7 @@ void TForm1::Speichernunter1Click() {
     request.filterIndex = project ? 2 : 1;
     request.defaultExt = project ? kProjectEnding : "dam";
     request.fileName = document_.fileName.empty() ? offeredFileName_ : document_.fileName;
-    const auto path = dialogs_.saveFile(DialogId::SaveDialog1, request);
+    const auto path = askSaveName(DialogId::SaveDialog1, request);
     if (!path) return;
     // The chosen name holds from here on, also when writing fails; a save the
     // user refuses at a question changes nothing.

@@ -87,7 +87,7 @@ void TForm1::BauplanPDF1Click() {
     FileDialogRequest req;
     req.filter = OutputDialogFilter(output_use::PlanSheets);
     req.defaultExt = "pdf";
-    const auto path = dialogs_.saveFile(DialogId::PlanPdfDialog, req);
+    const auto path = askSaveName(DialogId::PlanPdfDialog, req);
     if (!path) return;
     RefuseOutputOverInputs(*path, inputFiles());
     TranslatedPlanSheets out(printer_.planPdf(*path), form_.text(model_edit::kName));
@@ -101,7 +101,7 @@ void TForm1::BauplanExportieren1Click() {
     FileDialogRequest req;
     req.filter = OutputDialogFilter(output_use::PlanExport);
     req.defaultExt = "svg";
-    const auto path = dialogs_.saveFile(DialogId::PlanExportDialog, req);
+    const auto path = askSaveName(DialogId::PlanExportDialog, req);
     if (!path) return;
     // The endings the export takes are the format table's; each has its writer here.
     if (!TakesOutputName(output_use::PlanExport, *path)) {

@@ -27,6 +27,14 @@ const CalculationResults* TForm1::results() const {
     return resultsCurrent() ? &*results_ : nullptr;
 }
 
+void TForm1::cellEditorTyped(GridId id, int col, int row, std::string_view text) {
+    if (id != grid_role::kWingRibs && id != grid_role::kTailRibs) return;
+    if (col < rib_grid::kSpanColumn || row < rib_grid::kRootRow) return; // headings
+    // The model reads the confirmed cells only; a text typed into the editor
+    // is an input of the next run, so the results of this one go now.
+    if (results_ && text != form_.cell(id, col, row)) clearResults();
+}
+
 void TForm1::cellChanged(GridId id, int col, int row) {
     if (id != grid_role::kWingRibs && id != grid_role::kTailRibs) return;
     if (col < rib_grid::kSpanColumn || row < rib_grid::kRootRow) return; // headings

@@ -54,7 +54,7 @@ void TForm1::RippenSpeichernClick() {
     FileDialogRequest req;
     req.filter = OutputDialogFilter(output_use::RibSheet);
     req.defaultExt = "dxf";
-    const auto path = dialogs_.saveFile(DialogId::RibFileDialog, req);
+    const auto path = askSaveName(DialogId::RibFileDialog, req);
     if (!path) return;
     if (!TakesOutputName(output_use::RibSheet, *path)) {
         form_.showMessage("Die Rippen werden als DXF (.dxf), SVG (.svg) oder PDF (.pdf) "

@@ -1,5 +1,5 @@
 // The question before typed inputs would be discarded ("Ende", closing the main
-// window, "Neu", "Öffnen").
+// window, "Neu", "Öffnen"), and the title bar's mark of unsaved changes.
 #include "app/tform1.h"
 #include "platform/path_text.h"
 
@@ -20,6 +20,14 @@ std::string documentName(const std::string& fileName, const std::string& modelNa
 
 bool TForm1::modelChanged() const {
     return document_ != savedDocument_;
+}
+
+std::string TForm1::windowTitle(const std::string& base) const {
+    std::string title =
+        document_.fileName.empty()
+            ? base
+            : BytesFromPath(PathFromBytes(document_.fileName).filename()) + " \u2013 " + base;
+    return modelChanged() ? "*" + title : title;
 }
 
 void TForm1::markModelSaved() {

@@ -4,6 +4,8 @@
 #include "calc/text_pattern.h"
 #include "calc/utf8.h"
 
+#include <cstdio>
+
 namespace kalmora {
 
 // A plan text in the language shown. The model's name is the user's own text:
@@ -24,6 +26,15 @@ std::string TranslatedPlanText(std::string_view text, const std::string& modelNa
         }
     }
     return tr(text);
+}
+
+std::string PlanDateText(int year, int month, int day, Language language) {
+    char buf[32];
+    if (language == Language::English)
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
+    else
+        std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", day, month, year);
+    return buf;
 }
 
 } // namespace kalmora

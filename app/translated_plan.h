@@ -16,6 +16,10 @@ namespace kalmora {
 // the room it has, always at the end of its text.
 std::string TranslatedPlanText(std::string_view text, const std::string& modelName);
 
+// The date of the plan's title block in the language's form: "18.12.2026" in
+// German, "2026-12-18" in English (no day and month to mistake for each other).
+std::string PlanDateText(int year, int month, int day, Language language);
+
 class TranslatedPlanSheets : public PlanSheets {
   public:
     explicit TranslatedPlanSheets(PlanSheets& out, std::string modelName = {})

@@ -53,11 +53,12 @@ class Page {
     PageCanvas& c_;
 };
 
-// Lift coefficient of trim-table column j (1..12) as "0,1": decimal comma as in
-// the captions. The coefficient is (offset + j) tenths.
-std::string liftText(int offset, int column) {
+// Lift coefficient of trim-table column j (1..12) as "0,1" (the caption's
+// decimal comma) or "0.1" (the table's, whose values have a decimal point). The
+// coefficient is (offset + j) tenths.
+std::string liftText(int offset, int column, char separator = ',') {
     const int tenths = offset + column;
-    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
+    return std::to_string(tenths / 10) + separator + std::to_string(tenths % 10);
 }
 
 int liftOffset(std::int32_t range) {
@@ -213,7 +214,7 @@ void PrintResultsPage(const ResultsPageInput& in, PageCanvas& canvas) {
             std::string ca = "ca            ";
             for (int j = 0; j < 6; ++j) {
                 if (j > 0) ca += "     ";
-                ca += liftText(offset, 6 * half + j + 1);
+                ca += liftText(offset, 6 * half + j + 1, '.');
             }
             page.text(caLine, kLeft, ca);
             for (int r = trim_grid::kCgRow; r <= trim_grid::kMarginRow; ++r) {

@@ -20,6 +20,9 @@ class EditChangeSink {
     virtual void editChanged(EditId id) = 0;
     // A grid cell's text changed (typed by the user or set by a handler).
     virtual void cellChanged(GridId, int /*col*/, int /*row*/) {}
+    // A key typed into a cell's open editor: `text` is what it shows, not yet
+    // the cell's (Enter, Tab or another cell confirms it).
+    virtual void cellEditorTyped(GridId, int /*col*/, int /*row*/, std::string_view /*text*/) {}
 };
 
 class GridIndexError : public KalmoraError {
@@ -65,6 +68,8 @@ class FormView {
     virtual void commitPendingEdits() = 0;
 
     virtual void setRadioChecked(RadioId id) = 0;
+    // Gives the keyboard focus to the edit (its text selected).
+    virtual void focusEdit(EditId id) = 0;
 
     // Windows.
     virtual void showAboutBox() = 0;

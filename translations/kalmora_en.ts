@@ -76,16 +76,16 @@
         <translation>&amp;New</translation>
     </message>
     <message>
-        <source>Ö&amp;ffnen</source>
-        <translation>&amp;Open</translation>
+        <source>Ö&amp;ffnen…</source>
+        <translation>&amp;Open…</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <source>Speichern &amp;unter</source>
-        <translation>Save &amp;as</translation>
+        <source>Speichern &amp;unter…</source>
+        <translation>Save &amp;as…</translation>
     </message>
     <message>
         <source>&amp;Drucken</source>
@@ -426,6 +426,22 @@
     <message>
         <source>( Nurflügel )</source>
         <translation>( flying wing )</translation>
+    </message>
+    <message>
+        <source>Aus den Rippenprofilen</source>
+        <translation>From the rib airfoils</translation>
+    </message>
+    <message>
+        <source>Für jeden Schnitt des Flügels fehlt ein Profil.</source>
+        <translation>An airfoil is missing for a section of the wing.</translation>
+    </message>
+    <message>
+        <source>Der Flügel hat keine Fläche.</source>
+        <translation>The wing has no area.</translation>
+    </message>
+    <message>
+        <source>Hilfe: Siehe %s</source>
+        <translation>Help: see %s</translation>
     </message>
     <message>
         <source>Hilfe: Siehe ReadMe-Dokument</source>
@@ -1868,8 +1884,8 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>Rib spacing (mm)</translation>
     </message>
     <message>
-        <source>Anzahl Rippen</source>
-        <translation>Number of ribs</translation>
+        <source>Anzahl Rippen (0: nach Abstand)</source>
+        <translation>Number of ribs (0: by spacing)</translation>
     </message>
     <message>
         <source>Schränkung (°)</source>
@@ -1904,8 +1920,8 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>Rib</translation>
     </message>
     <message>
-        <source>Spannweite (mm)</source>
-        <translation>Span (mm)</translation>
+        <source>Abstand von der Mitte (mm)</source>
+        <translation>Distance from centre (mm)</translation>
     </message>
     <message>
         <source>Profiltiefe (mm)</source>

@@ -11,6 +11,7 @@
 #include "output/airfoil_drawing.h"
 #include "output/output_files.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMap>
 #include <QPainter>
@@ -144,6 +145,14 @@ void AirfoilWindow::savePicture(const std::string& pathBytes, FileSystem& fs) co
 void AirfoilWindow::retranslate() {
     retranslateWidgets(WindowId::Form4, widgets);
     showView(view_); // the title, the hint and the picture's texts
+}
+
+void AirfoilWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        closeButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 } // namespace kalmora::qt

@@ -47,6 +47,8 @@ class AirfoilWindow : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
+    // Escape closes the window as "Schließen" does.
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     AnchoredLayout layout_;

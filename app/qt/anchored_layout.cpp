@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace kalmora::qt {
 
 void AnchoredLayout::drawing(QWidget* widget) {
@@ -46,6 +48,16 @@ QSize fittedToScreen(const QWidget* widget, QSize wanted) {
     // The frame the window manager adds is not known before the window is shown.
     const QSize room = screen->availableGeometry().size() - QSize(16, 40);
     return wanted.boundedTo(room.expandedTo(QSize(320, 240)));
+}
+
+void keepOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const int x = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+    const int y = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top()) window->move(x, y);
 }
 
 } // namespace kalmora::qt

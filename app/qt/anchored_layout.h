@@ -39,5 +39,8 @@ class AnchoredLayout {
 // The size wanted, made small enough to fit the free area of the screen the
 // widget is on (with room for a usual window frame).
 QSize fittedToScreen(const QWidget* widget, QSize wanted);
+// Moves a shown window (frame and all) back into the free area of its screen
+// where it would reach past an edge (below a 768-pixel screen, say).
+void keepOnScreen(QWidget* window);
 
 } // namespace kalmora::qt

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <utility>
+
 namespace kalmora::qt {
 
 void FormEdit::mousePressEvent(QMouseEvent* e) {
@@ -28,8 +30,25 @@ void FormEdit::mouseReleaseEvent(QMouseEvent* e) {
     QLineEdit::mouseReleaseEvent(e);
 }
 
+namespace {
+
+// Whether a key edits a line edit's text, whether or not it changes it now
+// (Backspace in an empty field, a character the filter drops).
+bool editsText(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) return true;
+    for (QKeySequence::StandardKey k :
+         {QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo})
+        if (e->matches(k)) return true;
+    const QString text = e->text();
+    return !text.isEmpty() && text.at(0).isPrint() &&
+           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+} // namespace
+
 void FormEdit::keyPressEvent(QKeyEvent* e) {
     pressedKeys_.insert(e->key());
+    if (editsText(e)) editingKey_ = true;
     const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
                        !e->isAutoRepeat() &&
                        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -49,7 +68,8 @@ void FormEdit::keyReleaseEvent(QKeyEvent* e) {
     // raised by this very handler, Tab that brought the focus here) is none of
     // this field's keys: running the handler for it would raise the message
     // again, for ever.
-    if (!e->isAutoRepeat() && pressedKeys_.remove(e->key())) emit keyReleased();
+    if (!e->isAutoRepeat() && pressedKeys_.remove(e->key()))
+        emit keyReleased(std::exchange(editingKey_, false));
 }
 
 void FormEdit::focusInEvent(QFocusEvent* e) {
@@ -61,6 +81,7 @@ void FormEdit::focusInEvent(QFocusEvent* e) {
 
 void FormEdit::focusOutEvent(QFocusEvent* e) {
     pressedKeys_.clear();
+    editingKey_ = false;
     QLineEdit::focusOutEvent(e);
     const Qt::FocusReason r = e->reason();
     if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) emit focusLeft();

@@ -24,8 +24,10 @@ class FormEdit : public QLineEdit {
   signals:
     void mousePressed();
     // A key was released whose press this field received (not the release of a
-    // key pressed elsewhere, such as Enter closing a message or Tab arriving).
-    void keyReleased();
+    // key pressed elsewhere, such as Enter closing a message or Tab arriving);
+    // `editing` when a key since the last release edits the text (a character,
+    // Backspace, Delete, cut or paste), not when it only moves or selects.
+    void keyReleased(bool editing);
     // The keyboard brought the focus here (Tab, Shift+Tab, a shortcut).
     void focusEnteredByKey();
     // Enter or Return pressed here (the key filter still drops its character).
@@ -50,6 +52,7 @@ class FormEdit : public QLineEdit {
 
   private:
     QSet<int> pressedKeys_;
+    bool editingKey_ = false;
 };
 
 } // namespace kalmora::qt

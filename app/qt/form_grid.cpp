@@ -18,12 +18,20 @@ class GridDelegate : public QStyledItemDelegate {
     // The cell editor is a FormEdit, so what gets into a cell passes the grid's
     // filter however it is entered.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                          const QModelIndex&) const override {
+                          const QModelIndex& index) const override {
         auto* editor = new FormEdit(parent);
         editor->setFrame(false);
         editor->setMaxLength(std::numeric_limits<int>::max()); // a long cell is not cut
         FormGrid* grid = grid_;
         if (grid->keyFilter) editor->keyFilter = [grid](char c) { return grid->editorKey(c); };
+        const int col = index.column(), row = index.row();
+        QObject::connect(editor, &QLineEdit::textEdited, grid, [grid, col, row](const QString& t) {
+            emit grid->cellEditorTyped(col, row, t);
+        });
+        // The delegate confirms the text on Enter after the editor saw the key
+        // (a queued call): the grid reports Enter after that.
+        QObject::connect(editor, &FormEdit::enterPressed, grid, &FormGrid::enterPressed,
+                         Qt::QueuedConnection);
         return editor;
     }
     // The editor stands one pixel inside the cell on the left and right, so the
@@ -102,6 +110,8 @@ void FormGrid::setCellEditing(bool on) {
 
 void FormGrid::setReadOnly() {
     readOnly_ = true;
+    // No stop of the Tab key; a click still selects cells to copy.
+    setFocusPolicy(Qt::ClickFocus);
     setCellEditing(false);
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
@@ -180,6 +190,14 @@ void FormGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
 }
 
 void FormGrid::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat() &&
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !readOnly_ &&
+        state() != EditingState) { // the editor's Enter is reported by the editor
+
+        e->accept();
+        emit enterPressed();
+        return;
+    }
     if (keyFilter) {
         const auto ch = typedChar(e);
         if (ch) {

@@ -1,7 +1,7 @@
 #pragma once
 // A string grid of the form (see form_edit.h for the Form… widgets): row 0 and
 // the first column(s) are fixed headings; typed characters pass the handler's
-// key filter; leaving the grid is reported.
+// key filter; leaving the grid, typing in a cell editor and Enter are reported.
 #include "app/qt/key_filter.h"
 
 #include <QTableWidget>
@@ -32,6 +32,10 @@ class FormGrid : public QTableWidget {
 
   signals:
     void focusLost();
+    // A key typed into the cell editor of (col, row), its text not yet the cell's.
+    void cellEditorTyped(int col, int row, const QString& text);
+    // Enter or Return in the grid or its cell editor (the editor's text confirmed).
+    void enterPressed();
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -8,6 +8,7 @@
 #include "app/qt/window_builder.h"
 #include "output/output_files.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -59,6 +60,14 @@ void GeometryWindow::savePicture(const std::string& pathBytes, FileSystem& fs) c
         saveDrawingPng(
             withNote(paintBox->image(), pictureNote, paintBox->palette().color(QPalette::Window)),
             pathBytes, fs);
+}
+
+void GeometryWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        closeButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 } // namespace kalmora::qt

@@ -39,6 +39,8 @@ class GeometryWindow : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
+    // Escape closes the window as "Schließen" does.
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     std::unique_ptr<ImageCanvas> canvas_;

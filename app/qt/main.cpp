@@ -12,6 +12,9 @@
 #include "output/plan_sheets.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +110,14 @@ int runWindow(const CommandLine& line, char* program) {
     kalmora::qt::MainWindow window(dialogs, printer);
     dialogs.setParent(&window);
     window.languageChosen = [](kalmora::Language l) { kalmora::qt::rememberLanguage(l); };
+    // "Hilfe": the installed documentation folder, else the program's own.
+    const QString here = QCoreApplication::applicationDirPath();
+    window.form1().guideFolders = {
+        QDir(here).filePath(QStringLiteral(KALMORA_DOC_FROM_GUI)).toStdString(),
+        here.toStdString()};
+    window.form1().openDocument = [](const std::string& path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    };
     window.showMaximized();
     if (!line.files.empty()) {
         // A model given on the command line opens as "Öffnen" would open it; the

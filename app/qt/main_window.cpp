@@ -138,14 +138,13 @@ void MainWindow::showRibWindow() {
     ribWindow()->reload();
     ribs_->show();
     ribs_->raise();
+    // Opened again while open (behind the main window): it takes the keyboard.
+    ribs_->activateWindow();
 }
 
 void MainWindow::updateCaption() {
-    const QString base = trq(findWindow(WindowId::Form1).caption);
-    const std::string& file = form1_->modelFileName();
-    setWindowTitle(file.empty() ? base
-                                : QFileInfo(QString::fromStdString(file)).fileName() +
-                                      QStringLiteral(" – ") + base);
+    const std::string base = trq(findWindow(WindowId::Form1).caption).toStdString();
+    setWindowTitle(QString::fromStdString(form1_->windowTitle(base)));
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
@@ -167,7 +166,7 @@ void MainWindow::buildControls() {
     central_->setFont(windowFont(WindowId::Form1));
     buildWindow(WindowId::Form1, central_, widgets_);
     // Tab walks the rib cells one by one (not the root's span, which shows only
-    // "-----"); the result grids are one stop each, nothing reads them.
+    // "-----"); the result grids are no stops, nothing is typed there.
     grid(GridId::StringGrid1)->setTabThroughCells(true, {{1, 1}});
     grid(GridId::StringGrid2)->setTabThroughCells(true, {{1, 1}});
     grid(GridId::StringGrid3)->setTabThroughCells(false);
@@ -356,6 +355,7 @@ void MainWindow::bindEvents() {
     pressed("Button1", &TForm1::Button1MouseDown);
     pressed("Button2", &TForm1::Button2MouseDown);
     connect(button("Button3"), &QPushButton::clicked, this, call(&TForm1::Button3Click));
+    connect(button("Button4"), &QPushButton::clicked, this, call(&TForm1::Button4Click));
     showCalculateKey();
     // Enter in an input field computes, as "Rechnen" does.
     for (EditId id : {EditId::Edit1, EditId::Edit2, EditId::Edit3, EditId::Edit4, EditId::Edit5,
@@ -375,8 +375,10 @@ void MainWindow::bindEvents() {
         connect(edit(id), &FormEdit::focusLeft, this,
                 [this, id] { dispatch([this, id] { form1_->ForgetEmptying(id); }); });
     }
-    connect(edit(EditId::Edit1), &FormEdit::keyReleased, this, call(&TForm1::Edit1KeyUp));
-    connect(edit(EditId::Edit2), &FormEdit::keyReleased, this, call(&TForm1::Edit2KeyUp));
+    connect(edit(EditId::Edit1), &FormEdit::keyReleased, this,
+            [this](bool editing) { dispatch([this, editing] { form1_->Edit1KeyUp(editing); }); });
+    connect(edit(EditId::Edit2), &FormEdit::keyReleased, this,
+            [this](bool editing) { dispatch([this, editing] { form1_->Edit2KeyUp(editing); }); });
     connect(edit(EditId::Edit8), &FormEdit::mousePressed, this, call(&TForm1::Edit8MouseDown));
     connect(edit(EditId::Edit9), &FormEdit::mousePressed, this, call(&TForm1::Edit9MouseDown));
     connect(edit(EditId::Edit10), &FormEdit::mousePressed, this, call(&TForm1::Edit10MouseDown));
@@ -390,10 +392,17 @@ void MainWindow::bindEvents() {
         connect(edit(id), &QLineEdit::textEdited, this,
                 [this, id] { dispatch([this, id] { form1_->editChanged(id); }); });
     }
-    for (GridId id : {GridId::StringGrid1, GridId::StringGrid2})
+    for (GridId id : {GridId::StringGrid1, GridId::StringGrid2}) {
         connect(grid(id), &QTableWidget::itemChanged, this, [this, id](QTableWidgetItem* it) {
             dispatch([this, id, it] { form1_->cellChanged(id, it->column(), it->row()); });
         });
+        connect(grid(id), &FormGrid::cellEditorTyped, this,
+                [this, id](int col, int row, const QString& text) {
+                    dispatch([&] { form1_->cellEditorTyped(id, col, row, text.toStdString()); });
+                });
+        // Enter in a rib cell computes, as in a field.
+        connect(grid(id), &FormGrid::enterPressed, this, call(&TForm1::Button1MouseDown));
+    }
 
     const auto filter = [this](std::optional<char> (TForm1::*handler)(char)) {
         return [this, handler](char c) {
@@ -582,6 +591,12 @@ void MainWindow::commitPendingEdits() {
     }
 }
 
+void MainWindow::focusEdit(EditId id) {
+    FormEdit* e = edit(id);
+    e->setFocus(Qt::OtherFocusReason);
+    e->selectAll();
+}
+
 void MainWindow::setRadioChecked(RadioId id) {
     auto* r = static_cast<QRadioButton*>(
         widgets_.value(QStringLiteral("RadioButton%1").arg(static_cast<int>(id))));
@@ -646,6 +661,7 @@ void MainWindow::hideAboutBox() {
 }
 void MainWindow::showGeometryWindow() {
     geometryWindow()->show();
+    keepOnScreen(geometry_);
     geometry_->raise();
 }
 void MainWindow::hideGeometryWindow() {

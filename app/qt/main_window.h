@@ -77,6 +77,7 @@ class MainWindow : public QMainWindow, public FormView {
     GridCell currentCell(GridId id) const override;
     void commitPendingEdits() override;
     void setRadioChecked(RadioId id) override;
+    void focusEdit(EditId id) override;
     void showAboutBox() override;
     void hideAboutBox() override;
     void showGeometryWindow() override;

@@ -1,5 +1,6 @@
 #include "app/qt/qt_platform.h"
 
+#include "app/mnemonics.h"
 #include "app/qt/language.h"
 #include "app/qt/paper_dialog.h"
 #include "app/qt/safe_file.h"
@@ -30,9 +31,13 @@ QString toQtFilter(const std::string& filter) {
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString title = trq(parts[i].toStdString());
-        // Qt reads the patterns from the parentheses of the title.
+        // Qt reads the patterns from the parentheses of the title; the name
+        // stands apart from them ("PDF-Datei (*.pdf)").
         if (!title.contains(QLatin1Char('(')))
             title += QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+        else if (const qsizetype open = title.indexOf(QLatin1Char('('));
+                 open > 0 && title[open - 1] != QLatin1Char(' '))
+            title.insert(open, QLatin1Char(' '));
         entries << title;
     }
     return entries.join(QStringLiteral(";;"));
@@ -57,6 +62,15 @@ QString selectedEntry(const std::string& filter, int index) {
     return {};
 }
 
+// A question box's buttons in the language shown, each with its mnemonic.
+QStringList buttonCaptions(const std::vector<std::string>& german) {
+    std::vector<std::string> shown;
+    for (const std::string& g : german) shown.push_back(trq(g).toStdString());
+    QStringList out;
+    for (const std::string& s : WithMnemonics(shown)) out << QString::fromStdString(s);
+    return out;
+}
+
 } // namespace
 
 QWidget* QtDialogs::owner() const {
@@ -77,8 +91,12 @@ std::optional<std::string> QtDialogs::run(DialogId id, const FileDialogRequest& 
     const QString chosen = req.filterIndex > 0 ? selectedEntry(req.filter, req.filterIndex) : last;
     if (!chosen.isEmpty()) dlg.selectNameFilter(chosen);
     // File names are the system's bytes, as far as Qt can carry them.
-    if (!req.fileName.empty())
-        dlg.selectFile(QFile::decodeName(QByteArray::fromStdString(req.fileName)));
+    // A preset ending in a separator is the folder to start in.
+    const QString preset = QFile::decodeName(QByteArray::fromStdString(req.fileName));
+    if (preset.endsWith(QLatin1Char('/')) || preset.endsWith(QLatin1Char('\\')))
+        dlg.setDirectory(preset);
+    else if (!preset.isEmpty())
+        dlg.selectFile(preset);
     if (save && !req.defaultExt.empty()) {
         // A name typed without extension gets the one of the kind chosen.
         const auto follow = [&dlg](const QString& entry) {
@@ -123,9 +141,10 @@ void QtDialogs::printerSetup() {
 SaveChangesAnswer QtDialogs::askSaveChanges(const std::string& question) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kalmora"), trq(question),
                     QMessageBox::NoButton, owner());
-    QPushButton* yes = box.addButton(trq("Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(trq("Nein"), QMessageBox::NoRole);
-    QPushButton* cancel = box.addButton(trq("Abbrechen"), QMessageBox::RejectRole);
+    const QStringList labels = buttonCaptions({"Ja", "Nein", "Abbrechen"});
+    QPushButton* yes = box.addButton(labels[0], QMessageBox::YesRole);
+    QPushButton* no = box.addButton(labels[1], QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(labels[2], QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel);
     box.exec();
@@ -138,11 +157,13 @@ std::size_t QtDialogs::ask(const std::string& question, const std::vector<std::s
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kalmora"), trq(question),
                     QMessageBox::NoButton, owner());
     std::vector<QPushButton*> buttons;
+    const QStringList labels = buttonCaptions(answers);
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const bool last = i + 1 == answers.size();
-        buttons.push_back(box.addButton(trq(answers[i]), i == 0 ? QMessageBox::AcceptRole
-                                                         : last ? QMessageBox::RejectRole
-                                                                : QMessageBox::DestructiveRole));
+        buttons.push_back(box.addButton(labels[static_cast<qsizetype>(i)],
+                                        i == 0 ? QMessageBox::AcceptRole
+                                        : last ? QMessageBox::RejectRole
+                                               : QMessageBox::DestructiveRole));
     }
     if (buttons.empty()) return 0;
     box.setDefaultButton(buttons.front());

@@ -117,7 +117,8 @@ class QtPrinter : public Printer {
                                   QPainterPageCanvas::Target::PdfFile};
 };
 
-// "Profildatei(*.dat)|*.dat|..." into Qt's "Profildatei(*.dat);;..." form.
+// "Profildatei(*.dat)|*.dat|..." into Qt's "Profildatei (*.dat);;..." form, the
+// names translated and set apart from their patterns by a blank.
 QString toQtFilter(const std::string& filter);
 // The extension a file name typed without one gets under a filter entry of
 // Qt's form: the entry's one pattern "*.ext", else nothing.

@@ -2,6 +2,7 @@
 
 #include "app/qt/cell_table.h"
 #include "app/qt/language.h"
+#include "app/qt/qt_platform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -27,8 +29,6 @@
 namespace kalmora::qt {
 
 namespace {
-
-constexpr const char* kListColumns[] = {"Rippe", "Spannweite (mm)", "Profiltiefe (mm)"};
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -187,7 +187,7 @@ RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
     errorLabel->setObjectName(QStringLiteral("ribError"));
     errorLabel->setWordWrap(true);
     errorLabel->setStyleSheet(QStringLiteral("color: #b00000"));
-    ribList = table(QStringLiteral("ribList"), {std::begin(kListColumns), std::end(kListColumns)});
+    ribList = table(QStringLiteral("ribList"), {kRibListColumns.begin(), kRibListColumns.end()});
     ribList->setSelectionBehavior(QAbstractItemView::SelectRows);
     ribList->setSelectionMode(QAbstractItemView::SingleSelection);
     ribList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -253,6 +253,14 @@ RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
     reload();
 }
 
+void RibWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        closeButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 QDoubleSpinBox* RibWindow::number(const std::string& key) {
     const NumberRule rule = editor_.field(key)->kind.rule;
     auto* box = new DecimalBox(rule);
@@ -295,7 +303,8 @@ QWidget* RibWindow::surfacePage(bool wing) {
     });
     connect(choose, &QPushButton::clicked, this, [this, &f, wing] {
         const QStringList files = QFileDialog::getOpenFileNames(
-            this, trq("Profildatei"), QString(), trq("Profildatei(*.dat)") + QStringLiteral(";;*"));
+            this, trq("Profildatei"), QString(),
+            toQtFilter("Profildatei(*.dat)|*.dat") + QStringLiteral(";;*"));
         if (files.isEmpty()) return;
         f.airfoils->setText(files.join(QStringLiteral("; ")));
         editor_.setAirfoils(wing, f.airfoils->text().toStdString());
@@ -365,7 +374,7 @@ void RibWindow::retranslate() {
         tabs->setTabText(1, trq("Flügel"));
         tabs->setTabText(2, trq("Höhenleitwerk"));
     }
-    setHeaders(ribList, {std::begin(kListColumns), std::end(kListColumns)});
+    setHeaders(ribList, {kRibListColumns.begin(), kRibListColumns.end()});
     for (bool wing : {true, false}) {
         SurfaceFields& f = wing ? wing_ : tail_;
         setHeaders(f.trapezoids, captionsOf(editor_.trapezoids(wing)));

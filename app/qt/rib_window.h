@@ -65,6 +65,10 @@ class RibWindow : public QWidget {
     // What the fields are bound to.
     const RibEditor& editor() const { return editor_; }
 
+  protected:
+    // Escape closes the window as "Schließen" does (a cell editor takes it first).
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
     struct NumberBox {
         QDoubleSpinBox* box;

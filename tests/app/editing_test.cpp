@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"Wing12", EditId::Edit1, "12", {"Anzahl der Trapeze max. 4"}, kWing2, 90},
         CountCase{"Wing0", EditId::Edit1, "0", {"Anzahl der Trapeze min. 1"}, kWing2, 90},
         CountCase{"WingNegative", EditId::Edit1, "-1", {"Anzahl der Trapeze min. 1"}, kWing2, 90},
-        CountCase{"WingEmpty", EditId::Edit1, "", {"Zum Ändern mit Mouse anklicken"}, kWing2, 90},
+        CountCase{"WingEmpty", EditId::Edit1, "", {}, kWing2, 90},
         CountCase{
             "WingLetter", EditId::Edit1, "a", {"'a' ist kein gültiger Integerwert"}, kWing2, 90},
         CountCase{
@@ -82,12 +82,33 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"Tail2", EditId::Edit2, "2", {}, {true}, 90},
         CountCase{"Tail3", EditId::Edit2, "3", {"Anzahl der Trapeze max. 2"}, kTail1, 70},
         CountCase{"Tail0", EditId::Edit2, "0", {"Anzahl der Trapeze min. 1"}, kTail1, 70},
-        CountCase{"TailEmpty", EditId::Edit2, "", {"Zum Ändern mit Mouse anklicken"}, kTail1, 70},
+        CountCase{"TailEmpty", EditId::Edit2, "", {}, kTail1, 70},
         CountCase{
             "TailLetter", EditId::Edit2, "x", {"'x' ist kein gültiger Integerwert"}, kTail1, 70}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+TEST_F(Editing, OnlyAKeyThatDoesNotEditTheEmptyCountSaysToClickIt) {
+    // Backspace to an empty count is typing a new one: nothing is said, the
+    // rows stay; a cursor key in the empty field is not.
+    using KeyUp = void (TForm1::*)(bool);
+    for (const auto& [edit, keyUp] :
+         {std::pair<EditId, KeyUp>{EditId::Edit1, &TForm1::Edit1KeyUp},
+          std::pair<EditId, KeyUp>{EditId::Edit2, &TForm1::Edit2KeyUp}}) {
+        typeCount(edit, "2");
+        form.messages.clear();
+        form.setText(edit, "");
+        f.handle([&] { (f.*keyUp)(true); });
+        EXPECT_TRUE(form.messages.empty());
+        f.handle([&] { (f.*keyUp)(false); });
+        EXPECT_EQ(form.messages, std::vector<std::string>{"Zum Ändern mit Mouse anklicken"});
+        form.messages.clear();
+        form.setText(edit, "1");
+        f.handle([&] { (f.*keyUp)(false); });
+        EXPECT_TRUE(form.messages.empty());
+    }
+}
 
 TEST_F(Editing, TypingTwelveShrinksAfterTheOneAndWarnsAfterTheTwo) {
     typeCount(EditId::Edit1, "3");

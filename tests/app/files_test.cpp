@@ -392,10 +392,14 @@ TEST_F(Files, NeuEmptiesTheModelAndForgetsItsFile) {
                       EditId::Edit6, EditId::Edit7})
         EXPECT_EQ(form.text(id), "");
     EXPECT_EQ(form.text(EditId::Edit11), "L30");
+    // Every input cell empty; the root rib's span, no input, keeps its "-----".
+    const auto emptied = [&](GridId g, int c, int r) {
+        EXPECT_EQ(form.cell(g, c, r), c == 1 && r == 1 ? "-----" : "") << c << "," << r;
+    };
     for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 3; ++c) EXPECT_EQ(form.cell(GridId::StringGrid1, c, r), "");
+        for (int c = 1; c <= 3; ++c) emptied(GridId::StringGrid1, c, r);
     for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 3; ++c) EXPECT_EQ(form.cell(GridId::StringGrid2, c, r), "");
+        for (int c = 1; c <= 3; ++c) emptied(GridId::StringGrid2, c, r);
     EXPECT_EQ(form.cell(GridId::StringGrid3, 2, 4), "");
     EXPECT_EQ(form.cell(GridId::StringGrid3, 1, 1), "dm²");
     EXPECT_EQ(form.cell(GridId::StringGrid4, 5, 2), "");
@@ -441,3 +445,56 @@ TEST_F(Files, OpenModelFileDoesWhatOeffnenDoesAfterItsDialog) {
     EXPECT_EQ(f.modelFileName(), p);
     EXPECT_TRUE(dialogs.requests.empty());
 }
+
+namespace {
+
+TEST_F(Files, SaveDialogsStartWhereTheLastSaveWentAndPicturesProposeAName) {
+    fs::create_directories(dir / "modelle");
+    fs::create_directories(dir / "ausgaben");
+    const std::string model = path("modelle/segler.dam");
+    fs::copy_file(std::string(KALMORA_SOURCE_DIR) + "/examples/segler.dam", model);
+    open(model);
+    ASSERT_TRUE(form.messages.empty());
+    // Nothing saved yet: the model's folder, and the picture named after it.
+    dialogs.answers.push_back(std::nullopt);
+    run(&TForm1::Form3Button2Click);
+    EXPECT_EQ(dialogs.requests.back().second.fileName, (dir / "modelle" / "segler").string());
+    // A PDF saved elsewhere: the next dialogs start there, with or without a name.
+    const std::string pdf = (dir / "ausgaben" / "seite.pdf").string();
+    dialogs.answers.push_back(pdf);
+    run(&TForm1::AlsPDF1Click);
+    EXPECT_EQ(dialogs.requests.back().second.fileName, (dir / "modelle" / "").string());
+    dialogs.answers.push_back(std::nullopt);
+    run(&TForm1::Form3Button2Click);
+    EXPECT_EQ(dialogs.requests.back().second.fileName, (dir / "ausgaben" / "segler").string());
+    dialogs.answers.push_back(std::nullopt);
+    run(&TForm1::BauplanExportieren1Click);
+    EXPECT_EQ(dialogs.requests.back().second.fileName, (dir / "ausgaben" / "").string());
+    // "Speichern unter" still offers the model's own file.
+    dialogs.answers.push_back(std::nullopt);
+    run(&TForm1::Speichernunter1Click);
+    EXPECT_EQ(dialogs.requests.back().second.fileName, model);
+    EXPECT_TRUE(form.messages.empty());
+}
+
+TEST_F(Files, TheTitleMarksUnsavedChanges) {
+    EXPECT_EQ(f.windowTitle("Kalmora"), "Kalmora");
+    form.setText(EditId::Edit7, "Erster");
+    EXPECT_EQ(f.windowTitle("Kalmora"), "*Kalmora");
+    const std::string p = path("erster.dam");
+    dialogs.answers.push_back(p);
+    run(&TForm1::Speichern1Click);
+    EXPECT_EQ(f.windowTitle("Kalmora"), "erster.dam \u2013 Kalmora");
+    form.setText(EditId::Edit11, "2");
+    EXPECT_EQ(f.windowTitle("Kalmora"), "*erster.dam \u2013 Kalmora");
+    // A new model's picture is named after the model's name, made a file name.
+    dialogs.saveChangesAnswers.push_back(SaveChangesAnswer::No);
+    run(&TForm1::Neu1Click);
+    EXPECT_EQ(f.windowTitle("Kalmora"), "Kalmora");
+    form.setText(EditId::Edit7, "A/B");
+    dialogs.answers.push_back(std::nullopt);
+    run(&TForm1::Form3Button2Click);
+    EXPECT_EQ(dialogs.requests.back().second.fileName, (dir / "A_B").string());
+}
+
+} // namespace

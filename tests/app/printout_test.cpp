@@ -218,14 +218,14 @@ std::vector<PageText> trimTableFirstRange() {
     std::vector<PageText> t = {
         L(35, 200, Heading, "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass"),
         L(36, 200, Body, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)"),
-        L(38, 200, Body, "ca            0,1     0,2     0,3     0,4     0,5     0,6"),
+        L(38, 200, Body, "ca            0.1     0.2     0.3     0.4     0.5     0.6"),
     };
     const int xs[6] = {460, 640, 815, 990, 1168, 1345};
     const char* names[3] = {"SP [mm]", "EWD [°]", "Stabi [%]"};
     for (int half = 0; half < 2; ++half) {
         if (half == 1)
             t.push_back(
-                L(43, 200, Body, "ca            0,7     0,8     0,9     1,0     1,1     1,2"));
+                L(43, 200, Body, "ca            0.7     0.8     0.9     1.0     1.1     1.2"));
         for (int r = 0; r < 3; ++r) {
             const int line = (half == 0 ? 39 : 44) + r;
             t.push_back(L(line, 200, Body, names[r]));
@@ -394,14 +394,14 @@ INSTANTIATE_TEST_SUITE_P(
     Ranges, PrintoutRange,
     ::testing::Values(
         RangeCase{"From01", kRange01To12, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)",
-                  "ca            0,1     0,2     0,3     0,4     0,5     0,6",
-                  "ca            0,7     0,8     0,9     1,0     1,1     1,2"},
+                  "ca            0.1     0.2     0.3     0.4     0.5     0.6",
+                  "ca            0.7     0.8     0.9     1.0     1.1     1.2"},
         RangeCase{"From05", kRange05To16, "(gerechnet für Auftriebsbeiwerte von 0,5 bis 1,6)",
-                  "ca            0,5     0,6     0,7     0,8     0,9     1,0",
-                  "ca            1,1     1,2     1,3     1,4     1,5     1,6"},
+                  "ca            0.5     0.6     0.7     0.8     0.9     1.0",
+                  "ca            1.1     1.2     1.3     1.4     1.5     1.6"},
         RangeCase{"From12", kRange12To23, "(gerechnet für Auftriebsbeiwerte von 1,2 bis 2,3)",
-                  "ca            1,2     1,3     1,4     1,5     1,6     1,7",
-                  "ca            1,8     1,9     2,0     2,1     2,2     2,3"}),
+                  "ca            1.2     1.3     1.4     1.5     1.6     1.7",
+                  "ca            1.8     1.9     2.0     2.1     2.2     2.3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A negative distance is an input error, as in the calculation: the message and
@@ -472,14 +472,12 @@ TEST_F(Printout, PrintsWhatTheCalculationLeftOnTheScreen) {
     for (int c = 1; c <= 6; ++c) {
         std::string h1 = form.cell(GridId::StringGrid4, c, 0),
                     h2 = form.cell(GridId::StringGrid4, c + 6, 0);
-        h1[h1.find('.')] = ',';
-        h2[h2.find('.')] = ',';
         first += (c > 1 ? "     " : "") + h1;
         second += (c > 1 ? "     " : "") + h2;
     }
     EXPECT_EQ(at(38, 200), first);
     EXPECT_EQ(at(43, 200), second);
-    EXPECT_EQ(at(38, 200), "ca            0,5     0,6     0,7     0,8     0,9     1,0");
+    EXPECT_EQ(at(38, 200), "ca            0.5     0.6     0.7     0.8     0.9     1.0");
     EXPECT_EQ(at(41, 1345), form.cell(GridId::StringGrid4, 6, 3));
     // The lattice line's neutral point and spread are the panel's figures.
     const std::string spread = form.caption(result_label::kNeutralPointSpread);
@@ -527,13 +525,13 @@ INSTANTIATE_TEST_SUITE_P(
     Ranges, PrintoutAfterRangeChange,
     ::testing::Values(RangeChange{"ComputedFrom01Selected05", &TForm1::Click1, &TForm1::Click2,
                                   "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)",
-                                  "ca            0,1     0,2     0,3     0,4     0,5     0,6"},
+                                  "ca            0.1     0.2     0.3     0.4     0.5     0.6"},
                       RangeChange{"ComputedFrom05Selected01", &TForm1::Click2, &TForm1::Click1,
                                   "(gerechnet für Auftriebsbeiwerte von 0,5 bis 1,6)",
-                                  "ca            0,5     0,6     0,7     0,8     0,9     1,0"},
+                                  "ca            0.5     0.6     0.7     0.8     0.9     1.0"},
                       RangeChange{"ComputedFrom12Selected05", &TForm1::Click3, &TForm1::Click2,
                                   "(gerechnet für Auftriebsbeiwerte von 1,2 bis 2,3)",
-                                  "ca            1,2     1,3     1,4     1,5     1,6     1,7"}),
+                                  "ca            1.2     1.3     1.4     1.5     1.6     1.7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The drawing stores the tail distance too: drawn with Edit3 at 0 after a run with

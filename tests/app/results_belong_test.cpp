@@ -83,8 +83,13 @@ TEST_F(Results, NewLeavesTheScreenAsAtStart) {
     compute();
     click(&TForm1::Edit8MouseDown);
     type(EditId::Edit8, "90");
+    form.focusedEdit.reset();
     run(&TForm1::Neu1Click);
     EXPECT_EQ(normalised(screenOf(form)), normalised(screenOf(HeadlessWindow().form)));
+    // The root rib still shows that it has no span, and the name comes first.
+    for (GridId g : {GridId::StringGrid1, GridId::StringGrid2})
+        EXPECT_EQ(form.cell(g, rib_grid::kSpanColumn, rib_grid::kRootRow), "-----");
+    EXPECT_EQ(form.focusedEdit, model_edit::kName);
 }
 
 struct InputEdit {
@@ -135,6 +140,34 @@ INSTANTIATE_TEST_SUITE_P(
                       InputEdit{"ModelName", EditId::Edit7, {}, 0, 0, "Neuer Name", false},
                       InputEdit{"AirfoilName", EditId::Edit4, {}, 0, 0, "MH32", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Results, ARibCellBeingTypedTakesThemAtTheFirstKeyAndRunsWithIt) {
+    open(example("segler.dam"));
+    compute();
+    const Screen computed = screenOf(form);
+    const auto area = [&] {
+        return form.cell(GridId::StringGrid3, geometry_grid::kWingColumn, geometry_grid::kAreaRow);
+    };
+    const std::string computedArea = area();
+    const GridId g = GridId::StringGrid1;
+    const std::string tip = form.cell(g, rib_grid::kChordColumn, rib_grid::kTipRow);
+    // The editor opened on the cell's own text: nothing changes.
+    form.typeIntoCellEditor(g, rib_grid::kChordColumn, rib_grid::kTipRow, tip);
+    EXPECT_EQ(screenOf(form), computed);
+    EXPECT_NE(f.results(), nullptr);
+    // A key typed in the editor: the results go before the cell is confirmed.
+    form.typeIntoCellEditor(g, rib_grid::kChordColumn, rib_grid::kTipRow, "1");
+    EXPECT_EQ(form.cell(g, rib_grid::kChordColumn, rib_grid::kTipRow), tip);
+    EXPECT_EQ(f.results(), nullptr);
+    EXPECT_EQ(normalised(screenOf(form)), normalised(screenOf(HeadlessWindow().form)));
+    // Enter in the cell ("Rechnen" on the pending text) computes with it.
+    form.typeIntoCellEditor(g, rib_grid::kChordColumn, rib_grid::kTipRow, "141");
+    compute();
+    EXPECT_EQ(form.cell(g, rib_grid::kChordColumn, rib_grid::kTipRow), "141");
+    ASSERT_NE(f.results(), nullptr);
+    EXPECT_NE(area(), computedArea);
+    EXPECT_TRUE(form.messages.empty());
+}
 
 TEST_F(Results, CalculatorsRefuseWithoutResults) {
     click(&TForm1::Edit8MouseDown);

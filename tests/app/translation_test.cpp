@@ -8,6 +8,7 @@
 #include "app/i18n.h"
 #include "app/masses_report.h"
 #include "app/messages.h"
+#include "app/translated_plan.h"
 #include "calc/errors.h"
 #include "modelfile/model_file.h"
 #include "platform/file_access.h"
@@ -508,6 +509,11 @@ INSTANTIATE_TEST_SUITE_P(
         EnglishOutput{"AboutBox", aboutBox}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(EnglishPlan, DatesInTheFormOfTheLanguage) {
+    EXPECT_EQ(PlanDateText(2026, 12, 8, Language::German), "08.12.2026");
+    EXPECT_EQ(PlanDateText(2026, 12, 8, Language::English), "2026-12-08");
+}
+
 // The model's name is the user's text: a model called like one of the
 // program's words keeps its name on an English plan.
 TEST(EnglishPlan, KeepsTheModelsOwnName) {
@@ -521,6 +527,10 @@ TEST(EnglishPlan, KeepsTheModelsOwnName) {
     const std::string svg = kalmora::testing::readBytes(dir.path("plan.svg"));
     EXPECT_NE(svg.find(">Building plan Flügel</text>"), std::string::npos) << svg;
     EXPECT_NE(svg.find("<title>Kalmora building plan 1:1</title>"), std::string::npos);
+    // The title block's date in the English form, year first.
+    EXPECT_TRUE(std::regex_search(
+        svg, std::regex(">Scale 1:1   Date [0-9]{4}-[0-9]{2}-[0-9]{2}   Dimensions in mm<")))
+        << svg;
 
     w.dialogs.answers.push_back(dir.path("plan.pdf"));
     w.f.handle([&] { w.f.BauplanPDF1Click(); });

@@ -172,7 +172,13 @@ TEST(ProjectFile, TheExampleHoldsTheWorkedExamplesBuildData) {
     const std::string bytes = kalmora::testing::readBytes(file);
     const ProjectFileContents read = ParseProjectFile(bytes, file.string());
     EXPECT_TRUE(read.ignored.empty());
-    EXPECT_EQ(ModelToTexts(read.model), ModelToTexts(exampleModel()));
+    // The worked example's model, computed with the airfoils of its ribs
+    // ("Aus den Rippenprofilen").
+    AircraftModel model = exampleModel();
+    model.airfoil.name = "mh32.dat / rg15.dat";
+    model.airfoil.cm0.text = "-0.0593";
+    model.airfoil.a0.text = "-2.073";
+    EXPECT_EQ(ModelToTexts(read.model), ModelToTexts(model));
     ASSERT_TRUE(read.buildData);
     const std::string folder = file.parent_path().string();
     EXPECT_EQ(*read.buildData, exampleBuildData(folder));

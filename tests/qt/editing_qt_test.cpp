@@ -163,7 +163,8 @@ class EditingTest : public QObject, ShownWindow {
         type(QStringLiteral("x1,5a"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         expectCell(2, 2, "1.5");
-        QVERIFY(messages.isEmpty());
+        // Enter confirms the cell and computes, here the model without counts.
+        QTRY_COMPARE(messages, QStringList{QStringLiteral("Anzahl der Trapeze min. 1")});
     }
 
     void pasteIntoACellEditorIsFiltered() {

@@ -158,34 +158,36 @@ class FilesTest : public QObject {
     }
 
     // The question with its own answers: the buttons in the order given, the
-    // first the default; Escape gives the last one, which changes nothing.
+    // first the default, each with its letter; Escape gives the last one, which
+    // changes nothing. The question about unsaved changes has letters too.
     void aQuestionWithItsOwnAnswers() {
         QtDialogs real;
         QStringList buttons;
-        int round = 0;
+        QList<Qt::Key> keys{Qt::Key_Escape, Qt::Key_N, Qt::Key_N, Qt::Key_A};
         QTimer driver;
         connect(&driver, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            if (round++ == 0) {
+            // Each box once (one box may stand where the last one stood).
+            if (!box || box->property("answered").toBool() || keys.isEmpty()) return;
+            box->setProperty("answered", true);
+            if (buttons.isEmpty()) {
                 for (QAbstractButton* b : box->buttons()) buttons << b->text();
-                QCOMPARE(box->defaultButton()->text(), QStringLiteral("Als Projekt speichern"));
-                QTest::keyClick(box, Qt::Key_Escape);
-            } else {
-                for (QAbstractButton* b : box->buttons())
-                    if (b->text() == QStringLiteral("Nur .dam-Datei")) b->click();
+                QCOMPARE(box->defaultButton()->text(), QStringLiteral("&Als Projekt speichern"));
             }
+            QTest::keyClick(box, keys.takeFirst()); // the letter alone presses its button
         });
         driver.start(20);
         const std::vector<std::string> answers{"Als Projekt speichern", "Nur .dam-Datei",
                                                "Abbrechen"};
         QCOMPARE(real.ask("Frage?", answers), std::size_t(2));
         QCOMPARE(real.ask("Frage?", answers), std::size_t(1));
+        QCOMPARE(real.askSaveChanges("Änderungen speichern?"), SaveChangesAnswer::No);
+        QCOMPARE(real.askSaveChanges("Änderungen speichern?"), SaveChangesAnswer::Cancel);
         driver.stop();
         buttons.sort();
         QCOMPARE(buttons,
-                 (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Als Projekt speichern"),
-                              QStringLiteral("Nur .dam-Datei")}));
+                 (QStringList{QStringLiteral("&Als Projekt speichern"),
+                              QStringLiteral("&Nur .dam-Datei"), QStringLiteral("A&bbrechen")}));
     }
 };
 

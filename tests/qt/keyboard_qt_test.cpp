@@ -93,10 +93,10 @@ class KeyboardTest : public QObject, ShownWindow {
             if (w->objectName() != walked.last()) walked << w->objectName();
             if (w == window->edit(EditId::Edit7)) break;
         }
-        const QStringList expected{
-            "Edit7",   "Edit1",       "StringGrid1", "Edit2", "StringGrid2",  "Edit3",   "Edit12",
-            "Button2", "Edit4",       "Edit5",       "Edit6", "RadioButton1", "Button3", "Edit11",
-            "Button1", "StringGrid3", "StringGrid4", "Edit8", "Edit9",        "Edit10",  "Edit7"};
+        const QStringList expected{"Edit7",   "Edit1",  "StringGrid1",  "Edit2",   "StringGrid2",
+                                   "Edit3",   "Edit12", "Button2",      "Button4", "Edit4",
+                                   "Edit5",   "Edit6",  "RadioButton1", "Button3", "Edit11",
+                                   "Button1", "Edit8",  "Edit9",        "Edit10",  "Edit7"};
         QCOMPARE(walked.join(' '), expected.join(' '));
         QCOMPARE(messages, QStringList());
     }
@@ -174,9 +174,21 @@ class KeyboardTest : public QObject, ShownWindow {
         tab(); // its release lands in the empty wing count
         QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit1)));
         QCOMPARE(messages, QStringList());
-        // A key pressed and released in the field still runs it.
+        // A key pressed and released in the field still runs it: Backspace
+        // edits the empty field and says nothing, a cursor key asks for a click.
         key(Qt::Key_Backspace);
+        QCOMPARE(messages, QStringList());
+        key(Qt::Key_Left);
         QCOMPARE(messages, QStringList{QStringLiteral("Zum Ändern mit Mouse anklicken")});
+    }
+
+    void newPutsTheCursorInTheName() {
+        FormEdit* distance = window->edit(EditId::Edit3);
+        distance->setFocus();
+        QTRY_COMPARE(focused(), static_cast<QWidget*>(distance));
+        key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit7)));
+        QCOMPARE(messages, QStringList());
     }
 
     void buttonsAnswerSpaceAndEnter() {
@@ -194,7 +206,9 @@ class KeyboardTest : public QObject, ShownWindow {
         QTRY_COMPARE(focused(), static_cast<QWidget*>(geometry));
         key(Qt::Key_Return);
         QVERIFY(window->geometryWindow()->isVisible());
-        window->hideGeometryWindow();
+        // Escape closes it again.
+        QTest::keyClick(window->geometryWindow(), Qt::Key_Escape);
+        QVERIFY(!window->geometryWindow()->isVisible());
     }
 
     // One whole model typed and computed without the mouse, in reading order.
@@ -225,6 +239,7 @@ class KeyboardTest : public QObject, ShownWindow {
         QCOMPARE(focused(), static_cast<QWidget*>(window->edit(EditId::Edit12)));
         tab();
         tab(); // over "Profildatei"
+        tab(); // and "Aus den Rippenprofilen"
         type("MH 32");
         tab();
         type("-0,05"); // cm0, the comma becomes a point

@@ -198,6 +198,9 @@ class OutputTest : public QObject {
         QCOMPARE(suffixOfFilter(QStringLiteral("SVG-Grafik(*.svg)")), QStringLiteral("svg"));
         QCOMPARE(suffixOfFilter(QStringLiteral("Alle Dateien(*.*)")), QString());
         QCOMPARE(suffixOfFilter(QStringLiteral("Bilder (*.png *.svg)")), QString());
+        // The dialog shows the names apart from their patterns.
+        QCOMPARE(toQtFilter("PDF-Datei(*.pdf)|*.pdf|Alle Dateien(*.*)|*.*|Bilder (*.png)|*.png"),
+                 QStringLiteral("PDF-Datei (*.pdf);;Alle Dateien (*.*);;Bilder (*.png)"));
 
         // Drawn again: the SVG holds the new picture only.
         window.setCell(GridId::StringGrid1, 1, 2, "1000");

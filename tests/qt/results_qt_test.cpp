@@ -1,7 +1,8 @@
 // Results belong to the model on screen, in the real window: opening another
 // model leaves none on the page, the single-value fields use the model's own
-// neutral point, take a comma and the Tab key, result cells take no typing, and
-// the rib grids show their rows after opening.
+// neutral point, take a comma and the Tab key, result cells take no typing, a
+// rib cell being typed takes the results and Enter in it computes, and the rib
+// grids show their rows after opening.
 #include "app/memory_form.h"
 #include "app/messages.h"
 #include "app/qt/form_edit.h"
@@ -82,16 +83,30 @@ class ResultsTest : public QObject, ShownWindow {
                  std::string());
         compute();
         QVERIFY(!cell(GridId::StringGrid4, trim_grid::kFirstColumn, trim_grid::kCgRow).empty());
-        // A rib cell typed into, committed by Enter.
+        // A rib cell typed into: the results go while its editor is open, and
+        // Enter confirms the cell and computes with it, as in a field.
         FormGrid* g = window->grid(GridId::StringGrid1);
         focus(g);
         g->setCurrentCell(rib_grid::kTipRow, rib_grid::kChordColumn);
         g->editItem(g->item(rib_grid::kTipRow, rib_grid::kChordColumn));
+        const QString tip = g->item(rib_grid::kTipRow, rib_grid::kChordColumn)->text();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         type(QStringLiteral("1"));
+        QVERIFY(QApplication::focusWidget() != g); // in the cell's editor
+        QVERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(cell(GridId::StringGrid4, trim_grid::kFirstColumn, trim_grid::kCgRow),
+                 std::string());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(cell(GridId::StringGrid4, trim_grid::kFirstColumn, trim_grid::kCgRow),
-                     std::string());
+        QTRY_VERIFY(!cell(GridId::StringGrid4, trim_grid::kFirstColumn, trim_grid::kCgRow).empty());
+        QCOMPARE(g->item(rib_grid::kTipRow, rib_grid::kChordColumn)->text(), tip + "1");
+        // Enter on the cell without its editor computes as well.
+        type(QStringLiteral("5"));
+        QCOMPARE(cell(GridId::StringGrid4, trim_grid::kFirstColumn, trim_grid::kCgRow),
+                 std::string());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g));
+        QTest::keyClick(g, Qt::Key_Return);
+        QTRY_VERIFY(!cell(GridId::StringGrid4, trim_grid::kFirstColumn, trim_grid::kCgRow).empty());
         QVERIFY(messages.isEmpty());
     }
 

@@ -67,8 +67,14 @@ class RibWindowTest : public QObject, ShownWindow {
         QCOMPARE(ribs->ribList->rowCount(), 1 + 9 + 12 + 6);
         QCOMPARE(cell(0, 0), QStringLiteral("WR1"));
         QCOMPARE(cell(0, 2), QStringLiteral("250.0"));
+        // The kink rib lies 500 mm from the centre line (the main window's span of
+        // that kink is the full width, 1000 mm): the column says so.
+        QCOMPARE(ribs->ribList->horizontalHeaderItem(1)->text(),
+                 QStringLiteral("Abstand von der Mitte (mm)"));
         QCOMPARE(cell(9, 1), QStringLiteral("500.0"));
         QCOMPARE(cell(9, 2), QStringLiteral("220.0"));
+        QCOMPARE(table("wing.trapezoids")->horizontalHeaderItem(1)->text(),
+                 QStringLiteral("Anzahl Rippen (0: nach Abstand)"));
         QCOMPARE(cell(22, 0), QStringLiteral("HR1"));
         QVERIFY(ribs->preview->rib());
         QCOMPARE(ribs->preview->rib()->label, std::string("WR1"));
@@ -279,6 +285,33 @@ class RibWindowTest : public QObject, ShownWindow {
         QCOMPARE(ribs->parentWidget(), static_cast<QWidget*>(window.get()));
         QCOMPARE(window->airfoilWindow()->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         QCOMPARE(window->airfoilWindow()->parentWidget(), static_cast<QWidget*>(window.get()));
+    }
+
+    // "Rippen…" on the open window gives it the keyboard; Escape in a cell
+    // editor drops the typing only, Escape in the window closes it; the same
+    // for the airfoil window.
+    void rippenFocusesTheOpenWindowAndEscapeClosesIt() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->menuAction(QStringLiteral("Rippen1"))->trigger();
+        QTRY_VERIFY(ribs->isActiveWindow());
+        QTableWidget* spacing = table("wing.trapezoids");
+        ribs->findChild<QTabWidget*>(QStringLiteral("ribTabs"))->setCurrentIndex(1);
+        spacing->setFocus();
+        spacing->setCurrentCell(0, 0);
+        spacing->editItem(spacing->item(0, 0));
+        QTRY_VERIFY(spacing->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(ribs->isVisible());
+        QCOMPARE(spacing->item(0, 0)->text(), QStringLiteral("60"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!ribs->isVisible());
+        window->menuAction(QStringLiteral("Profil1"))->trigger();
+        QTRY_VERIFY(window->airfoilWindow()->isVisible());
+        QTest::keyClick(window->airfoilWindow(), Qt::Key_Escape);
+        QVERIFY(!window->airfoilWindow()->isVisible());
+        QVERIFY(messages.isEmpty());
     }
 
     // A spacing typed into the rib window's table and not confirmed: "Speichern"

@@ -114,7 +114,11 @@ class ScreenSizesTest : public QObject, ShownWindow {
 
     void geometryAndAirfoilWindowsOpenWithinTheScreen() {
         window->dispatch([&] { window->form1().openModelFile(kExamples + "segler.dam"); });
+        // Placed low on the screen last time: it comes back up, whole.
+        window->geometryWindow()->move(available().left(), available().bottom() - 100);
         window->dispatch([&] { window->form1().Button3Click(); });
+        QVERIFY(QTest::qWaitForWindowExposed(window->geometryWindow()));
+        QVERIFY(available().contains(window->geometryWindow()->frameGeometry()));
         window->menuAction(QStringLiteral("Profil1"))->trigger();
         for (QWidget* w : {static_cast<QWidget*>(window->geometryWindow()),
                            static_cast<QWidget*>(window->airfoilWindow())}) {
