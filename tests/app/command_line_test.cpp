@@ -246,11 +246,18 @@ TEST(CommandLine, EachModeTakesItsFilesAndValues) {
     EXPECT_EQ(cores.mode, Mode::Cores);
     EXPECT_EQ(cores.cores, "kerne");
     EXPECT_EQ(cores.files, std::vector<std::string>{"m.dam"});
-    // Printed templates are drawn with Qt: handed on to kalmora-gui.
-    const CommandLine printed = parseArgs({"--ribs", "rippen.pdf", "m.kalmora"});
-    EXPECT_EQ(printed.mode, Mode::Ribs);
+    // The PDF files are written here, without Qt (a model that is not there
+    // says so); only the window and the drawing are handed on to kalmora-gui.
+    const auto writtenHere = [](std::initializer_list<std::string> args) {
+        std::ostringstream out, err;
+        EXPECT_EQ(runHeadless(parseArgs(args), out, err), 1) << *args.begin();
+        EXPECT_NE(err.str().find("fehlt."), std::string::npos) << err.str();
+    };
+    writtenHere({"--ribs", "rippen.pdf", "fehlt.kalmora"});
+    writtenHere({"--pdf", "seite.pdf", "fehlt.dam"});
+    writtenHere({"--plan", "plan.pdf", "fehlt.dam"});
     std::ostringstream out, err;
-    EXPECT_EQ(runHeadless(printed, out, err), -1);
+    EXPECT_EQ(runHeadless(parseArgs({"--drawing", "m.dam", "-o", "bild.png"}), out, err), -1);
     EXPECT_EQ(out.str() + err.str(), "");
 
     const CommandLine window = parseArgs({"--lang=de", "m.dam"});
