@@ -214,10 +214,10 @@ void PdfPlanSheets::beginDocument(double w, double h) {
 
 void PdfPlanSheets::addPage() {
     doc_->addPage(widthMm_, heightMm_);
-    clipped_ = false;
 }
 
 void PdfPlanSheets::newPage() {
+    noClip(); // each page's content closes what it opened
     addPage();
 }
 
