@@ -232,8 +232,8 @@ class OutputTest : public QObject {
         QCOMPARE(messages, QStringList());
         const QByteArray pdf = readAll(file("seite.pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
-        // Courier New, or its metric twin where the machine has no Courier New.
-        QVERIFY(pdf.contains("CourierNew") || pdf.contains("LiberationMono"));
+        // The PDF standard font of the same metrics as Courier New.
+        QVERIFY(pdf.contains("/BaseFont /Courier"));
 
         dialogs.answers.push_back(file("kein/ordner/seite.pdf").toStdString());
         window.menuAction(QStringLiteral("AlsPDF1"))->trigger();
