@@ -6,6 +6,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "output/output_files.h"
+#include "output/pdf_file.h"
 #include "output/rib_files.h"
 #include "output/rib_sheets.h"
 #include "platform/file_access.h"
@@ -121,8 +122,8 @@ std::vector<double> WriteRibFile(const std::string& path, const std::vector<ribs
     const ribs::Layout layout =
         ribs::NestRibs(ribs, sheet, ribs::kDefaultKerf, ending == "pdf" ? 0 : ribs::kMarkStrip);
     if (ending == "pdf") {
-        if (!pdf) throw FileError("Die Datei \"%s\" kann nicht geschrieben werden.", {path});
-        TranslatedPlanSheets out(pdf(path));
+        PdfPlanSheets own(path, fs);
+        TranslatedPlanSheets out(pdf ? pdf(path) : own);
         out.documentTitle("Rippenschablonen");
         PrintTiledDrawings(RibSheetDrawings(layout, PaperSize::A4), out);
         return layout.used;

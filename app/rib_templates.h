@@ -41,7 +41,8 @@ PlanBuild PlanBuildOf(const RibSurfaces& s, const std::vector<ribs::Rib>& ribs,
 // A4, or for a PDF one A4 page. Nothing for a sheet that does not read.
 std::optional<ribs::Sheet> RibSheetFor(const std::string& sheet, const std::string& output);
 
-// The PDF document of printed templates (Qt's writer, in front ends that have it).
+// The PDF document of printed templates; when none is given, the program's own
+// PDF writer (output/pdf_file.h) makes it, through `fs`.
 using PdfSheetsFor = std::function<PlanSheets&(const std::string& path)>;
 
 // Nests the ribs and writes them as the name's ending says (.dxf, .svg, .pdf),

@@ -175,11 +175,19 @@ class TForm1 : public EditChangeSink {
     PlanformPictureNote planformPictureNote() const;
     void ErgebnisDrucken1Click();
     void AlsPDF1Click();
+    // The results page as a PDF file: what "Als PDF speichern…" writes once its
+    // dialog named the file (an input's name is refused).
+    void saveResultsPdf(const std::string& path);
 
     // ---- the full-size building plan
     void BauplanDrucken1Click();
     void BauplanPDF1Click();
     void BauplanExportieren1Click();
+    // What "Bauplan als PDF speichern…" and "Bauplan exportieren…" write once
+    // their dialogs are answered: the plan on sheets of `paper` as a PDF file,
+    // and the plan as an SVG or DXF file (an input's name is refused).
+    void savePlanPdf(const std::string& path, PaperSize paper);
+    void exportPlan(const std::string& path);
     // The plan as drawn from the current inputs, marked with the results when the
     // last "Rechnen" completed on exactly these inputs. Raises with the message
     // when nothing can be drawn.
@@ -285,6 +293,9 @@ class TForm1 : public EditChangeSink {
     void tellPlanBuildFault();
     // The results page onto a printer's or a PDF file's page.
     void printResults(PageCanvas& page);
+    void writePlanPdf(const std::string& path,
+                      const std::pair<std::vector<PlanItem>, Tiling>& sheets);
+    void writePlanFile(const std::string& path, const std::vector<PlanItem>& plan);
     void writeCalculatorResult(EditId first, float a, EditId second, float b);
     // Makes the field the one that drives the others; false (and nothing
     // active) when there is nothing computed for the inputs on screen, or for

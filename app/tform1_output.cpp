@@ -34,8 +34,12 @@ void TForm1::AlsPDF1Click() {
     req.defaultExt = "pdf";
     const auto path = askSaveName(DialogId::SaveDialog2, req);
     if (!path) return;
-    RefuseOutputOverInputs(*path, inputFiles());
-    printResults(printer_.pdfPage(*path));
+    saveResultsPdf(*path);
+}
+
+void TForm1::saveResultsPdf(const std::string& path) {
+    RefuseOutputOverInputs(path, inputFiles());
+    printResults(printer_.pdfPage(path));
 }
 
 void TForm1::Form3Button2Click() {

@@ -89,9 +89,21 @@ void TForm1::BauplanPDF1Click() {
     req.defaultExt = "pdf";
     const auto path = askSaveName(DialogId::PlanPdfDialog, req);
     if (!path) return;
-    RefuseOutputOverInputs(*path, inputFiles());
-    TranslatedPlanSheets out(printer_.planPdf(*path), form_.text(model_edit::kName));
-    PrintPlanSheets(sheets->first, sheets->second, form_.text(model_edit::kName), out);
+    writePlanPdf(*path, *sheets);
+}
+
+void TForm1::savePlanPdf(const std::string& path, PaperSize paper) {
+    planPaper_ = paper;
+    const auto sheets = SheetPlan(planPaper_, planTailAtTrueDistance);
+    CheckSheetCount(sheets.second);
+    writePlanPdf(path, sheets);
+}
+
+void TForm1::writePlanPdf(const std::string& path,
+                          const std::pair<std::vector<PlanItem>, Tiling>& sheets) {
+    RefuseOutputOverInputs(path, inputFiles());
+    TranslatedPlanSheets out(printer_.planPdf(path), form_.text(model_edit::kName));
+    PrintPlanSheets(sheets.first, sheets.second, form_.text(model_edit::kName), out);
     tellPlanBuildFault();
 }
 
@@ -109,9 +121,17 @@ void TForm1::BauplanExportieren1Click() {
                           "einen Dateinamen mit einer dieser Endungen wählen.");
         return;
     }
-    RefuseOutputOverInputs(*path, inputFiles());
-    const std::string ending = FileEnding(*path);
-    WriteOutputFile(*path,
+    writePlanFile(*path, plan);
+}
+
+void TForm1::exportPlan(const std::string& path) {
+    writePlanFile(path, TranslatedPlan(BuildingPlan(), form_.text(model_edit::kName)));
+}
+
+void TForm1::writePlanFile(const std::string& path, const std::vector<PlanItem>& plan) {
+    RefuseOutputOverInputs(path, inputFiles());
+    const std::string ending = FileEnding(path);
+    WriteOutputFile(path,
                     ending == "dxf" ? FormatPlanDxf(plan)
                                     : FormatPlanSvg(plan, tr("Kalmora Bauplan 1:1")),
                     *files_);

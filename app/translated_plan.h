@@ -29,7 +29,7 @@ class TranslatedPlanSheets : public PlanSheets {
     void clipTo(PlanPoint a, PlanPoint b) override { out_.clipTo(a, b); }
     void noClip() override { out_.noClip(); }
     void endDocument() override { out_.endDocument(); }
-    void documentTitle(std::string_view title) override { out_.documentTitle(title); }
+    void documentTitle(std::string_view title) override { out_.documentTitle(tr(title)); }
     void setLayer(PlanLayer layer) override { out_.setLayer(layer); }
     void setPen(Rgb color, double widthMm) override { out_.setPen(color, widthMm); }
     void polyline(std::span<const PlanPoint> points, bool closed) override {

@@ -7,8 +7,9 @@
 #
 # Installs what it needs when missing (as root, or through sudo): mingw-w64,
 # wine, wine64, googletest (built here for mingw from Debian's sources),
-# dxflib's Debian source package (a deb-src entry for the suites the machine
-# already uses is added once) and the header-only CLI11, nlohmann-json and Eigen.
+# dxflib's and libharu's Debian source packages (a deb-src entry for the suites
+# the machine already uses is added once; libharu with mingw's zlib, without
+# PNG) and the header-only CLI11, nlohmann-json and Eigen.
 # The Linux program it compares with is $KALMORA_BUILD_DIR/kalmora (build/ by
 # default); when there is none, a Qt-free one is built in build-windows/linux.
 #
@@ -25,7 +26,7 @@ if [[ $(id -u) -eq 0 ]]; then sudo_cmd=(); else sudo_cmd=(sudo); fi
 
 # ---- packages
 packages=(mingw-w64 wine wine64 cmake dpkg-dev googletest libcli11-dev nlohmann-json3-dev
-          libeigen3-dev pkg-config locales)
+          libeigen3-dev pkg-config locales libz-mingw-w64-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
@@ -139,6 +140,12 @@ Cflags: -I\${prefix}/include/dxflib -I\${prefix}/include
 EOF
 fi
 
+# ---- libharu from Debian's source package (the deb-src entry is there by now)
+if [[ ! -f "$prefix/lib/libhpdf.a" ]]; then
+  echo "== libharu for mingw"
+  "$root/scripts/build-libharu.sh" "$prefix" x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-ar
+fi
+
 # ---- Kalmora for Windows
 echo "== build for Windows (mingw-w64)"
 [[ -f "$WINEPREFIX/system.reg" ]] || "$wine" wineboot --init >/dev/null 2>&1 || true
@@ -238,6 +245,34 @@ compare "Aufruf ohne Datei" --report
 compare "unbekannte Option" --report --gibts-nicht examples/segler.dam
 compare "absoluter Name" --airfoil "$root/examples/mh32.dat"
 compare "--help" --help
+
+# The PDF files: the same pages and texts (pdftotext), and whether the bytes are
+# the same too (the writer puts no date into them).
+compare_pdf() { # LABEL ARGS... (OUT stands for the file written)
+  local label=$1
+  shift
+  local linux_args=("${@//OUT/$out/linux.pdf}") win_args=("${@//OUT/$out/win.pdf}")
+  rm -f "$out/linux.pdf" "$out/win.pdf"
+  "$linux_build/kalmora" "${linux_args[@]}" >/dev/null 2>&1 || true
+  wine_de "$win/kalmora.exe" "${win_args[@]}" >/dev/null 2>&1 || true
+  if [[ -s "$out/linux.pdf" && -s "$out/win.pdf" ]] &&
+    cmp -s <(pdftotext -layout "$out/linux.pdf" -) <(pdftotext -layout "$out/win.pdf" -) &&
+    cmp -s <(pdfinfo "$out/linux.pdf" | grep -E '^(Pages|Page size)') \
+      <(pdfinfo "$out/win.pdf" | grep -E '^(Pages|Page size)'); then
+    if cmp -s "$out/linux.pdf" "$out/win.pdf"; then
+      echo "gleich: $label (Bytes)"
+    else
+      echo "gleich: $label (Text und Seiten)"
+    fi
+  else
+    echo "VERSCHIEDEN: $label"
+    failed=1
+  fi
+}
+compare_pdf "--pdf" --pdf OUT examples/segler.dam
+compare_pdf "--pdf --lang en, Namen mit Umlauten" --pdf OUT --lang en "$out/names/Łódź Segler.dam"
+compare_pdf "--plan PDF A3" --plan OUT examples/vierfach.dam --paper A3
+compare_pdf "--ribs PDF" --ribs OUT examples/segler.kalmora
 
 if [[ $failed -ne 0 ]]; then
   echo "Windows: FEHLER" >&2

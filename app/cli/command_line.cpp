@@ -4,6 +4,7 @@
 #include "calc/visible_text.h"
 #include "kalmora_version.h"
 #include "output/output_files.h"
+#include "output/plan_sheets.h"
 #include "platform/file_access.h"
 #include "platform/path_text.h"
 #include "ribs/nesting.h"
@@ -497,10 +498,16 @@ int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
                                       line.mode == Mode::Avl ? output_use::Avl : output_use::Xflr5,
                                       out, err);
     if (line.mode == Mode::Ribs || line.mode == Mode::Cores) {
-        // Printed templates are drawn with Qt: kalmora-gui writes them.
-        if (line.mode == Mode::Ribs && FileEnding(line.ribs) == "pdf") return -1;
         const cli::RibOptions o = RibOptionsOf(line);
         return line.mode == Mode::Ribs ? cli::runRibs(o, out, err) : cli::runCores(o, out, err);
+    }
+    if (line.mode == Mode::Pdf || line.mode == Mode::Plan) {
+        cli::PageOptions o;
+        o.output = line.mode == Mode::Pdf ? line.pdf : line.plan;
+        o.model = line.files.front();
+        o.paper = ParsePaperSize(line.paper).value_or(PaperSize::A4);
+        o.tailAtTrueDistance = line.planTailTrue;
+        return line.mode == Mode::Pdf ? cli::runPdf(o, err) : cli::runPlan(o, err);
     }
     if (line.mode != Mode::Report) return -1;
     cli::ReportOptions options;

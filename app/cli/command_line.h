@@ -1,7 +1,7 @@
 #pragma once
-// The command line of both executables: `kalmora` (the report and the airfoil
-// list, without a window system) and `kalmora-gui` (the window, the drawing, the
-// page and the building plan as files). One parser and one description, so both
+// The command line of both executables: `kalmora` (the report, the airfoil
+// list, the page, the building plan, ribs and cores as files, without a window
+// system) and `kalmora-gui` (the window and the drawing). One parser and one description, so both
 // accept exactly the same and --help lists every mode. No Qt: `kalmora` loads
 // nothing but the C++ library.
 #include "app/cli.h"
@@ -97,8 +97,9 @@ std::string QuoteWindowsArgument(const std::string& argument);
 // The options of --ribs, --cores, --avl or --xflr5.
 cli::RibOptions RibOptionsOf(const CommandLine& line);
 
-// Runs --report, the airfoil list, --ribs (but a .pdf), --cores, --avl and
-// --xflr5, the modes without a window system. Returns the exit status, or -1 for the other modes.
+// Runs --report, the airfoil list, --pdf, --plan, --ribs, --cores, --avl and
+// --xflr5, the modes without a window system. Returns the exit status, or -1 for
+// the other modes.
 int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 } // namespace kalmora::cmdline

@@ -1,7 +1,8 @@
-// `kalmora`: the command a user types. The report and the airfoil list run here,
-// in a process that loads nothing but the C++ library, so scripts can call them
-// many times; every other mode (the window, --drawing, --pdf, --plan) is handed
-// to the `kalmora-gui` executable with the arguments exactly as given.
+// `kalmora`: the command a user types. The report, the airfoil list, the PDF
+// files (--pdf, --plan, --ribs) and the cores run here, in a process that loads
+// nothing but the C++ library, so scripts can call them many times; the window
+// and --drawing are handed to the `kalmora-gui` executable with the arguments
+// exactly as given.
 //
 // On Windows the arguments arrive as UTF-16 and are turned into UTF-8 once,
 // here; stdout and stderr are binary, so the output is byte for byte the one

@@ -1,7 +1,7 @@
 // `kalmora-gui`: the main window (with a model file given, opened as "Öffnen"
-// would open it), and the modes that render with Qt without a display
-// (--drawing, --pdf, --plan, --ribs to a PDF). Started by `kalmora`, which runs
-// the other modes itself; it parses the same command line with the same parser.
+// would open it), and --drawing, which renders with Qt without a display.
+// Started by `kalmora`, which runs the other modes itself; it parses the same
+// command line with the same parser.
 #include "app/cli/command_line.h"
 #include "app/qt/cli_output.h"
 #include "app/qt/language.h"
@@ -9,7 +9,6 @@
 #include "app/qt/qt_platform.h"
 #include "app/qt/qt_translations.h"
 #include "kalmora_version.h"
-#include "output/plan_sheets.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -59,30 +58,13 @@ void withoutRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context,
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 
-// Modes that render with Qt but open no window.
+// The drawing, which renders with Qt but opens no window.
 int runRendering(const CommandLine& line, char* program) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(withoutRuntimeFolderNote);
     QtArgs args(program);
     QApplication app(args.argc, args.argv);
-    switch (line.mode) {
-    case Mode::Drawing:
-        return kalmora::qt::runDrawing(line.drawing, line.output);
-    case Mode::Pdf:
-        return kalmora::qt::runPdf(line.pdf, line.files.front());
-    case Mode::Ribs: {
-        kalmora::qt::PdfPages pages;
-        return kalmora::cli::runRibs(kalmora::cmdline::RibOptionsOf(line), std::cout, std::cerr,
-                                     [&](const std::string& path) -> kalmora::PlanSheets& {
-                                         return pages.pdfPrinter.planPdf(path);
-                                     });
-    }
-    default:
-        return kalmora::qt::runPlan(
-            line.plan, line.files.front(),
-            kalmora::ParsePaperSize(line.paper).value_or(kalmora::PaperSize::A4),
-            line.planTailTrue);
-    }
+    return kalmora::qt::runDrawing(line.drawing, line.output);
 }
 
 int runWindow(const CommandLine& line, char* program) {

@@ -1,7 +1,5 @@
 #include "app/qt/plan_printer.h"
 
-#include "app/qt/language.h"
-#include "app/qt/safe_file.h"
 #include "calc/errors.h"
 
 #include <QPageLayout>
@@ -39,55 +37,35 @@ QtPlanSheets::~QtPlanSheets() {
 }
 
 void QtPlanSheets::restorePrinter() {
-    if (!printer_ || !savedLayout_) return;
+    if (!savedLayout_) return;
     printer_->setFullPage(savedFullPage_);
     printer_->setPageLayout(*savedLayout_);
     savedLayout_.reset();
 }
 
 void QtPlanSheets::beginDocument(double w, double h) {
+    const bool toFile =
+        printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty();
+    if (!toFile && (QPrinterInfo::availablePrinters().isEmpty() ||
+                    printer_->outputFormat() != QPrinter::NativeFormat))
+        throw KalmoraError("Kein Drucker verfügbar. Bitte einen Drucker einrichten oder "
+                           "\"Bauplan als PDF speichern…\" verwenden.");
+    savedLayout_ = printer_->pageLayout();
+    savedFullPage_ = printer_->fullPage();
+    printer_->setFullPage(true);
+    printer_->setPageLayout(layoutFor(w, h));
     painter_ = std::make_unique<QPainter>();
-    QPagedPaintDevice* device = nullptr;
-    int resolution = 0;
-    if (printer_) {
-        const bool toFile = printer_->outputFormat() == QPrinter::PdfFormat &&
-                            !printer_->outputFileName().isEmpty();
-        if (!toFile && (QPrinterInfo::availablePrinters().isEmpty() ||
-                        printer_->outputFormat() != QPrinter::NativeFormat))
-            throw KalmoraError("Kein Drucker verfügbar. Bitte einen Drucker einrichten oder "
-                               "\"Bauplan als PDF speichern…\" verwenden.");
-        savedLayout_ = printer_->pageLayout();
-        savedFullPage_ = printer_->fullPage();
-        printer_->setFullPage(true);
-        printer_->setPageLayout(layoutFor(w, h));
-        device = printer_;
-        resolution = printer_->resolution();
-    } else {
-        buffer_ = std::make_unique<QBuffer>();
-        buffer_->open(QIODevice::WriteOnly);
-        writer_ = std::make_unique<QPdfWriter>(buffer_.get());
-        writer_->setCreator(QStringLiteral("Kalmora"));
-        writer_->setTitle(trq(title_));
-        writer_->setResolution(1200);
-        writer_->setPageLayout(layoutFor(w, h));
-        device = writer_.get();
-        resolution = 1200;
-    }
-    if (!painter_->begin(device)) {
+    if (!painter_->begin(printer_)) {
         painter_.reset();
         restorePrinter();
-        if (printer_) throw KalmoraError("Der Druckauftrag konnte nicht gestartet werden.");
-        throw notMadeError(pdfPath_);
+        throw KalmoraError("Der Druckauftrag konnte nicht gestartet werden.");
     }
-    scale_ = resolution / 25.4;
+    scale_ = printer_->resolution() / 25.4;
     painter_->setRenderHint(QPainter::Antialiasing);
 }
 
 void QtPlanSheets::newPage() {
-    if (printer_)
-        printer_->newPage();
-    else
-        writer_->newPage();
+    printer_->newPage();
 }
 
 void QtPlanSheets::clipTo(PlanPoint a, PlanPoint b) {
@@ -101,13 +79,7 @@ void QtPlanSheets::noClip() {
 void QtPlanSheets::endDocument() {
     if (painter_) painter_->end();
     painter_.reset();
-    writer_.reset();
     restorePrinter();
-    if (buffer_) {
-        const QByteArray bytes = buffer_->data();
-        buffer_.reset();
-        writeOutput(pdfPath_, bytes, *files_);
-    }
 }
 
 void QtPlanSheets::setPen(Rgb c, double widthMm) {

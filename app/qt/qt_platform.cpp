@@ -7,7 +7,6 @@
 #include "calc/errors.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -15,7 +14,6 @@
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -212,42 +210,22 @@ PlanSheets& QtPrinter::planSheets() {
     return *plan_;
 }
 
-PlanSheets& QtPrinter::planPdf(const std::string& path) {
-    plan_ = std::make_unique<QtPlanSheets>(path, *files_);
-    return *plan_;
-}
-
 void QPainterPageCanvas::setPortrait() {
     printer().setPageOrientation(QPageLayout::Portrait);
 }
 
 void QPainterPageCanvas::beginJob() {
-    if (target_ == Target::Printer) {
-        // Without any printer Qt quietly turns the printer into a PDF writer without a
-        // file name; that is no printer either.
-        const bool toFile = printer().outputFormat() == QPrinter::PdfFormat &&
-                            !printer().outputFileName().isEmpty();
-        if (!toFile && (QPrinterInfo::availablePrinters().isEmpty() ||
-                        printer().outputFormat() != QPrinter::NativeFormat))
-            throw KalmoraError("Kein Drucker verfügbar. Bitte einen Drucker einrichten oder "
-                               "\"Als PDF speichern…\" verwenden.");
-    }
-    QPaintDevice* device = &printer();
-    if (target_ == Target::PdfFile) {
-        // The page is made in memory and written as a whole at the end, so a
-        // failed write can be told and never leaves a broken file behind.
-        pdfContent_ = std::make_unique<QBuffer>();
-        pdfContent_->open(QIODevice::WriteOnly);
-        pdfWriter_ = std::make_unique<QPdfWriter>(pdfContent_.get());
-        pdfWriter_->setPageLayout(printer().pageLayout());
-        pdfWriter_->setResolution(printer().resolution());
-        pdfWriter_->setCreator(printer().creator());
-        device = pdfWriter_.get();
-    }
+    // Without any printer Qt quietly turns the printer into a PDF writer without a
+    // file name; that is no printer either.
+    const bool toFile =
+        printer().outputFormat() == QPrinter::PdfFormat && !printer().outputFileName().isEmpty();
+    if (!toFile && (QPrinterInfo::availablePrinters().isEmpty() ||
+                    printer().outputFormat() != QPrinter::NativeFormat))
+        throw KalmoraError("Kein Drucker verfügbar. Bitte einen Drucker einrichten oder "
+                           "\"Als PDF speichern…\" verwenden.");
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(device)) {
+    if (!painter_->begin(&printer())) {
         painter_.reset();
-        if (target_ == Target::PdfFile) throw notMadeError(pdfPath_);
         throw KalmoraError("Der Druckauftrag konnte nicht gestartet werden.");
     }
     // Page units of 0.1 mm, y downwards, origin at the printable area's top left.
@@ -257,23 +235,17 @@ void QPainterPageCanvas::beginJob() {
     applyFont();
 }
 
-QPainterPageCanvas::QPainterPageCanvas(QPrinter& printer, Target target)
-    : printer_([&printer]() -> QPrinter& { return printer; }), target_(target) {}
+QPainterPageCanvas::QPainterPageCanvas(QPrinter& printer)
+    : printer_([&printer]() -> QPrinter& { return printer; }) {}
 
-QPainterPageCanvas::QPainterPageCanvas(std::function<QPrinter&()> printer, Target target)
-    : printer_(std::move(printer)), target_(target) {}
+QPainterPageCanvas::QPainterPageCanvas(std::function<QPrinter&()> printer)
+    : printer_(std::move(printer)) {}
 
 QPainterPageCanvas::~QPainterPageCanvas() = default;
 
 void QPainterPageCanvas::endJob() {
-    const bool painted = painter_ && painter_->end();
+    if (painter_) painter_->end();
     painter_.reset();
-    if (target_ != Target::PdfFile) return;
-    pdfWriter_.reset();
-    const QByteArray content = pdfContent_ ? pdfContent_->data() : QByteArray();
-    pdfContent_.reset();
-    if (!painted || content.isEmpty()) throw notMadeError(pdfPath_);
-    writeOutput(pdfPath_, content, *files_);
 }
 
 void QPainterPageCanvas::setFontName(std::string_view name) {
@@ -291,21 +263,6 @@ void QPainterPageCanvas::setFontStyle(FontStyle style) {
 void QPainterPageCanvas::setTextBackground(Rgb c) {
     background_ = QColor(c.r, c.g, c.b);
     if (painter_) painter_->setBackground(background_);
-}
-
-QPrinter& QtPrinter::pdfPrinter() {
-    if (!pdfPrinter_) pdfPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *pdfPrinter_;
-}
-
-PageCanvas& QtPrinter::pdfPage(const std::string& path) {
-    // The PDF page's layout: A4, the printer's margins and resolution.
-    QPrinter& pdf = pdfPrinter();
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setCreator(QStringLiteral("Kalmora"));
-    pdfCanvas_.setPdfFile(path);
-    return pdfCanvas_;
 }
 
 QFont QPainterPageCanvas::pageFont(const QString& name, int height, FontStyle style) {

@@ -1,6 +1,7 @@
 #pragma once
 // Qt implementations of the dialogs and the printer.
 #include "app/qt/plan_printer.h"
+#include "output/pdf_file.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/file_access.h"
@@ -13,8 +14,6 @@
 #include <map>
 #include <memory>
 
-class QBuffer;
-class QPdfWriter;
 class QWidget;
 
 namespace kalmora::qt {
@@ -45,20 +44,13 @@ class QtDialogs : public Dialogs {
     std::map<DialogId, QString> lastFilter_;
 };
 
-// A page canvas painting onto a QPrinter, or, for a PDF file, onto a PDF page in
-// memory laid out as that QPrinter is; the file is written when the job ends.
+// A page canvas painting onto a QPrinter.
 class QPainterPageCanvas : public PageCanvas {
   public:
-    enum class Target { Printer, PdfFile };
-    explicit QPainterPageCanvas(QPrinter& printer, Target target = Target::Printer);
+    explicit QPainterPageCanvas(QPrinter& printer);
     // The printer as the provider gives it at each use.
-    explicit QPainterPageCanvas(std::function<QPrinter&()> printer,
-                                Target target = Target::Printer);
+    explicit QPainterPageCanvas(std::function<QPrinter&()> printer);
     ~QPainterPageCanvas() override;
-    // The PDF file's name as the core gives it (its bytes).
-    void setPdfFile(const std::string& path) { pdfPath_ = path; }
-    // The file operations the PDF file is written through.
-    void setFileSystem(FileSystem& fs) { files_ = &fs; }
     void setPortrait() override;
     void beginJob() override;
     void endJob() override;
@@ -75,11 +67,6 @@ class QPainterPageCanvas : public PageCanvas {
     void applyFont();
     QPrinter& printer() { return printer_(); }
     std::function<QPrinter&()> printer_;
-    Target target_;
-    std::unique_ptr<QBuffer> pdfContent_;
-    std::unique_ptr<QPdfWriter> pdfWriter_;
-    std::string pdfPath_;
-    FileSystem* files_ = &SystemFileSystem();
     std::unique_ptr<QPainter> painter_;
     QString fontName_ = QStringLiteral("Courier New");
     int fontHeight_ = 40;
@@ -87,6 +74,8 @@ class QPainterPageCanvas : public PageCanvas {
     QColor background_ = Qt::white;
 };
 
+// The chosen printer; PDF files are written by the program's own PDF writer
+// (output/pdf_file.h), as the command line writes them.
 class QtPrinter : public Printer {
   public:
     explicit QtPrinter(QPrinter& printer)
@@ -95,26 +84,19 @@ class QtPrinter : public Printer {
         : printerDevice_(printer), canvas_(std::move(printer)) {}
     PageCanvas& page() override { return canvas_; }
     // An A4 page into a PDF file; the chosen printer is left as it is.
-    PageCanvas& pdfPage(const std::string& path) override;
+    PageCanvas& pdfPage(const std::string& path) override { return pdf_.pdfPage(path); }
     PlanSheets& planSheets() override;
-    PlanSheets& planPdf(const std::string& path) override;
+    PlanSheets& planPdf(const std::string& path) override { return pdf_.planPdf(path); }
     std::string outputFile() const override;
     bool printerAvailable() const override;
     // The file operations the PDF files are written through (tests make them fail).
-    void setFileSystem(FileSystem& fs) {
-        files_ = &fs;
-        pdfCanvas_.setFileSystem(fs);
-    }
+    void setFileSystem(FileSystem& fs) { pdf_.setFileSystem(fs); }
 
   private:
-    FileSystem* files_ = &SystemFileSystem();
-    QPrinter& pdfPrinter();
     std::function<QPrinter&()> printerDevice_;
     std::unique_ptr<QtPlanSheets> plan_;
     QPainterPageCanvas canvas_;
-    std::unique_ptr<QPrinter> pdfPrinter_;
-    QPainterPageCanvas pdfCanvas_{[this]() -> QPrinter& { return pdfPrinter(); },
-                                  QPainterPageCanvas::Target::PdfFile};
+    PdfFilePrinter pdf_;
 };
 
 // "Profildatei(*.dat)|*.dat|..." into Qt's "Profildatei (*.dat);;..." form, the

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process start-up, measured side by side (never in the tests):
-#  1. `kalmora --report examples/segler.dam` and `kalmora --airfoil` on the
-#     airfoil files, each against an empty C++ program, run alternately
-#     (alternate.py: median wall time, mean processor time);
+#  1. `kalmora --report examples/segler.dam`, `kalmora --airfoil` on the
+#     airfoil files and the PDF files of `--pdf` and `--plan`, each against an
+#     empty C++ program, run alternately (alternate.py: median wall time, mean
+#     processor time);
 #  2. the main window: time from exec to the window mapped, and resident memory
 #     then, `kalmora` against a bare Qt window with the same widgets, alternately
 #     on one Xvfb server (medians).
@@ -17,13 +18,17 @@ airfoils=("$@")
 [[ ${#airfoils[@]} -gt 0 ]] || airfoils=("$root"/tests/data/airfoils/*.dat)
 cd "$root"
 
+pdf=$(mktemp -d)
+trap 'rm -rf "$pdf"' EXIT
 echo "== command line (alternately, $((rounds * 10)) rounds; ratios against the empty program)"
-ALTERNATE_NAMES="empty C++ program|kalmora --report examples/segler.dam|kalmora --airfoil (${#airfoils[@]} files)|kalmora --version" \
+ALTERNATE_NAMES="empty C++ program|kalmora --report examples/segler.dam|kalmora --airfoil (${#airfoils[@]} files)|kalmora --version|kalmora --pdf|kalmora --plan (PDF, A4)" \
   python3 "$root/bench/startup/alternate.py" $((rounds * 10)) \
   -- "$build/bench/kalmora_empty" \
   -- "$build/kalmora" --report examples/segler.dam \
   -- "$build/kalmora" --airfoil "${airfoils[@]}" \
-  -- "$build/kalmora" --version
+  -- "$build/kalmora" --version \
+  -- "$build/kalmora" --pdf "$pdf/seite.pdf" examples/segler.dam \
+  -- "$build/kalmora" --plan "$pdf/plan.pdf" examples/segler.dam
 
 echo "== window (exec -> mapped, resident memory; $rounds rounds, alternately, under Xvfb)"
 xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '

@@ -266,11 +266,18 @@ TEST(CommandLine, EachModeTakesItsFilesAndValues) {
     EXPECT_EQ(xflr5.mode, Mode::Xflr5);
     EXPECT_EQ(RibOptionsOf(xflr5).output, "flugzeug.xml");
     EXPECT_EQ(RibOptionsOf(xflr5).model, "m.dam");
-    // Printed templates are drawn with Qt: handed on to kalmora-gui.
-    const CommandLine printed = parseArgs({"--ribs", "rippen.pdf", "m.kalmora"});
-    EXPECT_EQ(printed.mode, Mode::Ribs);
+    // The PDF files are written here, without Qt (a model that is not there
+    // says so); only the window and the drawing are handed on to kalmora-gui.
+    const auto writtenHere = [](std::initializer_list<std::string> args) {
+        std::ostringstream out, err;
+        EXPECT_EQ(runHeadless(parseArgs(args), out, err), 1) << *args.begin();
+        EXPECT_NE(err.str(), "");
+    };
+    writtenHere({"--ribs", "rippen.pdf", "fehlt.kalmora"});
+    writtenHere({"--pdf", "seite.pdf", "fehlt.dam"});
+    writtenHere({"--plan", "plan.pdf", "fehlt.dam"});
     std::ostringstream out, err;
-    EXPECT_EQ(runHeadless(printed, out, err), -1);
+    EXPECT_EQ(runHeadless(parseArgs({"--drawing", "m.dam", "-o", "bild.png"}), out, err), -1);
     EXPECT_EQ(out.str() + err.str(), "");
 
     const CommandLine window = parseArgs({"--lang=de", "m.dam"});
@@ -386,7 +393,8 @@ TEST(Launcher, NeverRunsAWindowProgramFromTheCurrentFolder) {
           std::pair<std::string, std::string>{"en", "the program window (kalmora-gui) is not "
                                                     "installed"}}) {
         const std::string command = "cd '" + dir.path("hier") + "' && ../allein/kalmora --lang " +
-                                    lang + " --pdf x.pdf m.dam 2>'" + dir.path("stderr") + "'";
+                                    lang + " --drawing m.dam -o x.png 2>'" + dir.path("stderr") +
+                                    "'";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 2);

@@ -3,6 +3,7 @@
 // failure reported at close, a refused rename): the failure is reported, the
 // file that was there stays byte for byte, and no scratch file is left. Small
 // outputs are among them, since a buffered writer loses exactly those.
+#include "app/cli.h"
 #include "app/qt/airfoil_window.h"
 #include "app/qt/cli_output.h"
 #include "app/qt/painter_canvas.h"
@@ -12,6 +13,7 @@
 
 #include <QTest>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,16 @@ std::string writeOutput(Output output, const std::string& path, FileSystem& fs) 
         return kalmora::testing::messageOf([&] { saveDrawingSvg({}, Qt::white, path, fs); });
     case Output::SmallAirfoilSvg:
         return kalmora::testing::messageOf([&] { saveAirfoilSvg(RecordingCanvas{}, path, fs); });
+    case Output::ResultsPdf:
+    case Output::PlanPdf:
+    case Output::PlanSvg:
+    case Output::PlanDxf: {
+        // The command line's steps, without a window system.
+        std::ostringstream err;
+        const cli::PageOptions o{path, kModel};
+        return status(output == Output::ResultsPdf ? cli::runPdf(o, err, fs)
+                                                   : cli::runPlan(o, err, fs));
+    }
     default:
         break;
     }
@@ -85,12 +97,6 @@ std::string writeOutput(Output output, const std::string& path, FileSystem& fs) 
     switch (output) {
     case Output::CommandLineDrawing:
         return status(writeDrawing(s, QString::fromStdString(path)));
-    case Output::ResultsPdf:
-        return status(writeResultsPdf(s, QString::fromStdString(path)));
-    case Output::PlanPdf:
-    case Output::PlanSvg:
-    case Output::PlanDxf:
-        return status(writePlan(s, path, PaperSize::A4));
     case Output::Model:
         s.dialogs.answers.push_back(path);
         s.run(&TForm1::Speichernunter1Click);

@@ -235,8 +235,8 @@ class OutputTest : public QObject {
         QCOMPARE(messages, QStringList());
         const QByteArray pdf = readAll(file("seite.pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
-        // Courier New, or its metric twin where the machine has no Courier New.
-        QVERIFY(pdf.contains("CourierNew") || pdf.contains("LiberationMono"));
+        // The PDF standard font of the same metrics as Courier New.
+        QVERIFY(pdf.contains("/BaseFont /Courier"));
 
         dialogs.answers.push_back(file("kein/ordner/seite.pdf").toStdString());
         window.menuAction(QStringLiteral("AlsPDF1"))->trigger();
@@ -333,32 +333,15 @@ class OutputTest : public QObject {
         QVERIFY(readAll(file("cli.svg")).contains("<svg"));
         QCOMPARE(writeDrawing(s, file("cli.jpg")), 2);
 
-        QCOMPARE(writeResultsPdf(s, file("cli.pdf")), 0);
+        // The window's "Als PDF speichern…" writes through the program's own PDF writer.
+        s.f.handle([&] { s.f.saveResultsPdf(bytes("cli.pdf")); });
+        QCOMPARE(s.form.messages, std::vector<std::string>{});
         QVERIFY(readAll(file("cli.pdf")).startsWith("%PDF"));
 
         // An empty model cannot be drawn: no file, status 1.
         OutputSession empty;
         QCOMPARE(writeDrawing(empty, file("leer.png")), 1);
         QVERIFY(!QFile::exists(file("leer.png")));
-    }
-
-    // --plan-tail-true: the four-trapezoid glider's tail at its true distance
-    // behind the wing, which takes more sheets than beside it, the default.
-    void planTailAtTrueDistanceOnRequest() {
-        const auto sheets = [&](bool trueDistance) {
-            OutputSession s;
-            s.f.handle([&] {
-                s.f.openModelFile(std::string(KALMORA_SOURCE_DIR) + "/examples/vierfach.dam");
-            });
-            const QString out = file(trueDistance ? "wahr.pdf" : "neben.pdf");
-            if (writePlan(s, out.toStdString(), PaperSize::A4, trueDistance) != 0) return -1;
-            const QByteArray pdf = readAll(out);
-            return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") +
-                       pdf.count("/Type /Page>"));
-        };
-        const int beside = sheets(false), behind = sheets(true);
-        QVERIFY2(beside > 0 && behind > beside,
-                 qPrintable(QStringLiteral("%1 beside, %2 behind").arg(beside).arg(behind)));
     }
 
     // The paper dialog's box "Höhenleitwerk im wahren Abstand": ticking it shows

@@ -6,8 +6,7 @@ counts, layers, colours, units, chords at their span positions, the shape
 against the scaled airfoil file, the nesting, the hot-wire pairs, and refusals
 that write nothing.
 
-Usage: check_rib_files.py KALMORA SOURCE_DIR [--pdf]
-(--pdf: the build has kalmora-gui, which draws the printed templates)
+Usage: check_rib_files.py KALMORA SOURCE_DIR
 """
 import json
 import math
@@ -21,7 +20,6 @@ import xml.etree.ElementTree as ET
 import ezdxf
 
 KALMORA, SOURCE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-WITH_PDF = "--pdf" in sys.argv[3:]
 EXAMPLES = os.path.join(SOURCE, "examples")
 SEGLER = os.path.join(EXAMPLES, "segler.dam")
 BUILD = os.path.join(EXAMPLES, "segler_bau.json")
@@ -451,42 +449,42 @@ with tempfile.TemporaryDirectory() as tmp:
         m = re.match(r"([\d.]+) x ([\d.]+)", pdf_info(path, "Page size") or "")
         return (round(float(m.group(1))), round(float(m.group(2)))) if m else None
 
-    if WITH_PDF:
-        pdf = os.path.join(tmp, "rippen.pdf")
-        r = run("--ribs", pdf, project)
-        check(r.returncode == 0, f"--ribs pdf: Status {r.returncode}: {r.stderr}")
-        pages, words = pdf_words(pdf)
-        check(pdf_page_size(pdf) == (842, 595), f"PDF: A4 quer, nicht {pdf_page_size(pdf)}")
-        check(pages >= 2, f"PDF: {pages} Seiten")
-        check(pdf_info(pdf, "Title") == "Rippenschablonen", f"PDF-Titel {pdf_info(pdf, 'Title')}")
-        # One page per nested sheet: "Rippenblatt k/N" and "Blatt k/N" on page k.
-        for k in range(1, pages + 1):
-            on = [w[1] for w in words if w[0] == k]
-            check("Rippenblatt" in on and f"{k}/{pages}" in on,
-                  f"PDF Seite {k}: Seitenzahl fehlt: {on[-8:]}")
-        # The check bar's caption starts 102 mm right of the footer's "Blatt".
-        for k in range(1, pages + 1):
-            blatt = [w for w in words if w[0] == k and w[1] == "Blatt"]
-            bar = [w for w in words if w[0] == k and w[1] == "100" and blatt and w[3] > blatt[0][3]]
-            check(blatt and bar and abs(bar[0][2] - blatt[0][2] - 102) < 0.6,
-                  f"PDF Seite {k}: Prüfmaß nicht im Maßstab 1:1")
-        labels = sorted(w[1] for w in words if re.fullmatch(r"(WR|HR)\d+", w[1]))
-        expected = sorted([f"WR{k}" for k in range(1, len(wing) + 1)] +
-                          [f"HR{k}" for k in range(1, len(tail) + 1)])
-        check(labels == expected, f"PDF: Beschriftungen {labels}")
-        # A sheet larger than the page is tiled: 600 x 400 mm over 2 x 4 A4 pages.
-        big = os.path.join(tmp, "rippen-gross.pdf")
-        r = run("--ribs", big, SEGLER, "--build", BUILD, "--sheet", "600x400", "--lang", "en")
-        check(r.returncode == 0, f"--ribs pdf 600x400: Status {r.returncode}: {r.stderr}")
-        pages, words = pdf_words(big)
-        check(pages > 0 and pages % 8 == 0 and pdf_page_size(big) == (595, 842),
-              f"PDF 600x400: {pages} Seiten {pdf_page_size(big)}")
-        on = " ".join(w[1] for w in words)
-        check("Sheet 8/" in on and "(row 2, column 4)" in on and "Rib sheet 1/" in on,
-              f"PDF 600x400: Seiten englisch beschriftet")
-        check(pdf_info(big, "Title") == "Rib templates", f"PDF-Titel {pdf_info(big, 'Title')}")
-        labels = sorted(w[1] for w in words if re.fullmatch(r"(WR|HR)\d+", w[1]))
-        check(set(labels) == set(expected), f"PDF 600x400: Beschriftungen {sorted(set(labels))}")
+    # ---- the printed templates
+    pdf = os.path.join(tmp, "rippen.pdf")
+    r = run("--ribs", pdf, project)
+    check(r.returncode == 0, f"--ribs pdf: Status {r.returncode}: {r.stderr}")
+    pages, words = pdf_words(pdf)
+    check(pdf_page_size(pdf) == (842, 595), f"PDF: A4 quer, nicht {pdf_page_size(pdf)}")
+    check(pages >= 2, f"PDF: {pages} Seiten")
+    check(pdf_info(pdf, "Title") == "Rippenschablonen", f"PDF-Titel {pdf_info(pdf, 'Title')}")
+    # One page per nested sheet: "Rippenblatt k/N" and "Blatt k/N" on page k.
+    for k in range(1, pages + 1):
+        on = [w[1] for w in words if w[0] == k]
+        check("Rippenblatt" in on and f"{k}/{pages}" in on,
+              f"PDF Seite {k}: Seitenzahl fehlt: {on[-8:]}")
+    # The check bar's caption starts 102 mm right of the footer's "Blatt".
+    for k in range(1, pages + 1):
+        blatt = [w for w in words if w[0] == k and w[1] == "Blatt"]
+        bar = [w for w in words if w[0] == k and w[1] == "100" and blatt and w[3] > blatt[0][3]]
+        check(blatt and bar and abs(bar[0][2] - blatt[0][2] - 102) < 0.6,
+              f"PDF Seite {k}: Prüfmaß nicht im Maßstab 1:1")
+    labels = sorted(w[1] for w in words if re.fullmatch(r"(WR|HR)\d+", w[1]))
+    expected = sorted([f"WR{k}" for k in range(1, len(wing) + 1)] +
+                      [f"HR{k}" for k in range(1, len(tail) + 1)])
+    check(labels == expected, f"PDF: Beschriftungen {labels}")
+    # A sheet larger than the page is tiled: 600 x 400 mm over 2 x 4 A4 pages.
+    big = os.path.join(tmp, "rippen-gross.pdf")
+    r = run("--ribs", big, SEGLER, "--build", BUILD, "--sheet", "600x400", "--lang", "en")
+    check(r.returncode == 0, f"--ribs pdf 600x400: Status {r.returncode}: {r.stderr}")
+    pages, words = pdf_words(big)
+    check(pages > 0 and pages % 8 == 0 and pdf_page_size(big) == (595, 842),
+          f"PDF 600x400: {pages} Seiten {pdf_page_size(big)}")
+    on = " ".join(w[1] for w in words)
+    check("Sheet 8/" in on and "(row 2, column 4)" in on and "Rib sheet 1/" in on,
+          f"PDF 600x400: Seiten englisch beschriftet")
+    check(pdf_info(big, "Title") == "Rib templates", f"PDF-Titel {pdf_info(big, 'Title')}")
+    labels = sorted(w[1] for w in words if re.fullmatch(r"(WR|HR)\d+", w[1]))
+    check(set(labels) == set(expected), f"PDF 600x400: Beschriftungen {sorted(set(labels))}")
 
     # 4. Refusals: a missing airfoil file names the section and the file, and
     #    nothing is written; so do usage errors.
