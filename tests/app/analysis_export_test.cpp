@@ -1,8 +1,8 @@
 // The model for the analysis programs: the AVL deck and the XFLR5 plane file
-// read back line by line and element by element (flat, with dihedral and with
-// a V-tail), the airfoil files beside
-// them, the refusal of a file over an input, and, where AVL is installed
-// (KALMORA_AVL or the PATH), AVL's neutral point against the lattice's.
+// read back line by line and element by element (flat, with dihedral and with a
+// V-tail), the airfoil files beside them, the refusal of a file over an input,
+// and, where AVL is installed (KALMORA_AVL or the PATH), AVL's neutral point
+// against the lattice's.
 #include "app/cli.h"
 #include "app/document_services.h"
 #include "app/headless_window.h"
