@@ -88,7 +88,10 @@ AeroSurface surfaceOf(const SurfacePlanform& planform, const ribs::SurfaceBuild*
     double twist = 0;
     for (std::size_t i = 0; i < st.size(); ++i) {
         if (i > 0 && build) twist -= washoutOf(*build, i - 1);
-        AeroSection a{st[i].halfSpan, st[i].chord, st[i].sweep, twist, -1};
+        AeroSection a{planform.projectedHalfSpan(i), st[i].chord, st[i].sweep, twist, -1};
+        a.z = st[i].height;
+        a.along = st[i].halfSpan;
+        a.dihedral = i + 1 < st.size() ? st[i + 1].dihedral : 0;
         if (!sections.empty())
             a.airfoil = airfoils.fileOf(sections[i]);
         else if (plateFile)
@@ -153,12 +156,17 @@ std::string AeroNumber(double v, int decimals) {
     return std::string(buf, r.ptr);
 }
 
+bool AeroSurface::flat() const {
+    return std::all_of(sections.begin(), sections.end(),
+                       [](const AeroSection& a) { return a.dihedral == 0; });
+}
+
 std::vector<int> SpanwisePanels(const AeroSurface& surface) {
     std::vector<int> out;
     const std::vector<AeroSection>& s = surface.sections;
-    const double half = s.back().y - s.front().y;
+    const double half = s.back().along - s.front().along;
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-        const double share = half > 0 ? (s[i + 1].y - s[i].y) / half : 1;
+        const double share = half > 0 ? (s[i + 1].along - s[i].along) / half : 1;
         out.push_back(std::max(1, static_cast<int>(std::lround(surface.spanwisePanels * share))));
     }
     return out;

@@ -16,19 +16,26 @@
 
 namespace kalmora {
 
-// One section of a surface, in mm from the surface's root leading edge.
+// One section of a surface, in mm from the surface's root leading edge. A
+// surface with dihedral is measured along its panels (as built flat on the
+// board) and placed in space by each panel's angle.
 struct AeroSection {
-    double y = 0;     // along the half span
-    double chord = 0; //
-    double xLe = 0;   // leading edge behind the root's
-    double twist = 0; // degrees, nose up positive (washout is negative)
-    int airfoil = -1; // index into AeroModel::airfoils; -1: a flat plate
+    double y = 0;        // seen from the front: the projected half-span position
+    double chord = 0;    //
+    double xLe = 0;      // leading edge behind the root's
+    double twist = 0;    // degrees, nose up positive (washout is negative)
+    int airfoil = -1;    // index into AeroModel::airfoils; -1: a flat plate
+    double z = 0;        // above the root's section
+    double along = 0;    // along the panels from the root (flat: y)
+    double dihedral = 0; // degrees, tip up, of the panel outboard; 0 at the tip
 };
 
 struct AeroSurface {
     std::vector<AeroSection> sections; // root first
-    double x = 0, z = 0;               // root leading edge behind and above the wing's, mm
-    int spanwisePanels = 0;            // on one half, shared out over the panels by span
+    // Whether every panel lies in the root's plane.
+    bool flat() const;
+    double x = 0, z = 0;    // root leading edge behind and above the wing's, mm
+    int spanwisePanels = 0; // on one half, shared out over the panels by span
 };
 
 // An airfoil written beside the export as a coordinate file.
@@ -74,7 +81,8 @@ AeroModel AeroModelOf(const Document& document, const CalculationResults& result
 std::string AeroNumber(double v, int decimals = 6);
 
 // The spanwise panels of each panel of `surface` (one entry less than
-// sections): the surface's count shared out by span, at least one each.
+// sections): the surface's count shared out by the panels' lengths, at least
+// one each.
 std::vector<int> SpanwisePanels(const AeroSurface& surface);
 
 // A coordinate file in Selig order (trailing edge, upper surface, nose, lower

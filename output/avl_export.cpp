@@ -33,8 +33,11 @@ void surface(std::string& out, const char* name, int component, const AeroSurfac
         const AeroSection& a = s.sections[i];
         const int n = spanwise[std::min(i, spanwise.size() - 1)];
         out += "#\nSECTION\n#Xle  Yle  Zle  Chord  Ainc  Nspan  Sspace\n";
-        out += AeroNumber(a.xLe) + "  " + AeroNumber(a.y) + "  0.0  " + AeroNumber(a.chord) + "  " +
-               AeroNumber(a.twist) + "  " + std::to_string(n) + "  1.0\n";
+        // Placed in space: seen from the front and raised by the dihedral.
+        const std::string zle = a.z == 0 ? "0.0" : AeroNumber(a.z);
+        out += AeroNumber(a.xLe) + "  " + AeroNumber(a.y) + "  " + zle + "  " +
+               AeroNumber(a.chord) + "  " + AeroNumber(a.twist) + "  " + std::to_string(n) +
+               "  1.0\n";
         if (a.airfoil < 0)
             out += "# flat plate: no airfoil file in the build data, camber not known\n";
         else
@@ -58,7 +61,7 @@ std::string FormatAvlDeck(const AeroModel& m) {
            AeroNumber(m.span) + "\n";
     out += "#Xref  Yref  Zref (the CG at the smaller margin)\n" + AeroNumber(m.cg) + "  0.0  0.0\n";
     surface(out, "Wing", 1, m.wing, m);
-    if (m.tail) surface(out, "Horizontal tail", 2, *m.tail, m);
+    if (m.tail) surface(out, m.tail->flat() ? "Horizontal tail" : "V-tail", 2, *m.tail, m);
     return out;
 }
 

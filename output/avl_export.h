@@ -1,7 +1,8 @@
 #pragma once
 // The model as an AVL input deck: wing and tail as surfaces of sections in mm,
-// the right half mirrored by AVL, the reference figures of the wing and the CG
-// the calculation recommends, with the airfoil files beside the deck.
+// each section placed in space by the dihedrals (a V-tail's panel at its
+// angle), the right half mirrored by AVL, the reference figures of the wing and
+// the CG the calculation recommends, with the airfoil files beside the deck.
 #include "output/aero_model.h"
 
 #include <string>

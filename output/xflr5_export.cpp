@@ -43,11 +43,12 @@ void wing(std::string& out, const char* name, const char* type, const AeroSurfac
                                      ? std::string(kFlatPlateName)
                                      : m.airfoils[static_cast<std::size_t>(a.airfoil)].name;
         out += in3 + "<Section>\n";
-        // Flat: the position along the panel is the half-span position.
-        out += element(in4, "y_position", AeroNumber(a.y));
+        // Measured along the panels from the root; XFLR5 raises each panel
+        // by the dihedral of the section at its inner end.
+        out += element(in4, "y_position", AeroNumber(a.along));
         out += element(in4, "Chord", AeroNumber(a.chord));
         out += element(in4, "xOffset", AeroNumber(a.xLe));
-        out += element(in4, "Dihedral", "0.000");
+        out += element(in4, "Dihedral", AeroNumber(a.dihedral, 3));
         out += element(in4, "Twist", AeroNumber(a.twist, 3));
         out += element(in4, "x_number_of_panels", std::to_string(kAeroChordwisePanels));
         out += element(in4, "x_panel_distribution", "COSINE");

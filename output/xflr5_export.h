@@ -1,7 +1,8 @@
 #pragma once
 // The model as an XFLR5 plane file (XML): main wing and elevator as symmetric
-// wings of sections in mm, the model's weight as a point mass at the CG the
-// calculation recommends, with the airfoil files beside it that XFLR5 must
+// wings of sections in mm along the panels with each panel's dihedral (a V-tail
+// is the elevator at its angle), the model's weight as a point mass at the CG
+// the calculation recommends, with the airfoil files beside it that XFLR5 must
 // have loaded under the names the sections give.
 #include "output/aero_model.h"
 

@@ -1,7 +1,8 @@
 // The model for the analysis programs: the AVL deck and the XFLR5 plane file
-// read back line by line and element by element, the airfoil files beside
-// them, the refusal of a file over an input, and, where AVL is installed
-// (KALMORA_AVL or the PATH), AVL's neutral point against the lattice's.
+// read back line by line and element by element (flat, with dihedral and with a
+// V-tail), the airfoil files beside them, the refusal of a file over an input,
+// and, where AVL is installed (KALMORA_AVL or the PATH), AVL's neutral point
+// against the lattice's.
 #include "app/cli.h"
 #include "app/document_services.h"
 #include "app/headless_window.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,6 +77,23 @@ double latticeCg(const CalculationResults& r) {
         if (n.method == NeutralPointMethod::VortexLattice) return n.cgAtSlope;
     ADD_FAILURE() << "no lattice neutral point";
     return 0;
+}
+
+// The small model with dihedral (3° on the inner trapezoid, 8° on the outer)
+// and its tail as a V at 40°: every span along the panels as before.
+Document bentModel() {
+    Document d = smallModel();
+    d.model.wing.sections[2].dihedral.text = "3";
+    d.model.wing.sections[1].dihedral.text = "8";
+    d.model.tailDihedral.text = "40";
+    return d;
+}
+
+double cosd(double deg) {
+    return std::cos(deg * std::numbers::pi / 180);
+}
+double sind(double deg) {
+    return std::sin(deg * std::numbers::pi / 180);
 }
 
 std::vector<double> numbers(const std::string& line) {
@@ -189,6 +208,118 @@ TEST(AvlDeck, HoldsTheModelSectionBySection) {
         for (std::size_t i = 0; i + 1 < s.sections.size(); ++i)
             vortices += 2 * s.panelling[0] * static_cast<int>(s.sections[i][5]);
     EXPECT_EQ(vortices, 2 * 8 * 30 + 2 * 8 * 12);
+}
+
+// The small model's deck as flat models have always been written.
+const char* const kFlatDeck = R"(Test
+# Kalmora calculated with airfoil E205: cm0 = -0.05, a0 = -2 deg; lengths in mm
+#Mach
+0.0
+#iYsym  iZsym  Zsym
+0  0  0.0
+#Sref  Cref  Bref
+340000.000000  173.333333  2000.000000
+#Xref  Yref  Zref (the CG at the smaller margin)
+103.639659  0.0  0.0
+#
+#==============================================================
+SURFACE
+Wing
+#Nchord  Cspace
+8  1.0
+COMPONENT
+1
+YDUPLICATE
+0.0
+#
+SECTION
+#Xle  Yle  Zle  Chord  Ainc  Nspan  Sspace
+0.000000  0.000000  0.0  200.000000  0.000000  15  1.0
+# flat plate: no airfoil file in the build data, camber not known
+#
+SECTION
+#Xle  Yle  Zle  Chord  Ainc  Nspan  Sspace
+10.000000  500.000000  0.0  180.000000  -0.500000  15  1.0
+# flat plate: no airfoil file in the build data, camber not known
+#
+SECTION
+#Xle  Yle  Zle  Chord  Ainc  Nspan  Sspace
+40.000000  1000.000000  0.0  120.000000  -2.000000  15  1.0
+# flat plate: no airfoil file in the build data, camber not known
+#
+#==============================================================
+SURFACE
+Horizontal tail
+#Nchord  Cspace
+8  1.0
+COMPONENT
+2
+YDUPLICATE
+0.0
+TRANSLATE
+800.000000  0.0  50.000000
+#
+SECTION
+#Xle  Yle  Zle  Chord  Ainc  Nspan  Sspace
+0.000000  0.000000  0.0  120.000000  0.000000  12  1.0
+# flat plate: no airfoil file in the build data, camber not known
+#
+SECTION
+#Xle  Yle  Zle  Chord  Ainc  Nspan  Sspace
+10.000000  250.000000  0.0  100.000000  0.000000  12  1.0
+# flat plate: no airfoil file in the build data, camber not known
+)";
+
+// A flat model's deck, byte for byte; a dihedral typed as 0 is no dihedral.
+TEST(AvlDeck, FlatModelsKeepTheirDeck) {
+    const Document doc = smallModel();
+    const std::string text =
+        FormatAvlDeck(AeroModelOf(doc, calculated(doc), "/tmp/x/t.avl", false));
+    EXPECT_EQ(text, kFlatDeck);
+    Document zero = bentModel();
+    zero.model.wing.sections[1].dihedral.text = "0";
+    zero.model.wing.sections[2].dihedral.text = "0";
+    zero.model.tailDihedral.text = "0";
+    EXPECT_EQ(FormatAvlDeck(AeroModelOf(zero, calculated(zero), "/tmp/x/t.avl", false)), text);
+}
+
+// Dihedral and V-tail in space: each section seen from the front (Yle) and
+// raised (Zle) panel by panel; the V-tail's root at the tail's height, the
+// left half still AVL's mirror image.
+TEST(AvlDeck, PlacesDihedralAndTheVTailInSpace) {
+    const Document doc = bentModel();
+    const CalculationResults r = calculated(doc);
+    const Deck d = parseDeck(FormatAvlDeck(AeroModelOf(doc, r, "/tmp/x/test.avl", false)));
+    ASSERT_EQ(d.surfaces.size(), 2u);
+    const Deck::Surface& wing = d.surfaces[0];
+    const Deck::Surface& tail = d.surfaces[1];
+    EXPECT_EQ(tail.name, "V-tail");
+    EXPECT_EQ(numbers(wing.keys.at("YDUPLICATE")), std::vector<double>{0});
+    EXPECT_EQ(numbers(tail.keys.at("YDUPLICATE")), std::vector<double>{0});
+    EXPECT_EQ(numbers(tail.keys.at("TRANSLATE")), (std::vector<double>{800, 0, 50}));
+    // Xle Yle Zle Chord Ainc Nspan Sspace; 500 mm along each wing panel, 250 on the tail's.
+    const std::vector<std::vector<double>> wingSections{
+        {0, 0, 0, 200, 0, 15, 1},
+        {10, 500 * cosd(3), 500 * sind(3), 180, -0.5, 15, 1},
+        {40, 500 * (cosd(3) + cosd(8)), 500 * (sind(3) + sind(8)), 120, -2, 15, 1}};
+    const std::vector<std::vector<double>> tailSections{
+        {0, 0, 0, 120, 0, 12, 1}, {10, 250 * cosd(40), 250 * sind(40), 100, 0, 12, 1}};
+    for (const auto& [read, expected] :
+         {std::pair{&wing.sections, &wingSections}, std::pair{&tail.sections, &tailSections}}) {
+        ASSERT_EQ(read->size(), expected->size());
+        for (std::size_t i = 0; i < read->size(); ++i) {
+            ASSERT_EQ((*read)[i].size(), 7u);
+            for (std::size_t k = 0; k < 7; ++k)
+                EXPECT_NEAR((*read)[i][k], (*expected)[i][k], 1e-6) << "section " << i << ", " << k;
+        }
+    }
+    // The tip seen from the front is the run's projected span; the reference
+    // figures stay the wing's as built.
+    EXPECT_NEAR(2 * wing.sections.back()[1], r.wingProjectedSpan, 1e-5);
+    const std::vector<double> ref = numbers(d.header[3]);
+    ASSERT_EQ(ref.size(), 3u);
+    EXPECT_NEAR(ref[0] / 340000.0, 1, 1e-6);
+    EXPECT_NEAR(ref[2] / 2000.0, 1, 1e-6);
 }
 
 // AVL reads the title and each AFILE name as a whole line, drops lines that
@@ -456,30 +587,37 @@ std::vector<double> triple(const std::string& t) {
     return numbers(s);
 }
 
-// The wing of a plane file read back as XFLR5 does: area, MAC and span from
-// its sections (flat, so the positions are half-span positions).
+// The wing of a plane file read back as XFLR5 does: the positions along the
+// panels, each panel raised by the dihedral of the section at its inner end;
+// area, MAC and span as built, and the span and area seen from the front.
 struct ReadWing {
     double area = 0, mac = 0, span = 0;
+    double projectedArea = 0, projectedSpan = 0;
+    std::vector<double> dihedrals;
     std::vector<std::string> foils;
 };
 ReadWing readWing(const XmlNode& w) {
     ReadWing out;
     const std::vector<const XmlNode*> s = w.child("Sections").all("Section");
-    double c2 = 0;
+    double c2 = 0, y = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         out.foils.push_back(s[i]->child("Left_Side_FoilName").text);
         EXPECT_EQ(s[i]->child("Right_Side_FoilName").text, out.foils.back());
-        EXPECT_EQ(s[i]->child("Dihedral").text, "0.000");
+        out.dihedrals.push_back(s[i]->number("Dihedral"));
         for (const char* d : {"x_panel_distribution", "y_panel_distribution"})
             EXPECT_TRUE(s[i]->child(d).text == "COSINE" || s[i]->child(d).text == "UNIFORM" ||
                         s[i]->child(d).text == "SINE" || s[i]->child(d).text == "INVERSESINE");
         if (i == 0) continue;
-        const double dy = s[i]->number("y_position") - s[i - 1]->number("y_position");
+        const double ds = s[i]->number("y_position") - s[i - 1]->number("y_position");
+        const double dy = ds * std::cos(out.dihedrals[i - 1] * std::numbers::pi / 180);
         const double a = s[i - 1]->number("Chord"), b = s[i]->number("Chord");
-        out.area += dy * (a + b);
-        c2 += 2 * dy * (a * a + a * b + b * b) / 3;
+        out.area += ds * (a + b);
+        out.projectedArea += dy * (a + b);
+        c2 += 2 * ds * (a * a + a * b + b * b) / 3;
         out.span = 2 * s[i]->number("y_position");
+        y += dy;
     }
+    out.projectedSpan = 2 * y;
     out.mac = c2 / out.area;
     return out;
 }
@@ -526,6 +664,8 @@ TEST(Xflr5Plane, ReadsBackAsTheModel) {
     EXPECT_EQ(triple(wings[0]->child("Position").text), (std::vector<double>{0, 0, 0}));
     EXPECT_EQ(triple(wings[1]->child("Position").text), (std::vector<double>{800, 0, 50}));
     const ReadWing wing = readWing(*wings[0]);
+    EXPECT_EQ(wing.dihedrals, std::vector<double>(3, 0.0));
+    EXPECT_EQ(wing.projectedSpan, wing.span);
     expectRelative(wing.area, 340000, "wing area");
     expectRelative(wing.mac, 520.0 / 3, "MAC");
     expectRelative(wing.span, 2000, "span");
@@ -556,6 +696,35 @@ TEST(Xflr5Plane, ReadsBackAsTheModel) {
                                                   {kFlatPlateName, "plane_plate.dat"}}));
 }
 
+// Dihedral and V-tail as XFLR5 rebuilds them: positions along the panels,
+// each section the dihedral of the panel outboard of it; seen from the front
+// the run's projected span and area, the V-tail's S·cosΓ.
+TEST(Xflr5Plane, ReadsBackDihedralAndTheVTail) {
+    TempDir dir;
+    const Document doc = bentModel();
+    const CalculationResults r = calculated(doc);
+    const std::string path = dir.path("plane.xml");
+    WriteAnalysisFiles(path, output_use::Xflr5, doc, r, InputFilesOf(doc));
+    const std::string text = readBytes(path);
+    const XmlNode root = XmlReader(text).document();
+    const std::vector<const XmlNode*> wings = root.child("Plane").all("wing");
+    ASSERT_EQ(wings.size(), 2u);
+    EXPECT_EQ(wings[1]->child("Type").text, "ELEVATOR");
+    EXPECT_EQ(triple(wings[1]->child("Position").text), (std::vector<double>{800, 0, 50}));
+    const ReadWing wing = readWing(*wings[0]), tail = readWing(*wings[1]);
+    EXPECT_EQ(wing.dihedrals, (std::vector<double>{3, 8, 0}));
+    EXPECT_EQ(tail.dihedrals, (std::vector<double>{40, 0}));
+    expectRelative(wing.area, 340000, "wing area as built");
+    expectRelative(wing.mac, 520.0 / 3, "MAC");
+    expectRelative(wing.span, 2000, "span as built");
+    expectRelative(wing.projectedSpan, r.wingProjectedSpan, "projected span");
+    expectRelative(wing.projectedArea, r.wingProjectedArea * 10000, "projected area");
+    expectRelative(wing.projectedSpan, 1000 * (cosd(3) + cosd(8)), "projected span");
+    expectRelative(tail.area, 55000, "tail area as built");
+    expectRelative(tail.projectedArea, 55000 * cosd(40), "tail area projected");
+    expectRelative(tail.projectedSpan, 500 * cosd(40), "tail span projected");
+}
+
 // AVL itself, where it is installed: its neutral point from the deck within
 // 1 % of the mean chord of the lattice's, on the examples (the flying wing a
 // deck of one surface).
@@ -570,6 +739,30 @@ std::string avlProgram() {
         }
     }
     return {};
+}
+
+// AVL's neutral point (Xnp of "st") from `deck` in `dir`; NaN, with a failure
+// showing what AVL printed, when it gives none.
+double avlNeutralPoint(const std::string& avl, const TempDir& dir, const std::string& deck) {
+    // AVL opens the airfoil files in the folder it runs in.
+    const std::string command = "cd '" + dir.root().string() +
+                                "' && printf 'OPER\\nx\\nst\\n\\n\\n\\nquit\\n' | '" + avl + "' " +
+                                deck + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        ADD_FAILURE() << "AVL not started";
+        return std::nan("");
+    }
+    std::string printed;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) printed.append(buf, n);
+    ::pclose(pipe);
+    const std::size_t at = printed.find("Xnp =");
+    if (at == std::string::npos) {
+        ADD_FAILURE() << printed;
+        return std::nan("");
+    }
+    return std::stod(printed.substr(at + 5));
 }
 #endif
 
@@ -588,19 +781,8 @@ TEST_P(AvlNeutralPoint, AgreesWithTheLattice) {
     o.model = model;
     std::ostringstream out, err;
     ASSERT_EQ(cli::runAnalysisExport(o, output_use::Avl, out, err), 0) << err.str();
-    // AVL opens the airfoil files in the folder it runs in.
-    const std::string command = "cd '" + dir.root().string() +
-                                "' && printf 'OPER\\nx\\nst\\n\\n\\n\\nquit\\n' | '" + avl +
-                                "' deck.avl 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string printed;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) printed.append(buf, n);
-    ::pclose(pipe);
-    const std::size_t at = printed.find("Xnp =");
-    ASSERT_NE(at, std::string::npos) << printed;
-    const double xnp = std::stod(printed.substr(at + 5));
+    const double xnp = avlNeutralPoint(avl, dir, "deck.avl");
+    ASSERT_TRUE(std::isfinite(xnp));
 
     ModelState state;
     const OpenedDocument opened = ReadDocument(model);
@@ -622,5 +804,35 @@ INSTANTIATE_TEST_SUITE_P(Examples, AvlNeutralPoint,
                              std::string n = info.param;
                              return n.substr(0, n.find('.'));
                          });
+
+// The V-tail behind the segler wing (two panels 120 mm × 250 mm along the
+// panel, 800 mm behind, root at the wing's height, Γ = 40°): AVL on the
+// exported deck near its hand-written reference (99.16 mm) and within 1 % of
+// the mean chord of the lattice.
+TEST(AvlDeck, VTailNeutralPointAgreesWithTheLattice) {
+#ifdef _WIN32
+    GTEST_SKIP() << "AVL is run on POSIX systems only";
+#else
+    const std::string avl = avlProgram();
+    if (avl.empty()) GTEST_SKIP() << "AVL not found (KALMORA_AVL or PATH)";
+    const OpenedDocument opened =
+        ReadDocument(std::string(KALMORA_SOURCE_DIR) + "/examples/segler.dam");
+    ASSERT_TRUE(opened.model);
+    Document doc{*opened.model, opened.build, {}};
+    doc.model.tailDihedral.text = "40";
+    const CalculationResults r = calculated(doc);
+    ASSERT_TRUE(r.lattice.solved);
+    TempDir dir;
+    WriteAnalysisFiles(dir.path("vtail.avl"), output_use::Avl, doc, r, InputFilesOf(doc));
+    const double xnp = avlNeutralPoint(avl, dir, "vtail.avl");
+    ASSERT_TRUE(std::isfinite(xnp));
+    const double mac = r.wing.meanChord;
+    const double pct = 100 * (xnp - r.lattice.neutralPoint) / mac;
+    std::printf("V-tail 40°: AVL Xnp %.2f mm, lattice %.2f mm, %+.2f %% MAC\n", xnp,
+                double(r.lattice.neutralPoint), pct);
+    EXPECT_NEAR(xnp, 99.16, 0.002 * mac);
+    EXPECT_LT(std::fabs(pct), 1.0);
+#endif
+}
 
 } // namespace
