@@ -2230,6 +2230,8 @@ Exit status: 0 success, 1 a file or a calculation failed,
     <message>
         <source>Die Flugzeugdatei für XFLR5 wird als .xml gespeichert; bitte einen Dateinamen mit dieser Endung wählen.</source>
         <translation>The plane file for XFLR5 is saved as .xml; please choose a file name with this ending.</translation>
+    </message>
+    <message>
         <source>Blei</source>
         <translation>Lead</translation>
     </message>
