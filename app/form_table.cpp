@@ -189,6 +189,7 @@ constexpr std::array kMenu{
     MenuDesc{.name = "Modellgeometrie1", .caption = "Modell&geometrie", .parent = "Modell1"},
     MenuDesc{.name = "Rippen1", .caption = "R&ippen…", .parent = "Modell1"},
     MenuDesc{.name = "Massen1", .caption = "&Massen…", .parent = "Modell1"},
+    MenuDesc{.name = "VForm1", .caption = "&V-Form…", .parent = "Modell1"},
     MenuDesc{.name = "Profil1", .caption = "&Profil"},
     MenuDesc{.name = "Sprache1", .caption = "&Sprache"},
     MenuDesc{.name = "Deutsch1", .caption = "&Deutsch", .parent = "Sprache1"},

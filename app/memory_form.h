@@ -58,6 +58,7 @@ class MemoryForm : public FormView {
     void hideAirfoilWindow() override { airfoilVisible = false; }
     void showRibWindow() override { ribWindowVisible = true; }
     void showMassWindow() override { massWindowVisible = true; }
+    void showShapeWindow() override { shapeWindowVisible = true; }
     void saveAirfoilPicture(const std::string& path) override;
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
     void beep() override { ++beeps; }
@@ -79,6 +80,7 @@ class MemoryForm : public FormView {
     bool airfoilVisible = false;
     bool ribWindowVisible = false;
     bool massWindowVisible = false;
+    bool shapeWindowVisible = false;
     AirfoilView airfoilWindow; // what the airfoil window showed last
     bool mainClosed = false;
     RadioId checkedRadio = RadioId::RadioButton1;

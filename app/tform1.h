@@ -270,6 +270,8 @@ class TForm1 : public EditChangeSink {
     void Rippen1Click();
     // "Massen…": shows the window "Massen".
     void Massen1Click();
+    // "V-Form…": shows the window "V-Leitwerk und V-Form".
+    void VForm1Click();
     // The window's "Rippen speichern…" (.dxf, .svg, .pdf) and "Kernschnitte
     // speichern…" (a folder).
     void RippenSpeichernClick();

@@ -42,6 +42,10 @@ void TForm1::Massen1Click() {
     form_.showMassWindow();
 }
 
+void TForm1::VForm1Click() {
+    form_.showShapeWindow();
+}
+
 void TForm1::Click1() {
     model_.modelData.liftRange = kRange01To12;
 }

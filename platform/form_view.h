@@ -91,6 +91,9 @@ class FormView {
     virtual void showRibWindow() = 0;
     // The window "Massen": shown (it reads the masses and the results from TForm1).
     virtual void showMassWindow() = 0;
+    // The window "V-Leitwerk und V-Form": shown (it reads the inputs out of the
+    // wing's plane from TForm1).
+    virtual void showShapeWindow() = 0;
     // Writes the section's picture shown there, as saveGeometryPicture does.
     virtual void saveAirfoilPicture(const std::string& path) = 0;
 

@@ -2036,6 +2036,26 @@ Exit status: 0 success, 1 a file or a calculation failed,
         <translation>&amp;Masses…</translation>
     </message>
     <message>
+        <source>&amp;V-Form…</source>
+        <translation>&amp;Dihedral…</translation>
+    </message>
+    <message>
+        <source>V-Leitwerk und V-Form</source>
+        <translation>V-tail and dihedral</translation>
+    </message>
+    <message>
+        <source>Entwurfshelfer</source>
+        <translation>Design helper</translation>
+    </message>
+    <message>
+        <source>Γ übernehmen</source>
+        <translation>Take Γ</translation>
+    </message>
+    <message>
+        <source>V-Leitwerk: Fläche S_V = %s dm², Γ = %s°</source>
+        <translation>V-tail: area S_V = %s dm², Γ = %s°</translation>
+    </message>
+    <message>
         <source>Die Rippen werden als DXF (.dxf), SVG (.svg) oder PDF (.pdf) gespeichert; bitte einen Dateinamen mit einer dieser Endungen wählen.</source>
         <translation>The ribs are saved as DXF (.dxf), SVG (.svg) or PDF (.pdf); please choose a file name with one of these endings.</translation>
     </message>
@@ -2210,6 +2230,8 @@ Exit status: 0 success, 1 a file or a calculation failed,
     <message>
         <source>Die Flugzeugdatei für XFLR5 wird als .xml gespeichert; bitte einen Dateinamen mit dieser Endung wählen.</source>
         <translation>The plane file for XFLR5 is saved as .xml; please choose a file name with this ending.</translation>
+    </message>
+    <message>
         <source>Blei</source>
         <translation>Lead</translation>
     </message>

@@ -13,6 +13,7 @@
 #include "app/qt/program_icon.h"
 #include "app/qt/rib_window.h"
 #include "app/qt/safe_file.h"
+#include "app/qt/shape_window.h"
 #include "app/qt/window_builder.h"
 #include "calc/errors.h"
 
@@ -105,6 +106,8 @@ void MainWindow::dispatch(const std::function<void()>& handler) {
     if (ribs_ && ribs_->isVisible() && !inRibWindow_) ribs_->modelMayHaveChanged();
     // Another model's masses, or a run's results: the masses' window follows.
     if (masses_ && masses_->isVisible() && !inMassWindow_) masses_->modelMayHaveChanged();
+    // Another model's V-tail and dihedral, or other trapezoids: their window follows.
+    if (shapes_ && shapes_->isVisible() && !inShapeWindow_) shapes_->modelMayHaveChanged();
 }
 
 RibWindow* MainWindow::ribWindow() {
@@ -126,6 +129,22 @@ MassWindow* MainWindow::massWindow() {
             inMassWindow_ = false;
         });
     return masses_;
+}
+
+ShapeWindow* MainWindow::shapeWindow() {
+    if (!shapes_)
+        shapes_ = new ShapeWindow(this, *form1_, [this](const std::function<void()>& handler) {
+            inShapeWindow_ = true;
+            dispatch(handler);
+            inShapeWindow_ = false;
+        });
+    return shapes_;
+}
+
+void MainWindow::showShapeWindow() {
+    shapeWindow()->reload();
+    shapes_->show();
+    shapes_->raise();
 }
 
 void MainWindow::showMassWindow() {
@@ -306,6 +325,7 @@ void MainWindow::retranslate() {
     if (airfoil_) airfoil_->retranslate();
     if (ribs_) ribs_->retranslate();
     if (masses_) masses_->retranslate();
+    if (shapes_) shapes_->retranslate();
     updateCaption();
 }
 
@@ -333,6 +353,7 @@ void MainWindow::bindEvents() {
     on(QStringLiteral("Modellgeometrie1"), &TForm1::Button3Click);
     on(QStringLiteral("Rippen1"), &TForm1::Rippen1Click);
     on(QStringLiteral("Massen1"), &TForm1::Massen1Click);
+    on(QStringLiteral("VForm1"), &TForm1::VForm1Click);
     on(QStringLiteral("Info1"), &TForm1::Info1Click);
     on(QStringLiteral("Hilfe1"), &TForm1::Hilfe1Click);
     connect(actions_.value(QStringLiteral("Deutsch1")), &QAction::triggered, this,

@@ -28,6 +28,7 @@ class GeometryWindow;
 class AirfoilWindow;
 class RibWindow;
 class MassWindow;
+class ShapeWindow;
 
 class MainWindow : public QMainWindow, public FormView {
     Q_OBJECT
@@ -92,6 +93,8 @@ class MainWindow : public QMainWindow, public FormView {
     RibWindow* ribWindow();
     void showMassWindow() override;
     MassWindow* massWindow();
+    void showShapeWindow() override;
+    ShapeWindow* shapeWindow();
     void saveAirfoilPicture(const std::string& path) override;
     void showMessage(std::string_view text) override;
     void beep() override;
@@ -127,6 +130,8 @@ class MainWindow : public QMainWindow, public FormView {
     bool inRibWindow_ = false;
     MassWindow* masses_ = nullptr;
     bool inMassWindow_ = false;
+    ShapeWindow* shapes_ = nullptr;
+    bool inShapeWindow_ = false;
     std::unique_ptr<TForm1> form1_;
     bool closeConfirmed_ = false; // "Ende" has asked already
 };
