@@ -1,8 +1,10 @@
 #include "app/qt/cell_table.h"
 
+#include "app/qt/language.h"
 #include "app/tab_walk.h"
 
 #include <QFocusEvent>
+#include <QHeaderView>
 
 namespace kalmora::qt {
 
@@ -71,6 +73,21 @@ void CellTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
         return;
     }
     QTableWidget::closeEditor(editor, hint);
+}
+
+void SetCaptions(QTableWidget* table, const std::vector<std::string>& german) {
+    QStringList h;
+    for (const std::string& g : german) h << trq(g);
+    table->setHorizontalHeaderLabels(h);
+}
+
+QTableWidget* CaptionedTable(const QString& objectName, const std::vector<std::string>& german) {
+    auto* t = new CellTable(0, static_cast<int>(german.size()));
+    t->setObjectName(objectName);
+    SetCaptions(t, german);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->verticalHeader()->setVisible(false);
+    return t;
 }
 
 } // namespace kalmora::qt

@@ -1,11 +1,13 @@
 #pragma once
-// A table of the rib window (trapezoids, spars, the list of ribs): Tab walks its
+// A table of a secondary window (trapezoids, spars, the list of ribs, masses): Tab walks its
 // editable cells and leaves the table after the last one (Shift+Tab: before the
 // first), as in the main window's grids; a table nobody types into is one stop
 // of the tab chain.
 #include <QTableWidget>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace kalmora::qt {
 
@@ -28,5 +30,13 @@ class CellTable : public QTableWidget {
     // Gives the focus to the control after (or before) the table.
     void leave(bool next);
 };
+
+// The German captions of a table's columns shown in the window's language (again
+// after the language changes).
+void SetCaptions(QTableWidget* table, const std::vector<std::string>& german);
+
+// A table of a secondary window: named, captioned, each column as wide as its
+// contents, no row numbers.
+QTableWidget* CaptionedTable(const QString& objectName, const std::vector<std::string>& german);
 
 } // namespace kalmora::qt

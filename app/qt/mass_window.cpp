@@ -37,21 +37,6 @@ std::vector<std::string> captionsOf(const EditorTable& table) {
     return german;
 }
 
-void setHeaders(QTableWidget* t, const std::vector<std::string>& german) {
-    QStringList h;
-    for (const std::string& g : german) h << trq(g);
-    t->setHorizontalHeaderLabels(h);
-}
-
-QTableWidget* table(const QString& objectName, const std::vector<std::string>& columns) {
-    auto* t = new CellTable(0, static_cast<int>(columns.size()));
-    t->setObjectName(objectName);
-    setHeaders(t, columns);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->verticalHeader()->setVisible(false);
-    return t;
-}
-
 } // namespace
 
 // A tool window of the main window, as "Rippen".
@@ -86,7 +71,7 @@ MassWindow::MassWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
 
     auto* componentBox = group("Bauteile");
     auto* componentLayout = new QVBoxLayout(componentBox);
-    components = table(QStringLiteral("components"), captionsOf(editor_.components()));
+    components = CaptionedTable(QStringLiteral("components"), captionsOf(editor_.components()));
     componentLayout->addWidget(components);
     const auto [addComponent, removeComponent] = rowButtons(
         componentLayout, "Bauteil hinzufügen", "Bauteil entfernen", QStringLiteral("Component"));
@@ -106,7 +91,7 @@ MassWindow::MassWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
 
     auto* ballastBox = group("Ballast");
     auto* ballastLayout = new QVBoxLayout(ballastBox);
-    ballast = table(QStringLiteral("ballast"), captionsOf(editor_.ballast()));
+    ballast = CaptionedTable(QStringLiteral("ballast"), captionsOf(editor_.ballast()));
     ballastLayout->addWidget(ballast);
     const auto [addSlot, removeSlot] =
         rowButtons(ballastLayout, "Platz hinzufügen", "Platz entfernen", QStringLiteral("Slot"));
@@ -216,8 +201,8 @@ void MassWindow::retranslate() {
         if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(trq(german));
         if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(trq(german));
     }
-    setHeaders(components, captionsOf(editor_.components()));
-    setHeaders(ballast, captionsOf(editor_.ballast()));
+    SetCaptions(components, captionsOf(editor_.components()));
+    SetCaptions(ballast, captionsOf(editor_.ballast()));
     {
         const QSignalBlocker block(method);
         for (int i = 0; i < method->count(); ++i)

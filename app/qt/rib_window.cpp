@@ -64,21 +64,6 @@ std::vector<std::string> captionsOf(const EditorTable& table,
     return german;
 }
 
-void setHeaders(QTableWidget* t, const std::vector<std::string>& german) {
-    QStringList h;
-    for (const std::string& g : german) h << trq(g);
-    t->setHorizontalHeaderLabels(h);
-}
-
-QTableWidget* table(const QString& objectName, const std::vector<std::string>& columns) {
-    auto* t = new CellTable(0, static_cast<int>(columns.size()));
-    t->setObjectName(objectName);
-    setHeaders(t, columns);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->verticalHeader()->setVisible(false);
-    return t;
-}
-
 QComboBox* sideBox(ribs::SparSide side) {
     auto* box = new QComboBox;
     for (const char* n : kSparSideNames) box->addItem(trq(n));
@@ -187,7 +172,8 @@ RibWindow::RibWindow(QWidget* parent, TForm1& form1, Dispatch dispatch)
     errorLabel->setObjectName(QStringLiteral("ribError"));
     errorLabel->setWordWrap(true);
     errorLabel->setStyleSheet(QStringLiteral("color: #b00000"));
-    ribList = table(QStringLiteral("ribList"), {kRibListColumns.begin(), kRibListColumns.end()});
+    ribList =
+        CaptionedTable(QStringLiteral("ribList"), {kRibListColumns.begin(), kRibListColumns.end()});
     ribList->setSelectionBehavior(QAbstractItemView::SelectRows);
     ribList->setSelectionMode(QAbstractItemView::SingleSelection);
     ribList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -314,8 +300,8 @@ QWidget* RibWindow::surfacePage(bool wing) {
          {"plate", "top.thickness", "top.from", "top.to", "bottom.thickness", "bottom.from",
           "bottom.to", "caps.width", "caps.thickness", "leadingEdge", "trailingEdge"})
         row(editor_.field(p + key)->kind.label, number(p + key));
-    f.trapezoids = table(qs(p + "trapezoids"), captionsOf(editor_.trapezoids(wing)));
-    f.spars = table(qs(p + "spars"), captionsOf(editor_.spars(wing), {kSparSide}));
+    f.trapezoids = CaptionedTable(qs(p + "trapezoids"), captionsOf(editor_.trapezoids(wing)));
+    f.spars = CaptionedTable(qs(p + "spars"), captionsOf(editor_.spars(wing), {kSparSide}));
     auto* trapezoidLabel = new QLabel;
     captions_.emplace_back(trapezoidLabel, "Trapeze von der Wurzel an");
     form->addRow(trapezoidLabel);
@@ -374,11 +360,11 @@ void RibWindow::retranslate() {
         tabs->setTabText(1, trq("Flügel"));
         tabs->setTabText(2, trq("Höhenleitwerk"));
     }
-    setHeaders(ribList, {kRibListColumns.begin(), kRibListColumns.end()});
+    SetCaptions(ribList, {kRibListColumns.begin(), kRibListColumns.end()});
     for (bool wing : {true, false}) {
         SurfaceFields& f = wing ? wing_ : tail_;
-        setHeaders(f.trapezoids, captionsOf(editor_.trapezoids(wing)));
-        setHeaders(f.spars, captionsOf(editor_.spars(wing), {kSparSide}));
+        SetCaptions(f.trapezoids, captionsOf(editor_.trapezoids(wing)));
+        SetCaptions(f.spars, captionsOf(editor_.spars(wing), {kSparSide}));
         for (int r = 0; r < f.spars->rowCount(); ++r)
             if (auto* box = qobject_cast<QComboBox*>(f.spars->cellWidget(r, 5)))
                 for (int i = 0; i < box->count(); ++i) box->setItemText(i, trq(kSparSideNames[i]));

@@ -31,14 +31,7 @@ class MassWindowTest : public QObject, ShownWindow {
 
   private slots:
     void init() {
-        QVERIFY(openWindow());
-        const std::string project =
-            std::string(KALMORA_SOURCE_DIR) + "/tests/data/masses/segler_massen.kalmora";
-        window->dispatch([&] { window->form1().openModelFile(project); });
-        QVERIFY(messages.isEmpty());
-        window->menuAction(QStringLiteral("Massen1"))->trigger();
-        masses = window->massWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(masses));
+        QVERIFY(openWithWindow("tests/data/masses/segler_massen.kalmora", "Massen1", &MainWindow::massWindow, masses));
     }
 
     void showsTheMassesAndFollowsEveryKeystroke() {

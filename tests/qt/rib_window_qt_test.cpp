@@ -50,13 +50,7 @@ class RibWindowTest : public QObject, ShownWindow {
 
   private slots:
     void init() {
-        QVERIFY(openWindow());
-        const std::string project = std::string(KALMORA_SOURCE_DIR) + "/examples/segler.kalmora";
-        window->dispatch([&] { window->form1().openModelFile(project); });
-        QVERIFY(messages.isEmpty());
-        window->menuAction(QStringLiteral("Rippen1"))->trigger();
-        ribs = window->ribWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(ribs));
+        QVERIFY(openWithWindow("examples/segler.kalmora", "Rippen1", &MainWindow::ribWindow, ribs));
     }
 
     void showsEveryRibOfTheProject() {

@@ -31,13 +31,7 @@ class ShapeWindowTest : public QObject, ShownWindow {
 
   private slots:
     void init() {
-        QVERIFY(openWindow());
-        const std::string project = std::string(KALMORA_SOURCE_DIR) + "/examples/segler.kalmora";
-        window->dispatch([&] { window->form1().openModelFile(project); });
-        QVERIFY(messages.isEmpty());
-        window->menuAction(QStringLiteral("VForm1"))->trigger();
-        shapes = window->shapeWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(shapes));
+        QVERIFY(openWithWindow("examples/segler.kalmora", "VForm1", &MainWindow::shapeWindow, shapes));
     }
 
     void typedValuesReachTheDocument() {

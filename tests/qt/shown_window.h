@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
 
 namespace kalmora::qt {
 
@@ -26,6 +27,20 @@ class ShownWindow {
         window->messageSink = [this](const QString& m) { messages << m; };
         window->show();
         return QTest::qWaitForWindowExposed(window.get());
+    }
+    // A fresh window with `model` (a path below the sources) opened and the
+    // secondary window behind the menu item `action` shown: `shown` is that
+    // window. False when a step failed.
+    template <class Secondary>
+    bool openWithWindow(const std::string& model, const char* action,
+                        Secondary* (MainWindow::*secondary)(), Secondary*& shown) {
+        if (!openWindow()) return false;
+        const std::string path = std::string(KALMORA_SOURCE_DIR) + "/" + model;
+        window->dispatch([&] { window->form1().openModelFile(path); });
+        if (!messages.isEmpty()) return false;
+        window->menuAction(QString::fromLatin1(action))->trigger();
+        shown = (window.get()->*secondary)();
+        return shown && QTest::qWaitForWindowExposed(shown);
     }
     // The same, and active: keys typed go to it.
     bool openActiveWindow() {
