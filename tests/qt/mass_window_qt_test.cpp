@@ -31,7 +31,8 @@ class MassWindowTest : public QObject, ShownWindow {
 
   private slots:
     void init() {
-        QVERIFY(openWithWindow("tests/data/masses/segler_massen.kalmora", "Massen1", &MainWindow::massWindow, masses));
+        QVERIFY(openWithWindow("tests/data/masses/segler_massen.kalmora", "Massen1",
+                               &MainWindow::massWindow, masses));
     }
 
     void showsTheMassesAndFollowsEveryKeystroke() {

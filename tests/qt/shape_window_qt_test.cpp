@@ -31,7 +31,8 @@ class ShapeWindowTest : public QObject, ShownWindow {
 
   private slots:
     void init() {
-        QVERIFY(openWithWindow("examples/segler.kalmora", "VForm1", &MainWindow::shapeWindow, shapes));
+        QVERIFY(
+            openWithWindow("examples/segler.kalmora", "VForm1", &MainWindow::shapeWindow, shapes));
     }
 
     void typedValuesReachTheDocument() {
