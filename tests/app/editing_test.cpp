@@ -93,9 +93,10 @@ TEST_F(Editing, OnlyAKeyThatDoesNotEditTheEmptyCountSaysToClickIt) {
     // Backspace to an empty count is typing a new one: nothing is said, the
     // rows stay; a cursor key in the empty field is not.
     using KeyUp = void (TForm1::*)(bool);
-    for (const auto& [edit, keyUp] :
+    for (const auto& [edit, method] :
          {std::pair<EditId, KeyUp>{EditId::Edit1, &TForm1::Edit1KeyUp},
           std::pair<EditId, KeyUp>{EditId::Edit2, &TForm1::Edit2KeyUp}}) {
+        const KeyUp keyUp = method; // a binding is not captured by every compiler
         typeCount(edit, "2");
         form.messages.clear();
         form.setText(edit, "");
